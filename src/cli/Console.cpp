@@ -1,0 +1,7 @@
+#include "cli/Console.h"
+
+namespace canopia::cli {
+
+int runConsole(std::istream&, std::ostream&, int, char**) { return 0; }
+
+} // namespace canopia::cli

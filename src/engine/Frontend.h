@@ -1,0 +1,32 @@
+#pragma once
+// What the game asks of the program that shows it. The game never waits on anything else and
+// never draws; the window program answers with real message boxes and windows, the console
+// with its tags, the tests with a recording.
+
+#include <string>
+
+namespace canopia {
+
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+    // A modal message box with an OK button; returns once it is answered.
+    virtual void messageBox(const std::string& text) = 0;
+    // A Yes/No question.
+    virtual bool askYesNo(const std::string& text) = 0;
+    // The game opened a window by itself (not on a player's command).
+    virtual void openedByGame(const std::string& window) { (void)window; }
+    // The set of showing windows changed (opened, closed, hidden by a turn).
+    virtual void windowsChanged() {}
+    // The clock's hour or minutes moved during a turn.
+    virtual void clockTick() {}
+};
+
+// Answers every question "no" and shows nothing.
+class SilentFrontend : public Frontend {
+public:
+    void messageBox(const std::string&) override {}
+    bool askYesNo(const std::string&) override { return false; }
+};
+
+} // namespace canopia

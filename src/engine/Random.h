@@ -1,0 +1,57 @@
+#pragma once
+// Every draw of the game takes one uniform number in [0, 1) from here and scales it as its
+// rule says. Numbers queued by a test or the console come first; then a constant, when one is
+// set; then the source (a seeded Mersenne Twister unless another source is injected).
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
+
+namespace canopia {
+
+class UniformSource {
+public:
+    virtual ~UniformSource() = default;
+    virtual double next() = 0;   // in [0, 1)
+};
+
+class SeededSource : public UniformSource {
+public:
+    explicit SeededSource(std::uint64_t seed) : gen_(seed) {}
+    double next() override;
+    void reseed(std::uint64_t seed) { gen_.seed(seed); }
+
+private:
+    std::mt19937_64 gen_;
+};
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 0) : seeded_(seed) {}
+
+    double uniform();
+    // "Draw r uniformly from 0 to n-1": floor(n * u).
+    int below(int n);
+
+    void push(double u) { queue_.push_back(clampUnit(u)); }
+    void setConstant(std::optional<double> u) { constant_ = u ? std::optional(clampUnit(*u)) : u; }
+    void reseed(std::uint64_t seed) { seeded_.reseed(seed); }
+    // Another source instead of the seeded generator; nullptr goes back to it. Not owned.
+    void setSource(UniformSource* source) { source_ = source; }
+    void clearQueue() { queue_.clear(); }
+
+    long draws() const { return draws_; }
+    size_t queued() const { return queue_.size(); }
+
+private:
+    static double clampUnit(double u);
+
+    SeededSource seeded_;
+    UniformSource* source_ = nullptr;
+    std::deque<double> queue_;
+    std::optional<double> constant_;
+    long draws_ = 0;
+};
+
+} // namespace canopia

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Game.h"
+
+namespace canopia {
+
+inline constexpr const char* kWelcomeText =
+    "Welcome to Canopia, to start go to 'File' > 'New Game' from the menu bar. It is recommended that before starting you view the objectives page from the menu bar 'View' > 'Objectives'. The day counters for your plants are in the bottom right of the strain picture.";
+
+// Runs whenever a main window is created: at program start and when it is made afresh.
+void mainWindowStartup(Game& g);
+
+// Makes the main window afresh: its state and the plant tabs return to their initial values,
+// then the start-up runs.
+void recreateMainWindow(Game& g);
+
+} // namespace canopia

@@ -1,0 +1,94 @@
+#include "engine/Turn.h"
+
+#include "economy/Shops.h"
+#include "economy/Stash.h"
+#include "engine/Windows.h"
+
+namespace canopia {
+
+void chooseTimeStep(Game& g, TimeStep step) {
+    if (step == TimeStep::None) return;
+    g.s.main.timeStep = step;
+    if (step == TimeStep::Day)
+        g.s.feed.post("Day forwarding enabled. When you click done the time will now move forwards to the end of that day. This time period is best used during the germinating and planting stages (beginning) when your plant won't need to be checked very regularly. Please note that although popup messages will continue to show, you will be unable to make further changes until that day is over.");
+    else
+        g.s.feed.post("6 Hour forwarding enabled. When you click done the time will now move forwards 6 hours. This is more suitable for the vegetating and flowering stages when your plants need regular attention.");
+}
+
+bool pressDone(Game& g) {
+    auto& m = g.s.main;
+    if (!m.buttons.Done) return false;
+    g.resumeTurns();
+    if (m.location == Location::None) m.location = Location::Basement;
+    if (m.timeStep == TimeStep::None) {
+        g.box("Please select a time period to move forwards from the time box. (1 Day or 6 Hours)");
+    } else {
+        do {
+            runTurn(g);
+            if (g.turnStopped()) return true;   // the game has ended: no after-press step
+        } while (m.timeStep == TimeStep::Day && m.dayref != 4);
+    }
+    // After the turns. The guarded cash objective joins here with the objectives.
+    refreshBoughtStashValue(g);
+    return true;
+}
+
+void runTurn(Game& g) {
+    for (const TurnStep& step : turnSteps()) {
+        if (!step.run) continue;
+        step.run(g);
+        if (g.turnStopped()) return;
+    }
+}
+
+void closeShopWindows(Game& g) {
+    for (int i = 0; i < kShops; ++i) closeShop(g, static_cast<ShopId>(i));
+}
+
+// Minute by minute, so the player sees the clock run; minute 59 itself is never shown.
+void advanceClock(Game& g) {
+    auto& m = g.s.main;
+    int hour = static_cast<int>(numberValue(m.time));
+    int minute = static_cast<int>(numberValue(m.Text1));
+    int target = hour + 6;
+    if (hour == 24 || hour == 0) {
+        hour = 0;
+        target = 6;
+        m.time = "00";
+    }
+    while (hour < target) {
+        ++minute;
+        if (minute >= 59) {
+            minute = 0;
+            ++hour;
+        }
+        m.Text1 = twoDigits(minute);
+        m.time = twoDigits(hour);
+        g.ui().clockTick();
+    }
+}
+
+void advanceRef(Game& g) { ++g.s.main.ref; }
+
+void advanceDayref(Game& g) {
+    auto& d = g.s.main.dayref;
+    d = d == 4 ? 1 : d + 1;
+}
+
+void advanceDayCounters(Game& g) {
+    if (g.s.main.dayref != 4) return;
+    for (auto& p : g.s.slots)
+        if (p.status == "Vegetating" || p.status == "Flowering") p.days = p.days.value() + 1;
+}
+
+void clearNewMark(Game& g) { g.s.feed.isnew = false; }
+
+void hideSecondaryWindows(Game& g) {
+    static const char* const hidden[] = {
+        win::Settings, win::Level, win::Seeds, win::Pots, win::Lighting, win::Watering,
+        win::Harvesting, win::Market, win::Cheat, win::SeedShop, win::CompostShop,
+        win::LightShop, win::EquipmentShop, win::History, win::Tip, win::LostGame};
+    for (const char* w : hidden) g.closeWindow(w);
+}
+
+} // namespace canopia

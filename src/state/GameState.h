@@ -1,0 +1,290 @@
+#pragma once
+// The whole record of one game. Every window of the game shows a part of it; the rules change
+// it. Groups are kept as separate records because New Game, the settings OK and the game-over
+// reset each return whole groups to their initial values.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/MessageFeed.h"
+#include "state/Values.h"
+
+namespace canopia {
+
+inline constexpr int kSlots = 5;
+inline constexpr int kSeedRows = 10;
+inline constexpr int kCompostBags = 5;
+inline constexpr int kPotSizes = 4;
+inline constexpr int kLampRows = 5;
+inline constexpr int kStashRows = 6;
+inline constexpr int kTitles = 10;
+
+// ---- one plant place ------------------------------------------------------------------------
+
+// What the plant tab of the main window shows; reset with the main window.
+struct PlantTab {
+    std::string strain;                  // empty: the slot is free
+    std::string status;                  // "", "Germinating", "Germinated", "Planted", "Vegetating", "Flowering"
+    std::string cycle;                   // as typed: "24/0", "18/6", "12/12", "" or anything else
+    bool cycleEditable = false;
+    std::string light;                   // lamp name, "" when none
+    Hours watered;
+    Hours nutrients;
+    double height = 0;                   // cm
+    std::string potsize;                 // "", "3.5", "5.0", "1 Gallon", "3 Gallon"
+    std::string phReading;               // the tab's "Soil pH", only with a pH tester
+    double percent = 0;                  // flowering "Percent Complete"
+    double ounces = 0;                   // "Plant Yield"
+    UnsetNum days{"D"};
+    UnsetNum dueTurn{"G"};               // the ref at which the next timed event falls
+    bool selected = false;
+    bool selectable = false;
+    int lightDistance = 0;               // slider 0..25
+    bool lightDistanceEditable = false;
+    std::string picture;                 // strain whose picture the tab shows; "" none
+    int bar = 100;                       // the health bar
+};
+
+// The hidden statistics of the plant; reset by the settings OK, not by New Game.
+struct PlantStats {
+    double health = 100;
+    int sexed = 0;
+    std::string fem = "no";
+    double ph = 6;
+    std::optional<std::string> soil;     // unset: "soil"
+    int V = 0;
+    int P = 0;
+    UnsetNum L{"L"};
+    UnsetNum LD{"LD"};
+    UnsetNum W{"W"};
+    double wd = 0;
+    double temp = 0;
+    double H = 0;
+    double calcium = 0, nitrogen = 0, Phosphours = 0, Potassium = 0;
+    double calciumd = 0, nitrogend = 0, phosphoursd = 0, potassiumd = 0;
+    double feeder = 100;
+
+    std::string soilText() const { return soil.value_or("soil"); }
+};
+
+struct PlantSlot : PlantTab, PlantStats {
+    double moisture = 0;                 // ml, kept by the watering window
+
+    bool isFree() const { return strain.empty(); }
+    // Two plants share a lamp when both have one and the names and rows agree.
+    bool sharesLampWith(const PlantSlot& o) const {
+        return !light.empty() && light == o.light && L.isSet() && o.L.isSet() && L.value() == o.L.value();
+    }
+};
+
+// ---- stocks ---------------------------------------------------------------------------------
+
+struct SeedRow {
+    std::string strain;                  // empty: free row
+    int quantity = 0;
+    bool chosen = false;                 // the row's select option
+    bool available = false;
+};
+
+struct CompostBag {
+    std::string type;                    // compost name; empty: no bag
+    double litres = 0;
+    bool chosen = false;                 // the bag's select option in the pot window
+    bool available = false;
+    std::string contents = "N/A";        // the "Contents" word as last refreshed
+    bool discardEnabled = false;
+};
+
+struct PotSizeOption {
+    int count = 0;                       // pot1..pot4
+    bool chosen = false;
+    bool available = false;
+};
+
+struct LampRow {
+    std::string type;                    // lamp name; empty: free row
+    bool chosen = false;
+    bool available = false;
+};
+
+// The pot window: stocks and the choice that persists between openings.
+struct PotWindow {
+    std::array<CompostBag, kCompostBags> bags;
+    std::array<PotSizeOption, kPotSizes> sizes;   // 3.5 inch, 5.0 inch, 1 gallon, 3 gallon
+    bool vermiculiteOwned = false;
+    bool perliteOwned = false;
+    bool addVermiculite = false;
+    bool addPerlite = false;
+    std::string chosenCompost;           // compost name last chosen
+    std::string chosenSize;              // size word last chosen
+    double selectcount = 0;
+    bool option10Enabled = false;        // an option the window never shows; kept for the file
+};
+
+struct LightingWindow {
+    std::array<LampRow, kLampRows> lamps;
+};
+
+// ---- shops ----------------------------------------------------------------------------------
+
+enum class ShopId { Seeds = 0, Compost = 1, Lights = 2, Equipment = 3 };
+inline constexpr int kShops = 4;
+
+struct ShopWindow {
+    int selected = -1;                   // entry index in the shop's list; -1 shows the prompt
+    std::string budgetBox;               // the "Budget" box
+};
+
+// ---- main window ----------------------------------------------------------------------------
+
+enum class TimeStep { None, Day, SixHours };
+enum class Location { None, Basement, Spareroom };
+
+struct Buttons {
+    bool Seeds = false, Water = false, Lights = false, Pots = false, Harvest = false,
+         Shopping = false, Value = false, Done = false;
+};
+
+// Availability of the Options menu entries; the equipment a player owns and its setting are
+// read off these, as the game always has.
+struct ClimateMenus {
+    bool humid = true, humidOff = false, humidOn = false;
+    bool fan = true, fanFast = false, fanNormal = false, fanSlow = false, fanOff = false;
+    bool heater = true, heaterHigh = false, heaterLow = false, heaterOff = false;
+};
+
+struct MainWindow {
+    std::string time = "00";
+    std::string Text1 = "00";
+    int ref = 0;
+    int dayref = 0;
+    TimeStep timeStep = TimeStep::None;
+    bool germNoticePending = true;
+    double budget = 0;                   // the cash as a number
+    std::string budgetText = "0";        // the cash as the window shows it
+    double stash = 0;
+    std::string personal = "0";
+    int level = 0;
+    Location location = Location::None;
+    int temperature = 0;
+    int humidity = 0;
+    bool humidityUsable = false;
+    bool temperatureUsable = false;
+    ClimateMenus menus;
+    Buttons buttons;
+};
+
+// ---- watering, harvest, market --------------------------------------------------------------
+
+struct WateringWindow {
+    std::string method;                  // "", "spray", "watering", "soak", "none"
+    int A = 0, B = 0, C = 0, D = 0;
+};
+
+struct StashRow {
+    std::string hstrain;
+    double oz = 0;
+    double value = 0;
+    bool marked = false;
+    bool markAvailable = false;
+    bool active = false;
+};
+
+struct HarvestWindow {
+    std::array<StashRow, kStashRows> stash;
+    std::array<bool, kSlots> plantEnabled{};
+    std::array<std::string, kSlots> plantCaption;
+    std::array<std::string, kSlots> weight;       // the "Ounces" boxes
+    int selectedPlant = 0;               // 1..5, 0 none
+    std::string thename;
+    std::string money;
+};
+
+struct MarketWindow {
+    double p1 = 160;
+    std::string amount;
+};
+
+// ---- progress -------------------------------------------------------------------------------
+
+struct Progress {
+    std::array<bool, kTitles> titleSelected{};   // Option1 (top) .. Option10 (Clueless)
+    std::array<bool, kTitles> titleEnabled{};
+    bool Check1 = false, Check2 = false, Check3 = false, Check4 = false, Check7 = false,
+         Check8 = false;
+    std::array<bool, 20> strainsGrown{};          // in the order of strainGrownKeys()
+
+    Progress() {
+        titleSelected[kTitles - 1] = true;
+        titleEnabled[kTitles - 1] = true;
+    }
+};
+
+// ---- hidden statistics window ---------------------------------------------------------------
+
+struct HiddenGlobals {
+    std::string sex;                     // "", "M", "F"
+    std::string phtester = "no";
+    int count7 = 0;
+    double gameover = 0;
+    double risk = 0;
+    int loca1 = 0;
+    std::array<bool, 8> friends{};       // Check1..Check8
+};
+
+// ---- windows that keep state between openings -----------------------------------------------
+
+struct SettingsWindow {
+    bool created = false;
+    std::string budget = "200";
+    std::string personal = "2";
+    int option = 2;                      // 1 Novice, 2 Intermediate, 3 Expert
+    bool autoStart = false;              // the one-shot start timer is armed
+};
+
+struct LevelWindow {
+    int option = 2;
+};
+
+struct CheatWindow {
+    std::string code;
+    bool activated = false;
+};
+
+// ---- the record -----------------------------------------------------------------------------
+
+struct GameState {
+    MainWindow main;
+    MessageFeed feed;
+    std::array<PlantSlot, kSlots> slots;
+    std::array<SeedRow, kSeedRows> seeds;
+    PotWindow pots;
+    LightingWindow lighting;
+    std::array<ShopWindow, kShops> shops;
+    WateringWindow watering;
+    HarvestWindow harvest;
+    MarketWindow market;
+    Progress progress;
+    HiddenGlobals hidden;
+    SettingsWindow settings;
+    LevelWindow levelWindow;
+    CheatWindow cheat;
+    std::vector<std::string> openWindows;   // secondary windows showing now, in opening order
+    bool mainWindowShown = true;             // hidden while a New Game waits for its settings
+    bool gameOver = false;                   // a lost game, until the next new game
+
+    PlantSlot& slot(int n) { return slots.at(static_cast<size_t>(n - 1)); }
+    const PlantSlot& slot(int n) const { return slots.at(static_cast<size_t>(n - 1)); }
+
+    bool isOpen(const std::string& window) const;
+};
+
+// Keys of the strains-grown record, in its order, and the strain name that sets each.
+struct StrainGrownKey { const char* key; const char* harvestedName; bool visible; };
+const std::array<StrainGrownKey, 20>& strainGrownKeys();
+
+// Title captions, Option1 (top) to Option10.
+const std::array<const char*, kTitles>& titleNames();
+
+} // namespace canopia

@@ -1,0 +1,81 @@
+#pragma once
+// Small value types and text conversions shared by every rule.
+//
+// Many fields of the game show a placeholder word ("D", "G", "L"...) until they first get a
+// number. The rules treat such a field as 0, the display and the saved file write the word.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace canopia {
+
+// A number that may still be unset. Unset counts as 0 in arithmetic and is shown as the
+// placeholder word the field was declared with.
+class UnsetNum {
+public:
+    constexpr explicit UnsetNum(const char* word) : word_(word) {}
+
+    bool isSet() const { return value_.has_value(); }
+    double value() const { return value_.value_or(0.0); }
+    const char* word() const { return word_; }
+    void set(double v) { value_ = v; }
+    void unset() { value_.reset(); }
+
+    UnsetNum& operator=(double v) { value_ = v; return *this; }
+    // Copies keep this field's own placeholder word.
+    UnsetNum& operator=(const UnsetNum& o) { value_ = o.value_; return *this; }
+    UnsetNum(const UnsetNum&) = default;
+
+    // An unset value never equals a number, even 0: "G" is never the turn a timer falls on.
+    bool equals(double v) const { return value_.has_value() && *value_ == v; }
+
+    std::string text() const;
+
+private:
+    const char* word_;
+    std::optional<double> value_;
+};
+
+// Hours since water or nutrients were last added: empty, "never" (potted, not yet given any)
+// or a number of hours.
+struct Hours {
+    enum class Kind { Empty, Never, Value };
+    Kind kind = Kind::Empty;
+    double hours = 0;
+
+    static Hours never() { return {Kind::Never, 0}; }
+    static Hours of(double h) { return {Kind::Value, h}; }
+    bool isNumber() const { return kind == Kind::Value; }
+    double value() const { return kind == Kind::Value ? hours : 0.0; }
+    std::string text() const;
+    bool operator==(const Hours&) const = default;
+};
+
+// Numbers the way the game writes them into a text box: at most 15 significant digits,
+// trailing zeros dropped (159.94, not 159.94000000000001; 200, not 200.00).
+std::string formatNumber(double v);
+
+// Cash as the main window shows it: two decimals and comma digit grouping ("1,234.50").
+// Always this form, whatever the machine's locale, so that a saved game reads back anywhere.
+std::string formatCash(double v);
+
+// Rounds to two decimals the way writing the cash text does.
+double roundCash(double v);
+
+// Adds in fixed point with four decimals, so hundredths add up without drift.
+double addFixed4(double a, double b);
+
+// Whether a text box's text counts as a number while the player types: blanks around, an
+// optional sign, digits with at most one decimal point (a trailing point as in "1." is fine),
+// an optional exponent. Digit grouping commas are accepted too ("1,234.50").
+bool isNumericText(std::string_view text);
+
+// The numeric value of a text box, reading as much of a number as the text starts with
+// (grouping commas skipped); 0 when it starts with none.
+double numberValue(std::string_view text);
+
+// Two-digit text of a whole number 0..99 ("06").
+std::string twoDigits(int v);
+
+} // namespace canopia

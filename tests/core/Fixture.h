@@ -1,0 +1,32 @@
+#pragma once
+// A game driven the way a player drives it, with a recording front end and queued draws.
+
+#include <gtest/gtest.h>
+
+#include "engine/Game.h"
+#include "engine/RecordingFrontend.h"
+#include "engine/Startup.h"
+#include "progress/NewGame.h"
+
+namespace canopia::test {
+
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() { mainWindowStartup(g); }
+
+    // File > New Game, choose a level, type the two boxes, OK.
+    void startGame(const std::string& budget = "200", const std::string& personal = "2", int level = 2) {
+        newGameCommand(g);
+        settingsChooseLevel(g, level);
+        settingsType(g, SettingsBox::Budget, budget);
+        settingsType(g, SettingsBox::Personal, personal);
+        ASSERT_TRUE(settingsOk(g));
+        ui.clear();
+    }
+
+    RecordingFrontend ui;
+    Game g{&ui, 1};
+    GameState& s = g.s;
+};
+
+} // namespace canopia::test
