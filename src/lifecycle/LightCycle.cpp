@@ -1,11 +1,24 @@
 #include "lifecycle/LightCycle.h"
 
+// Not built yet: these bodies are filled in with the rules.
+
 namespace canopia {
 
-void lightCycleChanged(Game& g, int n) {
-    // The flowering switch and the sharing of cycles join with the light-cycle rules.
+void setCycle(Game& g, int n, const std::string& cycle) {
     (void)g;
     (void)n;
+    (void)cycle;
+}
+
+void lightCycleChanged(Game& g, int n) {
+    (void)g;
+    (void)n;
+}
+
+void setStatus(Game& g, int n, const std::string& status) {
+    (void)g;
+    (void)n;
+    (void)status;
 }
 
 } // namespace canopia

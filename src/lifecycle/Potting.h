@@ -1,0 +1,34 @@
+#pragma once
+// The pot window "Dialog3": compost bags, pot sizes, additives; potting and transplanting.
+
+#include <string>
+
+#include "engine/Game.h"
+
+namespace canopia {
+
+// Size words written to a plant, in the window's order: 3.5 inch, 5.0 inch, 1 gallon, 3 gallon.
+const char* potSizeWord(int size);     // size 1..4
+
+// The "Contents" word of a bag: "Full", "Plenty Left", "Nearly Empty" or "N/A".
+std::string contentsWord(const CompostBag& bag);
+
+void openPotWindow(Game& g);           // main window "Pots"
+void closePotWindow(Game& g);          // "Cancel"
+void potWindowBuy(Game& g);            // "Buy Compost/Pots": opens the compost and pots shop
+// Clicking compost bag option `bag` (1..5) / size option `size` (1..4). False when unusable.
+bool potChooseBag(Game& g, int bag);
+bool potChooseSize(Game& g, int size);
+// Ticking "Add Vermiculite" / "Add Perlite". False when the box is unusable (not bought).
+bool potSetVermiculite(Game& g, bool on);
+bool potSetPerlite(Game& g, bool on);
+// "OK": pots or transplants the selected plants.
+void potOk(Game& g);
+// "Discard" of bag `bag` (1..5). False when the button is unusable.
+bool discardBag(Game& g, int bag);
+
+// Turn steps.
+void soilAdditives(Game& g);
+void potBoundStunting(Game& g);
+
+} // namespace canopia
