@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "state/GameState.h"
+#include "state/Values.h"
+
+namespace canopia::test {
+namespace {
+
+TEST(Values, CashTextHasTwoDecimalsAndGrouping) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0.00"},         {200, "200.00"},          {1234.5, "1,234.50"},
+        {-0.5, "-0.50"},     {-0.001, "0.00"},         {999.999, "1,000.00"},
+        {1234567.891, "1,234,567.89"}, {-1234.5, "-1,234.50"}, {100, "100.00"}};
+    for (auto [value, text] : cases) EXPECT_EQ(formatCash(value), text) << value;
+}
+
+TEST(Values, PlainNumbersDropTrailingZerosAndNoise) {
+    EXPECT_EQ(formatNumber(159.94000000000001), "159.94");
+    EXPECT_EQ(formatNumber(0.1 + 0.2), "0.3");
+    EXPECT_EQ(formatNumber(200), "200");
+    EXPECT_EQ(formatNumber(-0.0), "0");
+    EXPECT_EQ(formatNumber(5.5), "5.5");
+}
+
+TEST(Values, NumericTextWhileTyping) {
+    for (const char* yes : {"1", "1.", "1.5", ".5", "-3", " 12 ", "1e3", "1,234.50", "300"})
+        EXPECT_TRUE(isNumericText(yes)) << yes;
+    for (const char* no : {"", "-", ".", "a", "1a", "1.2.3", "e5", "1e", "£5", "1 2"})
+        EXPECT_FALSE(isNumericText(no)) << no;
+    EXPECT_DOUBLE_EQ(numberValue("1,234.50"), 1234.5);
+    EXPECT_DOUBLE_EQ(numberValue("1."), 1);
+    EXPECT_DOUBLE_EQ(numberValue("abc"), 0);
+}
+
+TEST(Values, FixedPointHundredthsAddWithoutDrift) {
+    double percent = 0;
+    for (int i = 0; i < 1000; ++i) percent = addFixed4(percent, 0.42);
+    EXPECT_EQ(formatNumber(percent), "420");
+    EXPECT_EQ(addFixed4(99.8, 0.37), 100.17);
+}
+
+TEST(Values, UnsetFieldsCountAsZeroAndShowTheirWord) {
+    PlantSlot p;
+    EXPECT_EQ(p.days.text(), "D");
+    EXPECT_EQ(p.dueTurn.text(), "G");
+    EXPECT_EQ(p.L.text(), "L");
+    EXPECT_EQ(p.LD.text(), "LD");
+    EXPECT_EQ(p.W.text(), "W");
+    EXPECT_EQ(p.soilText(), "soil");
+    EXPECT_EQ(p.days.value(), 0);
+    EXPECT_FALSE(p.dueTurn.equals(0));     // "G" is never the current turn
+    p.days = 0;
+    EXPECT_EQ(p.days.text(), "0");
+    PlantSlot q;
+    q.dueTurn = p.days;                   // a copy keeps the field's own word
+    EXPECT_EQ(q.dueTurn.text(), "0");
+    q.dueTurn.unset();
+    EXPECT_EQ(q.dueTurn.text(), "G");
+    EXPECT_EQ(Hours::never().text(), "never");
+    EXPECT_EQ(Hours{}.text(), "");
+}
+
+TEST(Values, FreshRecordHasFiveFreeSlotsAndTheClockAtZero) {
+    GameState s;
+    for (const auto& p : s.slots) {
+        EXPECT_TRUE(p.isFree());
+        EXPECT_EQ(p.health, 100);
+        EXPECT_EQ(p.bar, 100);
+        EXPECT_EQ(p.fem, "no");
+    }
+    EXPECT_EQ(s.main.time, "00");
+    EXPECT_EQ(s.main.ref, 0);
+    EXPECT_EQ(s.main.dayref, 0);
+    EXPECT_EQ(s.main.level, 0);
+    EXPECT_TRUE(s.feed.isnew);
+    EXPECT_TRUE(s.progress.titleSelected[9]);
+    EXPECT_DOUBLE_EQ(s.market.p1, 160);
+}
+
+} // namespace
+} // namespace canopia::test
