@@ -98,6 +98,8 @@ double numberValue(std::string_view t) {
 }
 
 std::string twoDigits(int v) {
+    // The clock calls this for every minute it shows, so keep it cheap.
+    if (v >= 0 && v < 100) return {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", v);
     return buf;
