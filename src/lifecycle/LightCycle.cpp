@@ -1,24 +1,56 @@
 #include "lifecycle/LightCycle.h"
 
-// Not built yet: these bodies are filled in with the rules.
-
 namespace canopia {
 
+namespace {
+bool validSlot(int n) { return n >= 1 && n <= kSlots; }
+}
+
 void setCycle(Game& g, int n, const std::string& cycle) {
-    (void)g;
-    (void)n;
-    (void)cycle;
+    if (!validSlot(n)) return;
+    auto& p = g.s.slot(n);
+    if (p.cycle == cycle) return;
+    p.cycle = cycle;
+    lightCycleChanged(g, n);
 }
 
 void lightCycleChanged(Game& g, int n) {
-    (void)g;
-    (void)n;
+    if (!validSlot(n)) return;
+    GameState& s = g.s;
+    PlantSlot& p = s.slot(n);
+
+    if (p.cycle == "12/12") {
+        // A small pot cannot carry a flowering plant.
+        if (p.potsize == "3.5") p.health -= 60;
+        else if (p.potsize == "5.0") p.health -= 40;
+        else if (p.potsize == "1 Gallon") p.health -= 30;
+
+        setStatus(g, n, "Flowering");
+        p.cycleEditable = false;
+        if (p.days.value() <= 14) p.health -= n == 1 ? 10 : 15;
+        s.feed.post("Your plant has been switched to 12/12, it's status will now be set to 'Flowering' however this is only judged by the light cycle, it may take a short while before the plant actually flowers.");
+        p.percent = 0;
+        p.ounces = 0;
+    }
+
+    // Plants under one lamp live by one cycle and one distance.
+    for (int m = 1; m <= kSlots; ++m) {
+        if (m == n || !s.slot(m).sharesLampWith(p)) continue;
+        setCycle(g, m, p.cycle);
+        setStatus(g, m, p.status);
+        s.slot(m).lightDistance = p.lightDistance;
+    }
 }
 
 void setStatus(Game& g, int n, const std::string& status) {
-    (void)g;
-    (void)n;
-    (void)status;
+    if (!validSlot(n)) return;
+    auto& p = g.s.slot(n);
+    if (p.status == status) return;
+    p.status = status;
+    if (status == "Flowering") {
+        p.cycleEditable = false;
+        g.s.main.buttons.Harvest = true;
+    }
 }
 
 } // namespace canopia
