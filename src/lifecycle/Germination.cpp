@@ -1,50 +1,130 @@
 #include "lifecycle/Germination.h"
 
-// Not built yet: these bodies are filled in with the rules.
+#include "economy/Shops.h"
+#include "engine/Windows.h"
+#include "lifecycle/Death.h"
+#include "lifecycle/LightCycle.h"
+#include "lifecycle/Potting.h"
 
 namespace canopia {
 
-bool isFeminized(const std::string& strain) {
-    (void)strain;
-    return false;
-}
+bool isFeminized(const std::string& strain) { return strain == "Kaya" || strain == "Northern Bright"; }
 
-void openSeedWindow(Game& g) {
-    (void)g;
-}
+void openSeedWindow(Game& g) { g.openWindow(win::Seeds); }
 
-void closeSeedWindow(Game& g) {
-    (void)g;
-}
+void closeSeedWindow(Game& g) { g.closeWindow(win::Seeds); }
 
-void seedWindowBuy(Game& g) {
-    (void)g;
-}
+void seedWindowBuy(Game& g) { openShop(g, ShopId::Seeds); }
 
 bool chooseSeedRow(Game& g, int row) {
-    (void)g;
-    (void)row;
-    return false;
+    if (row < 1 || row > kSeedRows) return false;
+    auto& rows = g.s.seeds;
+    if (!rows[static_cast<size_t>(row - 1)].available) return false;
+    for (int k = 0; k < kSeedRows; ++k) rows[static_cast<size_t>(k)].chosen = k == row - 1;
+    return true;
 }
 
 void germinate(Game& g) {
-    (void)g;
+    GameState& s = g.s;
+    int freeSlots = 0;
+    for (const auto& p : s.slots)
+        if (p.isFree()) ++freeSlots;
+    bool anySeeds = false;
+    for (const auto& row : s.seeds)
+        if (!row.strain.empty()) anySeeds = true;
+
+    if (freeSlots == 0) {
+        g.box("You don't have any more available spaces to grow!");
+    } else if (!anySeeds) {
+        g.box("You don't have any seeds to germinate!");
+    } else {
+        for (auto& row : s.seeds) {
+            // A row can only be chosen while it holds seeds; the test keeps the count from
+            // ever going below zero whatever the row was set to.
+            if (!row.chosen || row.strain.empty() || row.quantity <= 0) continue;
+            for (int n = 1; n <= kSlots; ++n) {
+                PlantSlot& p = s.slot(n);
+                if (!p.isFree()) continue;
+                p.strain = row.strain;
+                setStatus(g, n, "Germinating");
+                --row.quantity;
+                p.picture = p.strain;
+                p.bar = 100;
+                break;
+            }
+            break;
+        }
+        if (s.main.level == 1)
+            s.feed.postWithoutHistory("New seed(s) germinating, to view their status click on the tabs above. Most seeds will germinate within 48 hours, to move on 6 hours click 'done'.");
+    }
+
+    for (auto& row : s.seeds) {
+        if (row.quantity > 0) continue;
+        row = SeedRow{};
+    }
+    s.feed.recordCurrent();
+    for (auto& p : s.slots) {
+        if (!isFeminized(p.strain)) continue;
+        p.fem = "yes";
+        p.sexed = 1;
+    }
 }
 
 void germinationNotices(Game& g) {
-    (void)g;
+    GameState& s = g.s;
+    if (!s.main.germNoticePending || s.slot(1).status != "Germinating") return;
+    const bool noCompost = s.pots.bags[0].type.empty();
+    if (s.main.level == 1 && noCompost)
+        s.feed.post("It has been 6 hours since you started germinating. Any that germinate will need to be placed in soil as soon as possible, to buy soil click on 'shopping' and then 'soil'.");
+    else if (s.main.level == 2 && noCompost)
+        s.feed.post("It has been 6 hours since you started germinating. Any that germinate will need to be placed in soil.");
+    else
+        s.feed.post("It has been 6 hours since you started germinating.");
+    s.main.germNoticePending = false;
 }
 
 void germinationTimer(Game& g) {
-    (void)g;
+    // Eight turns comes up twice as often as any other delay.
+    static constexpr int kDelay[9] = {8, 15, 6, 7, 8, 9, 10, 11, 12};
+    for (auto& p : g.s.slots) {
+        if (p.status != "Germinating" || p.dueTurn.isSet()) continue;
+        p.dueTurn = g.s.main.ref + kDelay[g.rng.below(9)];
+    }
 }
 
 void germinationOutcome(Game& g) {
-    (void)g;
+    GameState& s = g.s;
+    for (int n = 1; n <= kSlots; ++n) {
+        PlantSlot& p = s.slot(n);
+        if (p.status != "Germinating" || !p.dueTurn.equals(s.main.ref)) continue;
+        if (g.rng.below(10) == 9) {
+            const std::string text = "A " + p.strain + " seed has failed to germinate.";
+            g.box(text);
+            s.feed.post(text);
+            clearSlot(g, n);
+            continue;
+        }
+        g.box("A " + p.strain + " seed has germinated. It now needs to be placed in soil from the 'Pot Size' section.");
+        s.feed.post("A " + p.strain + " seed has germinated.");
+        if (s.main.timeStep != TimeStep::Day) openPotWindowByGame(g);
+        p.selected = true;
+        p.selectable = true;
+        s.main.buttons.Pots = true;
+        setStatus(g, n, "Germinated");
+        p.dueTurn = s.main.ref + 6;
+    }
 }
 
 void plantingDeadline(Game& g) {
-    (void)g;
+    GameState& s = g.s;
+    for (int n = 1; n <= kSlots; ++n) {
+        const PlantSlot& p = s.slot(n);
+        if (p.status != "Germinated" || !p.dueTurn.equals(s.main.ref)) continue;
+        const std::string text = "Your germinated " + p.strain + " seed was not placed in soil early enough and is now dead.";
+        g.box(text);
+        s.feed.post(text);
+        clearSlot(g, n);
+    }
 }
 
 } // namespace canopia

@@ -1,37 +1,111 @@
 #include "lifecycle/Lighting.h"
 
-// Not built yet: these bodies are filled in with the rules.
+#include "economy/Shops.h"
+#include "engine/Windows.h"
+#include "lifecycle/LightCycle.h"
 
 namespace canopia {
 
-void openLightingWindow(Game& g) {
-    (void)g;
+namespace {
+
+// A flowering plant's cycle box stays locked, whatever else the window did.
+void applyCycleLocks(GameState& s) {
+    for (auto& p : s.slots)
+        if (p.cycle == "12/12") p.cycleEditable = false;
 }
 
-void closeLightingWindow(Game& g) {
-    (void)g;
+// The plant at slot n takes lamp row k, and with it the cycle and distance of the plants
+// already under that lamp.
+void assignLamp(Game& g, int n, int k) {
+    GameState& s = g.s;
+    PlantSlot& p = s.slot(n);
+    p.light = s.lighting.lamps[static_cast<size_t>(k - 1)].type;
+    p.L = k;
+    const PlantSlot* giver = nullptr;
+    for (int m = 1; m <= kSlots; ++m)
+        if (m != n && s.slot(m).sharesLampWith(p)) giver = &s.slot(m);   // the last one gives
+    if (!giver) return;
+    // The distance comes first: the cycle's change handling hands this plant's distance on to
+    // the others under the lamp, and it must hand on theirs, not the one it came with.
+    p.lightDistance = giver->lightDistance;
+    setCycle(g, n, giver->cycle);
 }
 
-void lightingWindowBuy(Game& g) {
-    (void)g;
-}
+} // namespace
+
+void openLightingWindow(Game& g) { g.openWindow(win::Lighting); }
+
+void closeLightingWindow(Game& g) { g.closeWindow(win::Lighting); }
+
+void lightingWindowBuy(Game& g) { openShop(g, ShopId::Lights); }
 
 bool chooseLampRow(Game& g, int row) {
-    (void)g;
-    (void)row;
-    return false;
+    if (row < 1 || row > kLampRows) return false;
+    auto& lamps = g.s.lighting.lamps;
+    const auto& chosen = lamps[static_cast<size_t>(row - 1)];
+    if (!chosen.available || chosen.type.empty()) return false;
+    for (int k = 0; k < kLampRows; ++k) lamps[static_cast<size_t>(k)].chosen = k == row - 1;
+    return true;
 }
 
 void lightingOk(Game& g) {
-    (void)g;
+    GameState& s = g.s;
+    int row = 0;
+    for (int k = 1; k <= kLampRows; ++k)
+        if (s.lighting.lamps[static_cast<size_t>(k - 1)].chosen) row = k;
+    bool anySelected = false;
+    const PlantSlot* notSprouted = nullptr;
+    for (const auto& p : s.slots) {
+        if (!p.selected) continue;
+        anySelected = true;
+        if (!notSprouted && p.status == "Planted") notSprouted = &p;
+    }
+
+    if (row == 0 || s.lighting.lamps[static_cast<size_t>(row - 1)].type.empty()) {
+        g.box("You haven't selected a light to assign the selected plants to.");
+    } else if (!anySelected) {
+        g.box("You haven't selected any plants to assign a light to.");
+    } else if (notSprouted) {
+        g.box("Your " + notSprouted->strain + " doesn't need a light until it has grown above the soil.");
+    } else {
+        for (int n = 1; n <= kSlots; ++n) {
+            PlantSlot& p = s.slot(n);
+            if (!p.selected || (p.status != "Vegetating" && p.status != "Flowering")) continue;
+            assignLamp(g, n, row);
+            std::string text = "A light has been assigned to your " + p.strain +
+                ". Please note you will need to adjust the distance from the plant (Inches from light).";
+            if (s.main.timeStep == TimeStep::Day) text += " It is also recommended that you switch your time change to '6 Hours'.";
+            s.feed.post(text);
+            p.cycleEditable = true;
+        }
+        for (auto& p : s.slots)
+            if (p.selected && p.status != "Planted") p.lightDistanceEditable = true;
+        g.closeWindow(win::Lighting);
+    }
+    applyCycleLocks(s);
 }
 
 void sprouting(Game& g) {
-    (void)g;
+    GameState& s = g.s;
+    for (int n = 1; n <= kSlots; ++n) {
+        PlantSlot& p = s.slot(n);
+        if (p.status != "Planted" || !p.dueTurn.equals(s.main.ref)) continue;
+        if (p.light.empty())
+            g.box("A planted " + p.strain + " seed has grown above the soil. You " +
+                  (n == 1 ? "now need to" : "can now") + " assign this plant a light.");
+        if (s.main.timeStep != TimeStep::Day) g.openByGame(win::Lighting);
+        s.feed.post("A planted " + p.strain + " seed has grown above the soil.");
+        p.selected = true;
+        setStatus(g, n, "Vegetating");
+    }
 }
 
 void vegetatingWithoutCycle(Game& g) {
-    (void)g;
+    for (auto& p : g.s.slots) {
+        if (p.status != "Vegetating" || !p.cycle.empty()) continue;
+        p.health -= 1;
+        p.height += 0.1;   // the seedling stretches for light
+    }
 }
 
 } // namespace canopia

@@ -1,71 +1,289 @@
 #include "lifecycle/Potting.h"
 
-// Not built yet: these bodies are filled in with the rules.
+#include <array>
+
+#include "economy/Shops.h"
+#include "engine/Windows.h"
+#include "lifecycle/LightCycle.h"
 
 namespace canopia {
 
+namespace {
+
+struct PotSize {
+    const char* word;
+    double litresUsed;
+    double litresNeeded;   // the bag must hold more than this; 3.5 inch pots are not checked
+    const char* notEnoughPots;
+    const char* notEnoughSoil;
+};
+
+constexpr std::array<PotSize, kPotSizes> kSizes{{
+    {"3.5", 1, -1, "You don't have enough 3.5 inch pots to cater for the amount of plants you have selected from the main form.", nullptr},
+    {"5.0", 5, 4, "You don't have enough 5 inch pots to cater for the amount of plants you have selected from the main form.", "There isn't enough soil left in this bag to fill a 5 inch pot!"},
+    {"1 Gallon", 15, 14, "You don't have enough 1 gallon containers to cater for the amount of plants you have selected from the main form.", "There isn't enough soil left in this bag to fill a 1 gallon container!"},
+    {"3 Gallon", 49, 48, "You don't have enough 3 gallon containers to cater for the amount of plants you have selected from the main form.", "There isn't enough soil left in this bag to fill a 3 gallon container!"},
+}};
+
+// The index 0..3 of a size word, -1 for none.
+int sizeIndex(const std::string& word) {
+    for (int i = 0; i < kPotSizes; ++i)
+        if (word == kSizes[static_cast<size_t>(i)].word) return i;
+    return -1;
+}
+
+CompostBag* chosenBag(PotWindow& w) {
+    for (auto& bag : w.bags)
+        if (bag.chosen) return &bag;
+    return nullptr;
+}
+
+bool takesAPot(const PlantSlot& p) {
+    return p.selected && (p.status == "Germinated" || p.status == "Vegetating");
+}
+
+// Whether the chosen bag can fill the pots of this press. The first pot needs what the size
+// needs. Later pots take from what the earlier ones left: a bag down to a litre or less is
+// given away rather than used, but a bag with more than that and too little for the pot would
+// be drawn below empty, so the press is refused instead.
+bool bagCanFill(const CompostBag& bag, const PotSize& size, int pots) {
+    // A 3.5 inch pot takes one litre and a bag under two is given away: it never runs short.
+    if (!size.notEnoughSoil) return true;
+    double litres = bag.litres;
+    if (!(litres > size.litresNeeded)) return false;
+    for (int i = 0; i < pots; ++i) {
+        if (litres <= 1) return true;
+        if (litres < size.litresUsed) return false;
+        litres -= size.litresUsed;
+    }
+    return true;
+}
+
+void useAPotAndCompost(Game& g, const PotSize& size) {
+    PotWindow& w = g.s.pots;
+    auto& option = w.sizes[static_cast<size_t>(sizeIndex(size.word))];
+    --option.count;
+    for (auto& s : w.sizes)
+        if (s.count <= 0) s.chosen = s.available = false;
+    // A bag down to its last litre is emptied before the compost is taken: that litre goes
+    // with the next pot.
+    for (auto& bag : w.bags) {
+        if (bag.litres > 1) continue;
+        bag.type.clear();
+        bag.chosen = bag.available = bag.discardEnabled = false;
+    }
+    if (CompostBag* bag = chosenBag(w)) bag->litres -= size.litresUsed;
+    g.s.main.buttons.Water = true;
+}
+
+void phFromCompost(GameState& s, PlantSlot& p, const std::string& compost) {
+    if (compost == "Multipurpose Compost")
+        p.ph = 5.6;
+    else if (compost == "Seed and Potting Compost" || compost == "Seed Compost" ||
+             compost == "Potting Compost" || compost == "Propagation Compost")
+        p.ph = 5.7;
+    else if (compost == "Container Compost")
+        p.ph = 5.0;
+    if (s.hidden.phtester == "yes") p.phReading = formatNumber(p.ph);
+}
+
+// Checks 1 to 4 and 10 leave the history alone; the others end with the current message
+// recorded. The sprouting delay is drawn before check 5 even when a later check refuses.
+enum class Outcome { RefusedQuietly, Refused, Done };
+
+Outcome potOkChecks(Game& g, int& delay) {
+    GameState& s = g.s;
+    PotWindow& w = s.pots;
+    int selected = 0, pots = 0;
+    for (const auto& p : s.slots) {
+        if (p.selected) ++selected;
+        if (takesAPot(p)) ++pots;
+    }
+    const int size = sizeIndex(w.chosenSize);
+
+    if (size == 3 && w.sizes[3].count == 1 && selected >= 2) {
+        g.box("You only have 1 3 gallon tub but you have selected more than one plant on the main form.");
+        return Outcome::RefusedQuietly;
+    }
+    if (size >= 0 && selected > w.sizes[static_cast<size_t>(size)].count) {
+        g.box(kSizes[static_cast<size_t>(size)].notEnoughPots);
+        return Outcome::RefusedQuietly;
+    }
+    for (const auto& p : s.slots) {
+        if (p.selected && p.potsize == "3 Gallon") {
+            g.box("Your " + p.strain + " has been selected and it is already in a 3 gallon container, you can't transplant into the area the same size or smaller.");
+            return Outcome::RefusedQuietly;
+        }
+    }
+    for (const auto& p : s.slots) {
+        if (!p.selected) continue;
+        if ((p.potsize == "1 Gallon" && size != 3) || (p.potsize == "5.0" && size == 0)) {
+            g.box("You can't transplant into a smaller area.");
+            return Outcome::RefusedQuietly;
+        }
+    }
+
+    static constexpr int kSproutDelay[10] = {10, 12, 13, 14, 15, 16, 15, 14, 13, 12};
+    delay = kSproutDelay[g.rng.below(10)];
+
+    const CompostBag* bag = chosenBag(w);
+    if (size >= 0 && bag && !bagCanFill(*bag, kSizes[static_cast<size_t>(size)], pots)) {
+        g.box(kSizes[static_cast<size_t>(size)].notEnoughSoil);
+        return Outcome::Refused;
+    }
+    if (w.chosenCompost.empty()) {
+        g.box("You haven't selected a soil type to fill your pot(s) with!");
+        return Outcome::Refused;
+    }
+    if (size < 0) {
+        g.box("You haven't selected a pot size!");
+        return Outcome::Refused;
+    }
+    if (selected == 0) {
+        g.box("You haven't selected a plant from the main form to make changes to.");
+        return Outcome::Refused;
+    }
+    // The mix goes in before the flowering test, and stays in when it refuses.
+    for (auto& p : s.slots) {
+        if (!p.selected) continue;
+        if (w.addVermiculite) ++p.V;
+        if (w.addPerlite) ++p.P;
+    }
+    for (const auto& p : s.slots) {
+        if (p.selected && p.status == "Flowering") {
+            g.box("You cannot transplant during flowering.");
+            return Outcome::RefusedQuietly;
+        }
+    }
+    return Outcome::Done;
+}
+
+} // namespace
+
 const char* potSizeWord(int size) {
-    (void)size;
-    return "";
+    if (size < 1 || size > kPotSizes) return "";
+    return kSizes[static_cast<size_t>(size - 1)].word;
 }
 
 std::string contentsWord(const CompostBag& bag) {
-    (void)bag;
+    if (bag.type.empty()) return "N/A";
+    if (bag.litres >= 40) return "Full";
+    if (bag.litres > 16) return "Plenty Left";
+    if (bag.litres > 0) return "Nearly Empty";
     return "N/A";
 }
 
+void refreshContents(Game& g) {
+    for (auto& bag : g.s.pots.bags) bag.contents = contentsWord(bag);
+}
+
 void openPotWindow(Game& g) {
-    (void)g;
+    refreshContents(g);
+    g.openWindow(win::Pots);
 }
 
-void closePotWindow(Game& g) {
-    (void)g;
+void openPotWindowByGame(Game& g) {
+    refreshContents(g);
+    g.openByGame(win::Pots);
 }
 
-void potWindowBuy(Game& g) {
-    (void)g;
-}
+void closePotWindow(Game& g) { g.closeWindow(win::Pots); }
+
+void potWindowBuy(Game& g) { openShop(g, ShopId::Compost); }
 
 bool potChooseBag(Game& g, int bag) {
-    (void)g;
-    (void)bag;
-    return false;
+    if (bag < 1 || bag > kCompostBags) return false;
+    auto& bags = g.s.pots.bags;
+    if (!bags[static_cast<size_t>(bag - 1)].available) return false;
+    for (int k = 0; k < kCompostBags; ++k) bags[static_cast<size_t>(k)].chosen = k == bag - 1;
+    g.s.pots.chosenCompost = bags[static_cast<size_t>(bag - 1)].type;
+    return true;
 }
 
 bool potChooseSize(Game& g, int size) {
-    (void)g;
-    (void)size;
-    return false;
+    if (size < 1 || size > kPotSizes) return false;
+    auto& sizes = g.s.pots.sizes;
+    if (!sizes[static_cast<size_t>(size - 1)].available) return false;
+    for (int k = 0; k < kPotSizes; ++k) sizes[static_cast<size_t>(k)].chosen = k == size - 1;
+    g.s.pots.chosenSize = potSizeWord(size);
+    return true;
 }
 
 bool potSetVermiculite(Game& g, bool on) {
-    (void)g;
-    (void)on;
-    return false;
+    if (!g.s.pots.vermiculiteOwned) return false;
+    g.s.pots.addVermiculite = on;
+    return true;
 }
 
 bool potSetPerlite(Game& g, bool on) {
-    (void)g;
-    (void)on;
-    return false;
+    if (!g.s.pots.perliteOwned) return false;
+    g.s.pots.addPerlite = on;
+    return true;
 }
 
 void potOk(Game& g) {
-    (void)g;
+    GameState& s = g.s;
+    int delay = 0;
+    const Outcome outcome = potOkChecks(g, delay);
+    if (outcome == Outcome::Done) {
+        const PotSize& size = kSizes[static_cast<size_t>(sizeIndex(s.pots.chosenSize))];
+        const std::string compost = s.pots.chosenCompost;
+        for (int n = 1; n <= kSlots; ++n) {
+            PlantSlot& p = s.slot(n);
+            if (!p.selected || p.status != "Germinated") continue;
+            useAPotAndCompost(g, size);
+            p.potsize = size.word;
+            setStatus(g, n, "Planted");
+            p.watered = Hours::never();
+            p.nutrients = Hours::never();
+            p.dueTurn = s.main.ref + delay;
+            p.soil = compost;
+            p.days = 0;
+            s.feed.post("Your " + p.strain + " plant has been placed in a " + size.word + " pot in " + compost + ".");
+            phFromCompost(s, p, compost);
+        }
+        for (int n = 1; n <= kSlots; ++n) {
+            PlantSlot& p = s.slot(n);
+            if (!p.selected || p.status != "Vegetating") continue;
+            useAPotAndCompost(g, size);
+            p.potsize = size.word;
+            p.soil = compost;
+            s.feed.post("Your " + p.strain + " plant has been transplanted to a " + size.word + " pot in " + compost + ".");
+            phFromCompost(s, p, compost);
+            p.health -= 2;
+        }
+        g.closeWindow(win::Pots);
+    }
+    if (outcome != Outcome::RefusedQuietly) s.feed.recordCurrent();
+    refreshContents(g);
 }
 
 bool discardBag(Game& g, int bag) {
-    (void)g;
-    (void)bag;
-    return false;
+    if (bag < 1 || bag > kCompostBags) return false;
+    CompostBag& b = g.s.pots.bags[static_cast<size_t>(bag - 1)];
+    if (!b.discardEnabled || b.type.empty()) return false;
+    g.s.feed.post("The remainder of your " + b.type + " compost has been discarded to make room for a new bag.");
+    b.type.clear();
+    b.chosen = b.available = b.discardEnabled = false;
+    b.contents = "N/A";
+    b.litres = 0;
+    return true;
 }
 
 void soilAdditives(Game& g) {
-    (void)g;
+    for (auto& p : g.s.slots) {
+        if (p.status != "Vegetating" && p.status != "Flowering") continue;
+        if (p.V == 0) p.health -= 0.02;
+        if (p.P == 0) p.health -= 0.02;
+    }
 }
 
 void potBoundStunting(Game& g) {
-    (void)g;
+    for (auto& p : g.s.slots) {
+        if (p.potsize == "3.5" && p.height >= 10) p.height -= 0.1;
+        else if (p.potsize == "5.0" && p.height >= 20) p.height -= 0.06;
+        else if (p.potsize == "1 Gallon" && p.height >= 30) p.height -= 0.04;
+    }
 }
 
 } // namespace canopia
