@@ -1,17 +1,63 @@
 #include "engine/DataFiles.h"
 
-// Not built yet: these bodies are filled in with the rules.
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 namespace canopia {
 
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path executableFolder() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}
+
+// A relative path that stays below the folder it is looked up in.
+bool staysInside(const fs::path& relative) {
+    if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return false;
+    for (const auto& part : relative)
+        if (part == "..") return false;
+    return true;
+}
+
+bool isRegularFile(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+} // namespace
+
 std::optional<std::string> findDataFile(const std::string& relative) {
-    (void)relative;
+    const fs::path rel(relative);
+    if (!staysInside(rel)) return std::nullopt;
+
+    std::vector<fs::path> folders{fs::path("data"), fs::path(".")};
+    const fs::path exeDir = executableFolder();
+    if (!exeDir.empty()) {
+        folders.push_back(exeDir / "data");
+        folders.push_back(exeDir / ".." / "share" / "canopia");
+    }
+#ifdef CANOPIA_INSTALLED_DATA_DIR
+    folders.emplace_back(CANOPIA_INSTALLED_DATA_DIR);
+#endif
+    for (const auto& folder : folders) {
+        fs::path candidate = folder / rel;
+        if (isRegularFile(candidate)) return candidate.string();
+    }
     return std::nullopt;
 }
 
 std::optional<std::string> strainPicturePath(const std::string& strain) {
-    (void)strain;
-    return std::nullopt;
+    // The name may come from a saved file: it must stay one plain file name.
+    if (strain.empty() || strain.size() > 200 || strain.front() == '.') return std::nullopt;
+    if (strain.find("..") != std::string::npos) return std::nullopt;
+    for (unsigned char c : strain)
+        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return std::nullopt;
+    return findDataFile("pictures/" + strain + ".jpg");
 }
 
 } // namespace canopia
