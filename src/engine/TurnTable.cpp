@@ -5,6 +5,10 @@
 #include "economy/Cash.h"
 #include "economy/Stash.h"
 #include "engine/Turn.h"
+#include "lifecycle/Death.h"
+#include "lifecycle/Germination.h"
+#include "lifecycle/Lighting.h"
+#include "lifecycle/Potting.h"
 
 namespace canopia {
 
@@ -18,17 +22,17 @@ const std::array<TurnStep, kTurnSteps>& turnSteps() {
         {6, "Day counters of growing plants", "engine/Turn", &advanceDayCounters},
         {7, "Clear the new-message mark", "engine/MessageFeed", &clearNewMark},
         {8, "Feeding statistic and health display", "health/Growth", nullptr},          // growth model: not built yet
-        {9, "Death check", "lifecycle/Death", nullptr},                                  // plant death: not built yet
+        {9, "Death check", "lifecycle/Death", &deathCheck},
         {10, "Hide the secondary windows", "engine/Turn", &hideSecondaryWindows},
         {11, "Stash total", "economy/Stash", &stashTotal},
         {12, "Personal use", "economy/Cash", nullptr},                                   // personal use: not built yet
         {13, "Market price move and bounds", "economy/Market", nullptr},                 // market: not built yet
         {14, "Market value message", "economy/Market", nullptr},                         // market: not built yet
-        {15, "Germination notices", "lifecycle/Germination", nullptr},                   // germination: not built yet
-        {16, "Germination timer", "lifecycle/Germination", nullptr},                     // germination: not built yet
-        {17, "Germination outcome", "lifecycle/Germination", nullptr},                   // germination: not built yet
-        {18, "Sprouting", "lifecycle/Lighting", nullptr},                                // sprouting: not built yet
-        {19, "Planting deadline", "lifecycle/Germination", nullptr},                     // germination: not built yet
+        {15, "Germination notices", "lifecycle/Germination", &germinationNotices},
+        {16, "Germination timer", "lifecycle/Germination", &germinationTimer},
+        {17, "Germination outcome", "lifecycle/Germination", &germinationOutcome},
+        {18, "Sprouting", "lifecycle/Lighting", &sprouting},
+        {19, "Planting deadline", "lifecycle/Germination", &plantingDeadline},
         {20, "Light-cycle check", "lifecycle/LightCycle", nullptr},                      // light cycles: not built yet
         {21, "Hours since watering", "health/Watering", nullptr},                        // watering: not built yet
         {22, "Hours since feeding", "health/Nutrients", nullptr},                        // nutrients: not built yet
@@ -46,7 +50,7 @@ const std::array<TurnStep, kTurnSteps>& turnSteps() {
         {34, "Never-watered warning", "health/Watering", nullptr},                       // watering: not built yet
         {35, "Bankruptcy", "economy/Cash", nullptr},                                     // bankruptcy: not built yet
         {36, "Harvesting window rows", "economy/Harvest", nullptr},                      // harvest: not built yet
-        {37, "Soil additives", "lifecycle/Potting", nullptr},                            // potting: not built yet
+        {37, "Soil additives", "lifecycle/Potting", &soilAdditives},
         {38, "Nutrient levels", "health/Nutrients", nullptr},                            // nutrients: not built yet
         {39, "Missing pH reading", "health/SoilPh", nullptr},                            // soil pH: not built yet
         {40, "pH reading refresh", "health/SoilPh", nullptr},                            // soil pH: not built yet
@@ -56,13 +60,13 @@ const std::array<TurnStep, kTurnSteps>& turnSteps() {
         {44, "Advice and random events, deficiency checks, the bust", "economy/Advice", nullptr},  // advice: not built yet
         {45, "Lamp type against growth stage", "health/LightStress", nullptr},           // light stress: not built yet
         {46, "Title promotions by elapsed time", "progress/Objectives", nullptr},        // objectives: not built yet
-        {47, "Pot-bound stunting", "lifecycle/Potting", nullptr},                        // potting: not built yet
+        {47, "Pot-bound stunting", "lifecycle/Potting", &potBoundStunting},
         {48, "Low humidity", "health/Climate", nullptr},                                 // climate: not built yet
         {49, "Cash follow-up: cash objective, shop budget boxes", "progress/Objectives, economy/Shops", &cashFollowUp},
         {50, "Negative yields become 0", "lifecycle/Maturity", nullptr},                 // maturity: not built yet
         {51, "Basement", "economy/Advice", nullptr},                                     // locations: not built yet
         {52, "Novice health help", "health/Growth", nullptr},                            // growth model: not built yet
-        {53, "Vegetating without a light cycle", "lifecycle/Lighting", nullptr},         // sprouting: not built yet
+        {53, "Vegetating without a light cycle", "lifecycle/Lighting", &vegetatingWithoutCycle},
         {54, "Lamp of its own", "health/LightStress", nullptr},                          // light stress: not built yet
         {55, "Strain growth modifiers", "health/Growth", nullptr},                       // growth model: not built yet
         {56, "Moisture loss", "health/Watering", nullptr},                               // watering: not built yet
