@@ -1,0 +1,23 @@
+#pragma once
+// "Dialog1", "Previous Information": every message the game recorded, oldest first.
+
+#include <string>
+#include <vector>
+
+#include "ui/GameDialog.h"
+
+class QListWidget;
+
+class HistoryWindow : public GameDialog {
+    Q_OBJECT
+public:
+    HistoryWindow(WindowHub& hub, QWidget* parent);
+
+protected:
+    void refreshView() override;
+    void reject() override;   // Escape is Close
+
+private:
+    QListWidget* list_;
+    std::vector<std::string> shown_;   // what the list holds, to add only what is new
+};

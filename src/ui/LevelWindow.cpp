@@ -1,0 +1,63 @@
+#include "ui/LevelWindow.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "engine/Game.h"
+#include "engine/Windows.h"
+#include "progress/NewGame.h"
+#include "ui/WindowHub.h"
+
+using canopia::Game;
+
+LevelWindow::LevelWindow(WindowHub& hub, QWidget* parent)
+    : GameDialog(hub, canopia::win::Level, QStringLiteral("Set Level"), parent, true) {
+    auto* title = new QLabel(QStringLiteral("Level"));
+    title->setObjectName(QStringLiteral("Label1"));
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.5);
+    title->setFont(f);
+
+    auto* text = new QLabel(QStringLiteral(
+        "Please select your level in relation to growing and program knowledge, this will determine the help you recieve thoughout your grow. "));
+    text->setWordWrap(true);
+
+    auto* options = new QVBoxLayout;
+    levels_ = new QButtonGroup(this);
+    const char* captions[] = {"Novice (level 1)", "Intermediate (level 2)", "Expert (level 3)"};
+    for (int i = 0; i < 3; ++i) {
+        auto* r = new QRadioButton(QString::fromLatin1(captions[i]));
+        r->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        levels_->addButton(r, i + 1);
+        options->addWidget(r);
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(title);
+    top->addWidget(text);
+    top->addLayout(options);
+    top->addLayout(buttons);
+    setMinimumWidth(340);
+
+    connect(levels_, &QButtonGroup::idClicked, this,
+            [this](int id) { this->hub().command([id](Game& g) { canopia::levelChoose(g, id); }); });
+    connect(ok, &QPushButton::clicked, this, [this] { this->hub().command(canopia::levelOk); });
+
+    refreshView();
+}
+
+void LevelWindow::refreshView() {
+    if (auto* b = levels_->button(game().s.levelWindow.option); b && !b->isChecked()) b->setChecked(true);
+}

@@ -1,0 +1,422 @@
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "engine/Commands.h"
+#include "engine/Turn.h"
+#include "engine/Windows.h"
+#include "progress/NewGame.h"
+#include "state/Values.h"
+#include "ui/HistoryWindow.h"
+#include "ui/LevelWindow.h"
+#include "ui/PlantTabView.h"
+#include "ui/SettingsWindow.h"
+#include "ui/UiText.h"
+#include "ui/WindowHub.h"
+
+using canopia::Game;
+namespace win = canopia::win;
+
+namespace {
+
+QPushButton* button(const QString& caption, const char* name) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+// A read-only display box, as the main window shows its numbers.
+QLabel* display(const char* name, int minWidth = 70) {
+    auto* l = new QLabel;
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setMinimumWidth(minWidth);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QAction* action(QMenu* menu, const QString& text, const char* name, const QKeySequence& key = {}) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) a->setShortcut(key);
+    return a;
+}
+
+QLabel* plainLabel(const QString& text) {
+    auto* l = new QLabel(text);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace
+
+MainWindow::MainWindow(WindowHub& hub, QWidget* parent) : QMainWindow(parent), hub_(hub) {
+    setObjectName(QString::fromLatin1(win::Main));
+    setWindowTitle(QStringLiteral("Canopia - Marrowby"));
+
+    auto* central = new QWidget;
+    auto* top = new QVBoxLayout(central);
+    top->addWidget(buildTopRow());
+    top->addWidget(buildTimeRow());
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(buildTabs(), 3);
+    middle->addWidget(buildInformation(), 2);
+    top->addLayout(middle, 1);
+    top->addWidget(buildBottomStrip());
+    setCentralWidget(central);
+    buildMenus();
+
+    hub_.setMainWindow(this);
+    connect(&hub_, &WindowHub::refresh, this, &MainWindow::refreshView);
+    connect(&hub_, &WindowHub::clockTicked, this, [this] {
+        refreshClock();
+        hour_->repaint();
+        minutes_->repaint();
+    });
+    createWindows();
+    refreshView();
+}
+
+Game& MainWindow::game() { return hub_.game(); }
+
+template <class W>
+void MainWindow::addWindow(const char* name) {
+    hub_.addLazy(QString::fromLatin1(name), [this] { return new W(hub_, this); });
+}
+
+void MainWindow::createWindows() {
+    addWindow<SettingsWindow>(win::Settings);
+    addWindow<LevelWindow>(win::Level);
+    addWindow<HistoryWindow>(win::History);
+}
+
+// ---- layout ---------------------------------------------------------------------------------
+
+QWidget* MainWindow::buildTopRow() {
+    auto* row = new QWidget;
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    buttons_.seeds = button(QStringLiteral("Seeds"), "germinate");
+    buttons_.water = button(QStringLiteral("Water"), "water");
+    buttons_.lights = button(QStringLiteral("Lights"), "light");
+    buttons_.pots = button(QStringLiteral("Pots"), "pot");
+    buttons_.harvest = button(QStringLiteral("Harvest"), "harvest2");
+    buttons_.shopping = button(QStringLiteral("Shopping"), "buy");
+    buttons_.value = button(QStringLiteral("Value"), "ph");
+    for (QPushButton* b : {buttons_.seeds, buttons_.water, buttons_.lights, buttons_.pots,
+                           buttons_.harvest, buttons_.shopping, buttons_.value})
+        h->addWidget(b);
+    connect(buttons_.seeds, &QPushButton::clicked, this, &MainWindow::seedsClicked);
+    connect(buttons_.water, &QPushButton::clicked, this, &MainWindow::waterClicked);
+    connect(buttons_.lights, &QPushButton::clicked, this, &MainWindow::lightsClicked);
+    connect(buttons_.pots, &QPushButton::clicked, this, &MainWindow::potsClicked);
+    connect(buttons_.harvest, &QPushButton::clicked, this, &MainWindow::harvestClicked);
+    connect(buttons_.shopping, &QPushButton::clicked, this, &MainWindow::shoppingClicked);
+    connect(buttons_.value, &QPushButton::clicked, this, &MainWindow::valueClicked);
+    return row;
+}
+
+QWidget* MainWindow::buildTimeRow() {
+    auto* row = new QWidget;
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+
+    // Outside a dialog Qt gives Enter to no button, so keyPressEvent presses "Done" itself.
+    buttons_.done = button(QStringLiteral("Done"), "done");
+    buttons_.done->setDefault(true);
+    QFont f = buttons_.done->font();
+    f.setBold(true);
+    buttons_.done->setFont(f);
+    buttons_.done->setMinimumWidth(90);
+    connect(buttons_.done, &QPushButton::clicked, this, &MainWindow::doneClicked);
+    h->addWidget(buttons_.done);
+    h->addSpacing(12);
+
+    cash_ = display("budget", 90);
+    stash_ = display("stash");
+    h->addWidget(new QLabel(QStringLiteral("Cash")));
+    h->addWidget(cash_);
+    h->addSpacing(8);
+    h->addWidget(new QLabel(QStringLiteral("Stash")));
+    h->addWidget(stash_);
+    h->addStretch(1);
+
+    auto* timeFrame = new QGroupBox(QStringLiteral("Time"));
+    auto* t = new QHBoxLayout(timeFrame);
+    hour_ = display("time", 30);
+    minutes_ = display("Text1", 30);
+    hour_->setAlignment(Qt::AlignCenter);
+    minutes_->setAlignment(Qt::AlignCenter);
+    t->addWidget(hour_);
+    t->addWidget(new QLabel(QStringLiteral(":")));
+    t->addWidget(minutes_);
+    t->addSpacing(10);
+    // Neither choice is made when the window opens, which exclusive radio buttons cannot show;
+    // the state decides which one is ticked.
+    day_ = new QRadioButton(QStringLiteral("1 Day"));
+    day_->setObjectName(QStringLiteral("option1"));
+    sixHours_ = new QRadioButton(QStringLiteral("6 Hours"));
+    sixHours_->setObjectName(QStringLiteral("Option2"));
+    day_->setAutoExclusive(false);
+    sixHours_->setAutoExclusive(false);
+    t->addWidget(day_);
+    t->addWidget(sixHours_);
+    connect(day_, &QRadioButton::clicked, this,
+            [this] { hub_.command([](Game& g) { canopia::chooseTimeStep(g, canopia::TimeStep::Day); }); });
+    connect(sixHours_, &QRadioButton::clicked, this,
+            [this] { hub_.command([](Game& g) { canopia::chooseTimeStep(g, canopia::TimeStep::SixHours); }); });
+    h->addWidget(timeFrame);
+    return row;
+}
+
+QTabWidget* MainWindow::buildTabs() {
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+
+    auto* product = new QWidget;
+    auto* pv = new QVBoxLayout(product);
+    auto* maker = new QLabel(QStringLiteral("Marrowby"));
+    auto* caption = new QLabel(QStringLiteral("Canopia Version 2"));
+    QFont big = maker->font();
+    big.setPointSizeF(big.pointSizeF() * 2.2);
+    big.setBold(true);
+    maker->setFont(big);
+    QFont mid = caption->font();
+    mid.setPointSizeF(mid.pointSizeF() * 1.4);
+    caption->setFont(mid);
+    maker->setAlignment(Qt::AlignCenter);
+    caption->setAlignment(Qt::AlignCenter);
+    pv->addStretch(1);
+    pv->addWidget(maker);
+    pv->addWidget(caption);
+    pv->addStretch(1);
+    tabs_->addTab(product, QStringLiteral("Canopia"));
+
+    for (int n = 1; n <= canopia::kSlots; ++n) {
+        plantTabs_[n - 1] = new PlantTabView(hub_, n);
+        tabs_->addTab(plantTabs_[n - 1], QString::number(n));
+    }
+    tabs_->setCurrentIndex(1);
+    return tabs_;
+}
+
+QWidget* MainWindow::buildInformation() {
+    auto* frame = new QGroupBox(QStringLiteral("Information / Tips"));
+    feedback_ = new QPlainTextEdit;
+    feedback_->setObjectName(QStringLiteral("feedback"));
+    feedback_->setReadOnly(true);
+    feedback_->setMinimumWidth(220);
+    (new QVBoxLayout(frame))->addWidget(feedback_);
+    return frame;
+}
+
+QWidget* MainWindow::buildBottomStrip() {
+    auto* strip = new QWidget;
+    auto* h = new QHBoxLayout(strip);
+    h->setContentsMargins(0, 0, 0, 0);
+
+    auto* climate = new QGridLayout;
+    humidity_ = new QSlider(Qt::Horizontal);
+    humidity_->setObjectName(QStringLiteral("humidity"));
+    humidity_->setRange(0, 100);
+    temperature_ = new QSlider(Qt::Horizontal);
+    temperature_->setObjectName(QStringLiteral("temperature"));
+    temperature_->setRange(0, 15);
+    climate->addWidget(new QLabel(QStringLiteral("Humidity")), 0, 0);
+    climate->addWidget(humidity_, 0, 1);
+    climate->addWidget(plainLabel(QStringLiteral(" 0%                  50%               100%")), 1, 1);
+    climate->addWidget(new QLabel(QStringLiteral("Temperature")), 2, 0);
+    climate->addWidget(temperature_, 2, 1);
+    climate->addWidget(plainLabel(QStringLiteral(" 68oF              81.5oF             95oF")), 3, 1);
+    connect(humidity_, &QSlider::valueChanged, this, [this](int) {
+        // The humidity rules come with the climate equipment; until then the state stands.
+        refreshView();
+    });
+    h->addLayout(climate, 2);
+
+    auto* lights = new QGroupBox(QStringLiteral("lIGHT DISTANCE FROM PLANT"));
+    auto* lg = new QGridLayout(lights);
+    for (int n = 1; n <= canopia::kSlots; ++n) {
+        auto* s = new QSlider(Qt::Vertical);
+        s->setObjectName(QStringLiteral("Slider%1").arg(n));
+        s->setRange(0, 25);
+        s->setMinimumHeight(60);
+        distance_[n - 1] = s;
+        lg->addWidget(s, 0, n - 1, Qt::AlignHCenter);
+        auto* num = new QLabel(QString::number(n));
+        num->setAlignment(Qt::AlignHCenter);
+        lg->addWidget(num, 1, n - 1);
+        // The light-distance rules come with the lamps; until then the state stands.
+        connect(s, &QSlider::valueChanged, this, [this](int) { refreshView(); });
+    }
+    h->addWidget(lights, 1);
+
+    auto* info = new QGridLayout;
+    level_ = display("level", 40);
+    personal_ = display("personal", 40);
+    info->addWidget(new QLabel(QStringLiteral("Level:")), 0, 0);
+    info->addWidget(level_, 0, 1);
+    info->addWidget(new QLabel(QStringLiteral("Personal Use:")), 1, 0);
+    info->addWidget(personal_, 1, 1);
+    info->setRowStretch(2, 1);
+    h->addLayout(info);
+    return strip;
+}
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    connect(action(file, QStringLiteral("New Game"), "newGame", Qt::Key_F2), &QAction::triggered, this,
+            [this] { openCommand(canopia::newGameCommand, win::Settings); });
+    action(file, QStringLiteral("Open and Save"), "openSave");   // the saved-game chooser comes later
+    file->addSeparator();
+    connect(action(file, QStringLiteral("Exit"), "exit", QKeySequence(Qt::CTRL | Qt::Key_X)),
+            &QAction::triggered, this, [] { QCoreApplication::quit(); });
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    connect(action(view, QStringLiteral("Previous Information"), "previousInformation",
+                   QKeySequence(Qt::CTRL | Qt::Key_I)),
+            &QAction::triggered, this, [this] { openCommand(canopia::openHistory, win::History); });
+    action(view, QStringLiteral("Cheat Passwords"), "cheatPasswords", Qt::Key_F1);
+    action(view, QStringLiteral("Objectives"), "objectives", QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(action(view, QStringLiteral("Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)),
+            &QAction::triggered, this, [this] { openCommand(canopia::openLevelWindow, win::Level); });
+
+    // The climate entries are chosen with the climate rules, which come later.
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    humidifierMenu_ = options->addMenu(QStringLiteral("Humidifier"));
+    humidifierMenu_->setObjectName(QStringLiteral("humid"));
+    climate_.humidOn = action(humidifierMenu_, QStringLiteral("On"), "humidOn");
+    climate_.humidOff = action(humidifierMenu_, QStringLiteral("Off"), "humidOff");
+    fanMenu_ = options->addMenu(QStringLiteral("Fan Setting"));
+    fanMenu_->setObjectName(QStringLiteral("fan"));
+    climate_.fanFast = action(fanMenu_, QStringLiteral("Fast"), "fanFast");
+    climate_.fanNormal = action(fanMenu_, QStringLiteral("Normal"), "fanNormal");
+    climate_.fanSlow = action(fanMenu_, QStringLiteral("Slow"), "fanSlow");
+    climate_.fanOff = action(fanMenu_, QStringLiteral("Off"), "fanOff");
+    heaterMenu_ = options->addMenu(QStringLiteral("Heater Setting"));
+    heaterMenu_->setObjectName(QStringLiteral("heater"));
+    climate_.heaterHigh = action(heaterMenu_, QStringLiteral("High"), "heaterHigh");
+    climate_.heaterLow = action(heaterMenu_, QStringLiteral("Low"), "heaterLow");
+    climate_.heaterOff = action(heaterMenu_, QStringLiteral("Off"), "heaterOff");
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    action(help, QStringLiteral("Help Topics"), "helpTopics");
+    action(help, QStringLiteral("About"), "about");
+}
+
+// ---- commands -------------------------------------------------------------------------------
+
+void MainWindow::openCommand(void (*op)(Game&), const char* window) {
+    hub_.command(op);
+    hub_.raise(QString::fromLatin1(window));
+}
+
+// The windows these open are added with the shops and the plant windows.
+void MainWindow::seedsClicked() {}
+void MainWindow::waterClicked() {}
+void MainWindow::lightsClicked() {}
+void MainWindow::potsClicked() {}
+void MainWindow::harvestClicked() {}
+void MainWindow::shoppingClicked() {}
+void MainWindow::valueClicked() {}
+
+void MainWindow::doneClicked() { hub_.command(canopia::pressDone); }
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        if (buttons_.done->isEnabled()) buttons_.done->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// Closing the grow room ends the program, as "Exit" does, without saving.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::quit();
+}
+
+// ---- showing the state ----------------------------------------------------------------------
+
+void MainWindow::refreshClock() {
+    const auto& m = game().s.main;
+    ui::setLabelText(hour_, m.time);
+    ui::setLabelText(minutes_, m.Text1);
+}
+
+void MainWindow::refreshMenus() {
+    const auto& mn = game().s.main.menus;
+    humidifierMenu_->setEnabled(mn.humid);
+    fanMenu_->setEnabled(mn.fan);
+    heaterMenu_->setEnabled(mn.heater);
+    climate_.humidOn->setEnabled(mn.humidOn);
+    climate_.humidOff->setEnabled(mn.humidOff);
+    climate_.fanFast->setEnabled(mn.fanFast);
+    climate_.fanNormal->setEnabled(mn.fanNormal);
+    climate_.fanSlow->setEnabled(mn.fanSlow);
+    climate_.fanOff->setEnabled(mn.fanOff);
+    climate_.heaterHigh->setEnabled(mn.heaterHigh);
+    climate_.heaterLow->setEnabled(mn.heaterLow);
+    climate_.heaterOff->setEnabled(mn.heaterOff);
+}
+
+void MainWindow::refreshView() {
+    const auto& s = game().s;
+    const auto& m = s.main;
+    const auto& b = m.buttons;
+    buttons_.seeds->setEnabled(b.Seeds);
+    buttons_.water->setEnabled(b.Water);
+    buttons_.lights->setEnabled(b.Lights);
+    buttons_.pots->setEnabled(b.Pots);
+    buttons_.harvest->setEnabled(b.Harvest);
+    buttons_.shopping->setEnabled(b.Shopping);
+    buttons_.value->setEnabled(b.Value);
+    buttons_.done->setEnabled(b.Done);
+
+    ui::setLabelText(cash_, m.budgetText);
+    ui::setLabelText(stash_, canopia::formatNumber(m.stash));
+    refreshClock();
+    day_->setChecked(m.timeStep == canopia::TimeStep::Day);
+    sixHours_->setChecked(m.timeStep == canopia::TimeStep::SixHours);
+
+    for (PlantTabView* tab : plantTabs_) tab->refreshView();
+
+    const QString feedback = ui::qs(s.feed.feedback);
+    if (feedback_->toPlainText() != feedback) feedback_->setPlainText(feedback);
+
+    {
+        const QSignalBlocker hb(humidity_);
+        humidity_->setValue(m.humidity);
+        humidity_->setEnabled(m.humidityUsable);
+    }
+    {
+        const QSignalBlocker tb(temperature_);
+        temperature_->setValue(m.temperature);
+        temperature_->setEnabled(m.temperatureUsable);
+    }
+    for (int n = 1; n <= canopia::kSlots; ++n) {
+        QSlider* d = distance_[n - 1];
+        const QSignalBlocker db(d);
+        d->setValue(s.slot(n).lightDistance);
+        d->setEnabled(s.slot(n).lightDistanceEditable);
+    }
+    ui::setLabelText(level_, QString::number(m.level));
+    ui::setLabelText(personal_, m.personal);
+    refreshMenus();
+}

@@ -1,0 +1,87 @@
+#pragma once
+// "Form1", the grow room: the game's only top-level window. It holds no rule: every button,
+// menu entry and box calls an operation of the game and then everything re-reads the state.
+
+#include <QMainWindow>
+#include <array>
+
+#include "engine/Game.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabWidget;
+class PlantTabView;
+class WindowHub;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(WindowHub& hub, QWidget* parent = nullptr);
+
+    // The top row of buttons. Those whose windows come later do nothing yet.
+    void seedsClicked();
+    void waterClicked();
+    void lightsClicked();
+    void potsClicked();
+    void harvestClicked();
+    void shoppingClicked();
+    void valueClicked();
+    void doneClicked();
+
+    void refreshView();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Every secondary window is registered here, built the first time it is needed.
+    void createWindows();
+    template <class W>
+    void addWindow(const char* name);
+
+    void buildMenus();
+    QWidget* buildTopRow();
+    QWidget* buildTimeRow();
+    QTabWidget* buildTabs();
+    QWidget* buildInformation();
+    QWidget* buildBottomStrip();
+    void refreshClock();
+    void refreshMenus();
+    // A player command that opens a window: the window comes to the front even when it shows.
+    void openCommand(void (*op)(canopia::Game&), const char* window);
+    canopia::Game& game();
+
+    WindowHub& hub_;
+
+    struct {
+        QPushButton *seeds, *water, *lights, *pots, *harvest, *shopping, *value, *done;
+    } buttons_{};
+    QLabel* cash_ = nullptr;
+    QLabel* stash_ = nullptr;
+    QLabel* hour_ = nullptr;
+    QLabel* minutes_ = nullptr;
+    QRadioButton* day_ = nullptr;
+    QRadioButton* sixHours_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    std::array<PlantTabView*, canopia::kSlots> plantTabs_{};
+    QPlainTextEdit* feedback_ = nullptr;
+    QSlider* humidity_ = nullptr;
+    QSlider* temperature_ = nullptr;
+    std::array<QSlider*, canopia::kSlots> distance_{};
+    QLabel* level_ = nullptr;
+    QLabel* personal_ = nullptr;
+
+    QMenu* humidifierMenu_ = nullptr;
+    QMenu* fanMenu_ = nullptr;
+    QMenu* heaterMenu_ = nullptr;
+    struct {
+        QAction *humidOn, *humidOff, *fanFast, *fanNormal, *fanSlow, *fanOff, *heaterHigh,
+            *heaterLow, *heaterOff;
+    } climate_{};
+};

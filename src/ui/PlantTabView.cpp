@@ -1,0 +1,157 @@
+#include "ui/PlantTabView.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "engine/Commands.h"
+#include "engine/Game.h"
+#include "lifecycle/LightCycle.h"
+#include "state/Values.h"
+#include "ui/StrainPicture.h"
+#include "ui/UiText.h"
+#include "ui/WindowHub.h"
+
+using canopia::Game;
+
+namespace {
+
+QLabel* valueLabel(const QString& name, int n) {
+    auto* l = new QLabel;
+    l->setObjectName(name + QString::number(n));
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setMinimumWidth(60);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+// A row of the field grid: caption, value, and the unit that follows the value.
+void addRow(QGridLayout* grid, const QString& caption, QWidget* value, const QString& unit = {}) {
+    int row = grid->rowCount();
+    grid->addWidget(new QLabel(caption), row, 0);
+    grid->addWidget(value, row, 1);
+    if (!unit.isEmpty()) grid->addWidget(new QLabel(unit), row, 2);
+}
+
+QLabel* bold(const QString& text) {
+    auto* l = new QLabel(text);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+PlantTabView::PlantTabView(WindowHub& hub, int slot, QWidget* parent)
+    : QWidget(parent), hub_(hub), n_(slot) {
+    setObjectName(QStringLiteral("plantTab%1").arg(slot));
+
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    strain_ = valueLabel(QStringLiteral("strain"), n_);
+    status_ = valueLabel(QStringLiteral("status"), n_);
+    cycle_ = new QLineEdit;
+    cycle_->setObjectName(QStringLiteral("cycle%1").arg(n_));
+    cycle_->setMaximumWidth(80);
+    light_ = valueLabel(QStringLiteral("light"), n_);
+    watered_ = valueLabel(QStringLiteral("watered"), n_);
+    nutrients_ = valueLabel(QStringLiteral("nutrients"), n_);
+    height_ = valueLabel(QStringLiteral("height"), n_);
+    potsize_ = valueLabel(QStringLiteral("potsize"), n_);
+    ph_ = valueLabel(QStringLiteral("ph"), n_);
+    addRow(grid, QStringLiteral("Strain"), strain_);
+    addRow(grid, QStringLiteral("Status"), status_);
+    addRow(grid, QStringLiteral("Light Cycle (24/0, 18/6 or 12/12)"), cycle_);
+    addRow(grid, QStringLiteral("Light"), light_);
+    addRow(grid, QStringLiteral("Last Added Water"), watered_, QStringLiteral(" hours ago"));
+    addRow(grid, QStringLiteral("Last Added Nutrients"), nutrients_, QStringLiteral(" hours ago"));
+    addRow(grid, QStringLiteral("Height"), height_, QStringLiteral(" cm"));
+    addRow(grid, QStringLiteral("Pot Size"), potsize_);
+    addRow(grid, QStringLiteral("Soil pH"), ph_);
+
+    select_ = new QCheckBox(QStringLiteral("Select"));
+    select_->setObjectName(QStringLiteral("select%1").arg(n_));
+
+    auto* healthFrame = new QGroupBox(QStringLiteral("HEALTH"));
+    health_ = new QProgressBar;
+    health_->setObjectName(QStringLiteral("Prog%1").arg(n_));
+    health_->setRange(0, 100);
+    (new QVBoxLayout(healthFrame))->addWidget(health_);
+
+    auto* flowering = new QGroupBox(QStringLiteral("Flowering"));
+    auto* fgrid = new QGridLayout(flowering);
+    fgrid->setColumnStretch(1, 1);
+    percent_ = valueLabel(QStringLiteral("percent"), n_);
+    ounces_ = valueLabel(QStringLiteral("ounces"), n_);
+    fgrid->addWidget(new QLabel(QStringLiteral("Percent Complete:")), 0, 0);
+    fgrid->addWidget(percent_, 0, 1);
+    fgrid->addWidget(new QLabel(QStringLiteral(" %")), 0, 2);
+    fgrid->addWidget(new QLabel(QStringLiteral("Plant Yield:")), 1, 0);
+    fgrid->addWidget(ounces_, 1, 1);
+    fgrid->addWidget(new QLabel(QStringLiteral(" oz.")), 1, 2);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(grid);
+    left->addWidget(select_);
+    left->addWidget(healthFrame);
+    left->addWidget(flowering);
+    left->addStretch(1);
+
+    // The day counter sits at the bottom right of the picture, where the welcome text says.
+    picture_ = new PictureLabel;
+    picture_->setObjectName(QStringLiteral("Picture%1").arg(n_));
+    days_ = new QLabel;
+    days_->setObjectName(QStringLiteral("D%1").arg(n_));
+    days_->setToolTip(QStringLiteral("Days of growth"));
+    QFont df = days_->font();
+    df.setBold(true);
+    days_->setFont(df);
+    auto* dayRow = new QHBoxLayout;
+    dayRow->addStretch(1);
+    dayRow->addWidget(bold(QStringLiteral("PLANT %1 - DAY").arg(n_)));
+    dayRow->addWidget(days_);
+    auto* right = new QVBoxLayout;
+    right->addWidget(picture_, 1);
+    right->addLayout(dayRow);
+
+    auto* top = new QHBoxLayout(this);
+    top->addLayout(left, 3);
+    top->addLayout(right, 2);
+
+    connect(cycle_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        hub_.command([&](Game& g) { canopia::setCycle(g, n_, t.toStdString()); });
+    });
+    connect(select_, &QCheckBox::clicked, this, [this](bool on) {
+        hub_.command([&](Game& g) { canopia::selectPlant(g, n_, on); });
+    });
+
+    refreshView();
+}
+
+void PlantTabView::refreshView() {
+    const auto& p = hub_.game().s.slot(n_);
+    ui::setLabelText(days_, p.days.text());
+    ui::setLabelText(strain_, p.strain);
+    ui::setLabelText(status_, p.status);
+    ui::setTextKeepingCursor(cycle_, p.cycle);
+    cycle_->setEnabled(p.cycleEditable);
+    ui::setLabelText(light_, p.light);
+    ui::setLabelText(watered_, p.watered.text());
+    ui::setLabelText(nutrients_, p.nutrients.text());
+    ui::setLabelText(height_, canopia::formatNumber(p.height));
+    ui::setLabelText(potsize_, p.potsize);
+    ui::setLabelText(ph_, p.phReading);
+    select_->setEnabled(p.selectable);
+    select_->setChecked(p.selected);
+    health_->setValue(std::clamp(p.bar, 0, 100));
+    ui::setLabelText(percent_, canopia::formatNumber(p.percent));
+    ui::setLabelText(ounces_, canopia::formatNumber(p.ounces));
+    picture_->setPicture(ui::strainPicture(p.picture));
+}

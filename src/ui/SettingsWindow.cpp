@@ -1,0 +1,113 @@
+#include "ui/SettingsWindow.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "engine/Game.h"
+#include "engine/Windows.h"
+#include "progress/NewGame.h"
+#include "ui/UiText.h"
+#include "ui/WindowHub.h"
+
+using canopia::Game;
+using canopia::SettingsBox;
+
+namespace {
+
+QLabel* helpLabel(const QString& text) {
+    auto* l = new QLabel(text);
+    l->setWordWrap(true);
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    return l;
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(WindowHub& hub, QWidget* parent)
+    : GameDialog(hub, canopia::win::Settings, QStringLiteral("Game Settings"), parent, false) {
+    auto* frame = new QGroupBox(QStringLiteral("Game Settings"));
+    auto* grid = new QGridLayout(frame);
+    grid->setColumnStretch(3, 1);
+
+    budget_ = new QLineEdit;
+    budget_->setObjectName(QStringLiteral("budget"));
+    budget_->setMaxLength(3);
+    budget_->setMaximumWidth(70);
+    grid->addWidget(new QLabel(QStringLiteral("Grow Budget")), 0, 0);
+    grid->addWidget(budget_, 0, 1);
+    grid->addWidget(helpLabel(QStringLiteral("This sets the initial amount of money you will have to buy equipment and seeds. (£50-£300)")),
+                    0, 3);
+
+    personal_ = new QLineEdit;
+    personal_->setObjectName(QStringLiteral("personal"));
+    personal_->setMaximumWidth(70);
+    grid->addWidget(new QLabel(QStringLiteral("Personal Use")), 1, 0);
+    grid->addWidget(personal_, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("(grams per week)")), 1, 2);
+    grid->addWidget(helpLabel(QStringLiteral("Handicap - A designated amount will be removed from your money or harvest simulating personal use.")),
+                    1, 3);
+
+    auto* levelBox = new QHBoxLayout;
+    auto* options = new QVBoxLayout;
+    levels_ = new QButtonGroup(this);
+    const char* names[] = {"interm", "average", "expert"};
+    const char* captions[] = {"Novice", "Intermediate", "Expert"};
+    for (int i = 0; i < 3; ++i) {
+        auto* r = new QRadioButton(QString::fromLatin1(captions[i]));
+        r->setObjectName(QString::fromLatin1(names[i]));
+        levels_->addButton(r, i + 1);
+        options->addWidget(r);
+    }
+    levelBox->addLayout(options);
+    levelBox->addWidget(helpLabel(QStringLiteral("The level will determine how much help will be given throughout the game, and how easy the game will be.")),
+                        1);
+    grid->addLayout(levelBox, 2, 0, 1, 4);
+
+    ok_ = new QPushButton(QStringLiteral("OK"));
+    ok_->setObjectName(QStringLiteral("OKButton"));
+    ok_->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    auto* byDefault = new QPushButton(QStringLiteral("Default"));
+    byDefault->setObjectName(QStringLiteral("DefaultButton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(byDefault);
+    buttons->addStretch(1);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel);
+
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(frame);
+    top->addLayout(buttons);
+
+    // Every edit goes to the game, which may turn the box into "0" at once.
+    connect(budget_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        this->hub().command([&](Game& g) { canopia::settingsEdit(g, SettingsBox::Budget, t.toStdString()); });
+    });
+    connect(personal_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        this->hub().command([&](Game& g) { canopia::settingsEdit(g, SettingsBox::Personal, t.toStdString()); });
+    });
+    connect(levels_, &QButtonGroup::idClicked, this,
+            [this](int id) { this->hub().command([id](Game& g) { canopia::settingsChooseLevel(g, id); }); });
+    connect(byDefault, &QPushButton::clicked, this, [this] { this->hub().command(canopia::settingsDefault); });
+    connect(ok_, &QPushButton::clicked, this, [this] { this->hub().command(canopia::settingsOk); });
+    connect(cancel, &QPushButton::clicked, this, [this] { this->hub().command(canopia::settingsCancel); });
+
+    refreshView();
+}
+
+void SettingsWindow::refreshView() {
+    const auto& st = game().s.settings;
+    ui::setTextKeepingCursor(budget_, st.budget);
+    ui::setTextKeepingCursor(personal_, st.personal);
+    if (auto* b = levels_->button(st.option); b && !b->isChecked()) b->setChecked(true);
+}
+
+void SettingsWindow::reject() { this->hub().command(canopia::settingsCancel); }

@@ -1,0 +1,73 @@
+// The window program: the grow room and its windows on one game.
+
+#include <QApplication>
+#include <QTimer>
+#include <chrono>
+#include <cstring>
+#include <random>
+
+#include "engine/Game.h"
+#include "engine/Startup.h"
+#include "ui/MainWindow.h"
+#include "ui/QtFrontend.h"
+#include "ui/WindowHub.h"
+
+namespace {
+
+// Quits as soon as the main window has painted once: the start-up benchmark times this.
+class FirstPaintQuit : public QObject {
+public:
+    explicit FirstPaintQuit(QWidget* window) : window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+std::uint64_t freshSeed() {
+    std::random_device rd;
+    auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return (static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^ now;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool quitAfterFirstPaint = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--quit-after-first-paint") == 0) quitAfterFirstPaint = true;
+
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Canopia"));
+    QApplication::setApplicationName(QStringLiteral("canopia"));
+    // The grow room's own close box ends the program, even while a hidden main window waits
+    // for its settings.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    canopia::Game game(nullptr, freshSeed());
+    WindowHub hub(game);
+    QtFrontend frontend(hub);
+    game.setFrontend(&frontend);
+
+    canopia::mainWindowStartup(game);
+    MainWindow window(hub);
+    frontend.setDialogParent(&window);
+
+    FirstPaintQuit firstPaint(&window);
+    if (quitAfterFirstPaint) app.installEventFilter(&firstPaint);
+
+    window.resize(window.sizeHint().expandedTo(QSize(960, 680)));
+    window.show();
+    int rc = app.exec();
+    game.setFrontend(nullptr);
+    return rc;
+}
