@@ -1,7 +1,483 @@
 #include "cli/Console.h"
 
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <istream>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/Line.h"
+#include "cli/StateFields.h"
+#include "economy/Shops.h"
+#include "engine/Commands.h"
+#include "engine/Startup.h"
+#include "engine/Turn.h"
+#include "engine/Windows.h"
+#include "lifecycle/Germination.h"
+#include "lifecycle/Lighting.h"
+#include "lifecycle/Potting.h"
+#include "progress/NewGame.h"
+
 namespace canopia::cli {
 
-int runConsole(std::istream&, std::ostream&, int, char**) { return 0; }
+namespace {
+
+using Args = std::vector<std::string>;
+
+// What the game shows becomes one tagged line; questions take the queued answers.
+class ConsoleFrontend : public Frontend {
+public:
+    explicit ConsoleFrontend(std::ostream& out) : out_(out) {}
+
+    void messageBox(const std::string& text) override { print("box", text); }
+    bool askYesNo(const std::string& text) override {
+        print("ask", text);
+        bool yes = !answers.empty() && answers.front();
+        if (!answers.empty()) answers.pop_front();
+        print("answer", yes ? "yes" : "no");
+        return yes;
+    }
+    void openedByGame(const std::string& window) override { print("open", window); }
+
+    void print(const char* tag, const std::string& text) {
+        out_ << tag << ": " << escapeLineBreaks(text) << '\n';
+    }
+
+    std::deque<bool> answers;
+
+private:
+    std::ostream& out_;
+};
+
+struct Options {
+    std::uint64_t seed = 0;
+    std::string gameDir;       // where the saved game lives; empty: the window program's folder
+    bool strict = false;
+};
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    auto clock = std::chrono::system_clock::now().time_since_epoch().count();
+    o.seed = static_cast<std::uint64_t>(clock);
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (arg == "--strict") {
+            o.strict = true;
+        } else if (arg == "--seed" && hasValue) {
+            std::string v = argv[++i];
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.seed);
+            if (v.empty() || ec != std::errc() || p != v.data() + v.size()) {
+                error = "--seed needs a whole number, not: " + v;
+                return std::nullopt;
+            }
+        } else if (arg == "--game-dir" && hasValue) {
+            o.gameDir = argv[++i];
+        } else if (arg == "--seed" || arg == "--game-dir") {
+            error = arg + " needs a value";
+            return std::nullopt;
+        } else {
+            error = "unknown option: " + arg + " (usage: canopia-cli [--seed N] [--game-dir DIR] [--strict])";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+// ---- argument words ---------------------------------------------------------------------
+
+std::string arity(const Args& a, size_t lo, size_t hi, const char* usage) {
+    if (a.size() < lo || a.size() > hi) return std::string("usage: ") + usage;
+    return "";
+}
+
+// A position such as a slot or a row, lo to hi. Returns why it is refused, or "".
+std::string readIndex(const std::string& text, int lo, int hi, const char* what, int& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (text.empty() || ec != std::errc() || p != text.data() + text.size())
+        return std::string(what) + " must be a number: " + text;
+    if (out < lo || out > hi)
+        return std::string(what) + " " + text + " is out of range (" + std::to_string(lo) + " to " +
+               std::to_string(hi) + ")";
+    return "";
+}
+
+// 1 novice, 2 intermediate, 3 expert; 0 for any other word.
+int levelNumber(const std::string& word) {
+    if (word == "novice") return 1;
+    if (word == "intermediate") return 2;
+    if (word == "expert") return 3;
+    return 0;
+}
+
+std::optional<bool> onOff(const std::string& word) {
+    if (word == "on") return true;
+    if (word == "off") return false;
+    return std::nullopt;
+}
+
+std::optional<ShopId> shopNamed(const std::string& word) {
+    if (word == "seeds") return ShopId::Seeds;
+    if (word == "compost") return ShopId::Compost;
+    if (word == "lights") return ShopId::Lights;
+    if (word == "equipment") return ShopId::Equipment;
+    return std::nullopt;
+}
+
+// The pot window's size options, in its order.
+int potSizeNamed(const std::string& word) {
+    static const char* const words[] = {"3.5", "5.0", "1gal", "3gal"};
+    for (int i = 0; i < 4; ++i)
+        if (word == words[i]) return i + 1;
+    return 0;
+}
+
+// ---- the console --------------------------------------------------------------------------
+
+class Console {
+public:
+    Console(std::ostream& out, const Options& options)
+        : out_(out), ui_(out), g_(&ui_, options.seed), options_(options) {
+        mainWindowStartup(g_);
+    }
+
+    enum class Outcome { Go, Quit, Fail };
+
+    Outcome runLine(const std::string& line) {
+        if (isSkippedLine(line)) return Outcome::Go;
+        std::string why;
+        auto args = splitArguments(line, why);
+        if (args) why = run(*args);
+        out_.flush();
+        if (!why.empty()) {
+            ui_.print("error", why);
+            out_.flush();
+            return options_.strict ? Outcome::Fail : Outcome::Go;
+        }
+        return quit_ ? Outcome::Quit : Outcome::Go;
+    }
+
+private:
+    using Handler = std::string (Console::*)(const Args&);
+
+    std::string run(const Args& line) {
+        static const std::map<std::string, Handler> commands{
+            {"newgame", &Console::newGame},   {"settings", &Console::settings},
+            {"new", &Console::newShorthand},  {"level", &Console::level},
+            {"step", &Console::step},         {"done", &Console::done},
+            {"select", &Console::select},     {"history", &Console::history},
+            {"answer", &Console::answer},     {"rng", &Console::rng},
+            {"set", &Console::set},           {"show", &Console::show},
+            {"quit", &Console::quit},         {"buy", &Console::buyItem},
+            {"germinate", &Console::germinateSeed}, {"pot", &Console::pot},
+            {"discard", &Console::discard},   {"light", &Console::light},
+        };
+        if (line.empty()) return "";
+        auto it = commands.find(line.front());
+        if (it == commands.end()) return "unknown command: " + line.front();
+        return (this->*it->second)(Args(line.begin() + 1, line.end()));
+    }
+
+    // The main window's menus and buttons can be used only while it shows: New Game hides it
+    // until its settings are confirmed or cancelled.
+    std::string mainWindowUsable() const {
+        return g_.s.mainWindowShown ? "" : "the main window is hidden until the settings window is closed";
+    }
+
+    // A command of a secondary window works while the window shows; otherwise it is opened as
+    // its main-window button opens it, when that button is usable.
+    std::string reach(const char* window, bool Buttons::*button, const char* caption, void (*open)(Game&)) {
+        if (g_.s.isOpen(window)) return "";
+        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        if (!(g_.s.main.buttons.*button)) return std::string("the \"") + caption + "\" button is unusable";
+        open(g_);
+        return "";
+    }
+
+    // Runs a command whose checks may fail after it has opened a window or clicked an option:
+    // a refusal puts the whole record back as it was.
+    template <class Action>
+    std::string atomically(Action action) {
+        GameState before = g_.s;
+        std::string why = action();
+        if (!why.empty()) g_.s = before;
+        return why;
+    }
+
+    // ---- main window and settings --------------------------------------------------------
+
+    std::string newGame(const Args& a) {
+        if (auto why = arity(a, 0, 0, "newgame"); !why.empty()) return why;
+        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        newGameCommand(g_);
+        return "";
+    }
+
+    std::string settings(const Args& a) {
+        const char* usage = "settings level novice|intermediate|expert | budget TEXT | personal TEXT | default | ok | cancel";
+        if (a.empty()) return std::string("usage: ") + usage;
+        const std::string& what = a[0];
+        bool typed = what == "budget" || what == "personal";
+        bool pressed = what == "default" || what == "ok" || what == "cancel";
+        if (!typed && !pressed && what != "level") return "unknown settings command: " + what;
+        if (auto why = arity(a, pressed ? 1 : 2, pressed ? 1 : 2, usage); !why.empty()) return why;
+        int option = what == "level" ? levelNumber(a[1]) : 0;
+        if (what == "level" && option == 0) return "unknown level: " + a[1];
+        if (!g_.s.isOpen(win::Settings)) return "the settings window is not open";
+
+        if (what == "level") settingsChooseLevel(g_, option);
+        else if (what == "budget") settingsType(g_, SettingsBox::Budget, a[1]);
+        else if (what == "personal") settingsType(g_, SettingsBox::Personal, a[1]);
+        else if (what == "default") settingsDefault(g_);
+        else if (what == "ok") settingsOk(g_);
+        else settingsCancel(g_);
+        return "";
+    }
+
+    std::string newShorthand(const Args& a) {
+        if (auto why = arity(a, 3, 3, "new BUDGET PERSONAL novice|intermediate|expert"); !why.empty()) return why;
+        int option = levelNumber(a[2]);
+        if (option == 0) return "unknown level: " + a[2];
+        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        newGameCommand(g_);
+        settingsChooseLevel(g_, option);
+        settingsType(g_, SettingsBox::Budget, a[0]);
+        settingsType(g_, SettingsBox::Personal, a[1]);
+        settingsOk(g_);
+        return "";
+    }
+
+    std::string level(const Args& a) {
+        if (auto why = arity(a, 1, 1, "level novice|intermediate|expert"); !why.empty()) return why;
+        int option = levelNumber(a[0]);
+        if (option == 0) return "unknown level: " + a[0];
+        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        openLevelWindow(g_);
+        levelChoose(g_, option);
+        levelOk(g_);
+        return "";
+    }
+
+    std::string step(const Args& a) {
+        if (auto why = arity(a, 1, 1, "step day|6h"); !why.empty()) return why;
+        if (a[0] != "day" && a[0] != "6h") return "unknown time step: " + a[0];
+        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        chooseTimeStep(g_, a[0] == "day" ? TimeStep::Day : TimeStep::SixHours);
+        return "";
+    }
+
+    std::string done(const Args& a) {
+        if (auto why = arity(a, 0, 0, "done"); !why.empty()) return why;
+        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        if (!pressDone(g_)) return "the \"Done\" button is unusable";
+        return "";
+    }
+
+    std::string select(const Args& a) {
+        if (auto why = arity(a, 2, 2, "select N on|off"); !why.empty()) return why;
+        int n = 0;
+        if (auto why = readIndex(a[0], 1, kSlots, "plant", n); !why.empty()) return why;
+        auto on = onOff(a[1]);
+        if (!on) return "select takes on or off, not: " + a[1];
+        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        if (!selectPlant(g_, n, *on)) return "the Select box of plant " + a[0] + " is unusable";
+        return "";
+    }
+
+    std::string history(const Args& a) {
+        if (auto why = arity(a, 1, 1, "history clear"); !why.empty()) return why;
+        if (a[0] != "clear") return "unknown history command: " + a[0];
+        if (!g_.s.isOpen(win::History)) {
+            if (auto why = mainWindowUsable(); !why.empty()) return why;
+            openHistory(g_);
+        }
+        clearHistory(g_);
+        return "";
+    }
+
+    // ---- the console's own controls --------------------------------------------------------
+
+    std::string answer(const Args& a) {
+        if (a.empty()) return "usage: answer yes|no ...";
+        for (const auto& w : a)
+            if (w != "yes" && w != "no") return "answer takes yes or no, not: " + w;
+        for (const auto& w : a) ui_.answers.push_back(w == "yes");
+        return "";
+    }
+
+    std::string rng(const Args& a) {
+        const char* usage = "rng U ... | rng always U | rng seeded";
+        if (a.empty()) return std::string("usage: ") + usage;
+        if (a[0] == "seeded") {
+            if (auto why = arity(a, 1, 1, usage); !why.empty()) return why;
+            g_.rng.setConstant(std::nullopt);
+            return "";
+        }
+        bool always = a[0] == "always";
+        if (always)
+            if (auto why = arity(a, 2, 2, usage); !why.empty()) return why;
+        std::vector<double> numbers;
+        for (size_t i = always ? 1 : 0; i < a.size(); ++i) {
+            auto u = parseNumber(a[i]);
+            if (!u || *u < 0 || *u >= 1) return "not a number in [0, 1): " + a[i];
+            numbers.push_back(*u);
+        }
+        if (always) g_.rng.setConstant(numbers.front());
+        else
+            for (double u : numbers) g_.rng.push(u);
+        return "";
+    }
+
+    std::string set(const Args& a) {
+        if (auto why = arity(a, 2, 2, "set PATH VALUE"); !why.empty()) return why;
+        return setStateField(g_, a[0], a[1]);
+    }
+
+    std::string show(const Args& a) {
+        if (auto why = arity(a, 0, 0, "show"); !why.empty()) return why;
+        out_ << "state: " << stateLine(g_) << '\n';
+        return "";
+    }
+
+    std::string quit(const Args& a) {
+        if (auto why = arity(a, 0, 0, "quit"); !why.empty()) return why;
+        quit_ = true;
+        return "";
+    }
+
+    // ---- shops, seeds, pots, lamps ---------------------------------------------------------
+
+    // Every shop can be reached from any other through its "Other Items" buttons, and the first
+    // one from the main window's "Shopping" or from the seed, pot and lighting windows.
+    std::string shopReachable() const {
+        for (const char* w : {win::SeedShop, win::CompostShop, win::LightShop, win::EquipmentShop,
+                              win::Seeds, win::Pots, win::Lighting})
+            if (g_.s.isOpen(w)) return "";
+        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        const Buttons& b = g_.s.main.buttons;
+        if (b.Shopping || b.Seeds || b.Pots || b.Lights) return "";
+        return "the \"Shopping\" button is unusable";
+    }
+
+    std::string buyItem(const Args& a) {
+        if (auto why = arity(a, 1, 2, "buy seeds|compost|lights|equipment [ENTRY]"); !why.empty()) return why;
+        auto shop = shopNamed(a[0]);
+        if (!shop) return "unknown shop: " + a[0];
+        int entry = -1;
+        if (a.size() == 2) {
+            entry = findShopEntry(*shop, a[1]);
+            if (entry < 0) return "no entry \"" + a[1] + "\" in the " + a[0] + " shop";
+        }
+        return atomically([&] {
+            if (auto why = shopReachable(); !why.empty()) return why;
+            if (!g_.s.isOpen(shopWindowName(*shop))) openShop(g_, *shop);
+            if (entry >= 0 && !selectShopEntry(g_, *shop, entry)) return "\"" + a[1] + "\" cannot be selected";
+            buy(g_, *shop);
+            return std::string();
+        });
+    }
+
+    std::string germinateSeed(const Args& a) {
+        if (auto why = arity(a, 0, 1, "germinate [ROW]"); !why.empty()) return why;
+        int row = 0;
+        if (a.size() == 1)
+            if (auto why = readIndex(a[0], 1, kSeedRows, "seed row", row); !why.empty()) return why;
+        return atomically([&] {
+            if (auto why = reach(win::Seeds, &Buttons::Seeds, "Seeds", &openSeedWindow); !why.empty()) return why;
+            if (row > 0 && !chooseSeedRow(g_, row)) return "seed row " + a[0] + " cannot be chosen";
+            germinate(g_);
+            return std::string();
+        });
+    }
+
+    std::string pot(const Args& a) {
+        const char* usage = "pot [bag=K] [size=3.5|5.0|1gal|3gal] [vermiculite=on|off] [perlite=on|off]";
+        std::map<std::string, std::string> named;
+        for (const auto& arg : a) {
+            size_t eq = arg.find('=');
+            std::string key = arg.substr(0, eq);
+            if (eq == std::string::npos || (key != "bag" && key != "size" && key != "vermiculite" && key != "perlite"))
+                return "unknown pot argument: " + arg + " (usage: " + usage + ")";
+            if (!named.emplace(key, arg.substr(eq + 1)).second) return key + " is given twice";
+        }
+        int bag = 0, size = 0;
+        std::optional<bool> vermiculite, perlite;
+        if (named.count("bag"))
+            if (auto why = readIndex(named["bag"], 1, kCompostBags, "compost bag", bag); !why.empty()) return why;
+        if (named.count("size") && (size = potSizeNamed(named["size"])) == 0) return "unknown pot size: " + named["size"];
+        if (named.count("vermiculite") && !(vermiculite = onOff(named["vermiculite"])))
+            return "vermiculite takes on or off, not: " + named["vermiculite"];
+        if (named.count("perlite") && !(perlite = onOff(named["perlite"])))
+            return "perlite takes on or off, not: " + named["perlite"];
+
+        return atomically([&] {
+            if (auto why = reach(win::Pots, &Buttons::Pots, "Pots", &openPotWindow); !why.empty()) return why;
+            if (bag > 0 && !potChooseBag(g_, bag)) return "compost bag " + named["bag"] + " cannot be chosen";
+            if (size > 0 && !potChooseSize(g_, size)) return "the " + named["size"] + " size cannot be chosen";
+            if (vermiculite && !potSetVermiculite(g_, *vermiculite))
+                return std::string("the \"Add Vermiculite\" box is unusable");
+            if (perlite && !potSetPerlite(g_, *perlite)) return std::string("the \"Add Perlite\" box is unusable");
+            potOk(g_);
+            return std::string();
+        });
+    }
+
+    std::string discard(const Args& a) {
+        if (auto why = arity(a, 1, 1, "discard K"); !why.empty()) return why;
+        int bag = 0;
+        if (auto why = readIndex(a[0], 1, kCompostBags, "compost bag", bag); !why.empty()) return why;
+        return atomically([&] {
+            if (auto why = reach(win::Pots, &Buttons::Pots, "Pots", &openPotWindow); !why.empty()) return why;
+            if (!discardBag(g_, bag)) return "the \"Discard\" button of compost bag " + a[0] + " is unusable";
+            return std::string();
+        });
+    }
+
+    std::string light(const Args& a) {
+        if (auto why = arity(a, 0, 1, "light [ROW]"); !why.empty()) return why;
+        int row = 0;
+        if (a.size() == 1)
+            if (auto why = readIndex(a[0], 1, kLampRows, "lamp row", row); !why.empty()) return why;
+        return atomically([&] {
+            if (auto why = reach(win::Lighting, &Buttons::Lights, "Lights", &openLightingWindow); !why.empty())
+                return why;
+            if (row > 0 && !chooseLampRow(g_, row)) return "lamp row " + a[0] + " cannot be chosen";
+            lightingOk(g_);
+            return std::string();
+        });
+    }
+
+    std::ostream& out_;
+    ConsoleFrontend ui_;
+    Game g_;
+    Options options_;
+    bool quit_ = false;
+};
+
+} // namespace
+
+int runConsole(std::istream& in, std::ostream& out, int argc, char** argv) {
+    std::string error;
+    auto options = parseOptions(argc, argv, error);
+    if (!options) {
+        out << "error: " << escapeLineBreaks(error) << '\n';
+        return 2;
+    }
+    Console console(out, *options);
+    std::string line;
+    while (std::getline(in, line)) {
+        switch (console.runLine(line)) {
+        case Console::Outcome::Go: break;
+        case Console::Outcome::Quit: return 0;
+        case Console::Outcome::Fail: return 2;
+        }
+    }
+    return 0;
+}
 
 } // namespace canopia::cli

@@ -1,1 +1,8 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "cli/Console.h"
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    return canopia::cli::runConsole(std::cin, std::cout, argc, argv);
+}

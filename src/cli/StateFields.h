@@ -1,0 +1,27 @@
+#pragma once
+// The game record as the console shows it and lets a script write it: one tree of named fields
+// serves both `show` (the whole record as one JSON object) and `set PATH VALUE` (one field).
+// Scripts outside the project read these keys, so their names and order do not change.
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Game.h"
+
+namespace canopia::cli {
+
+using Json = nlohmann::ordered_json;
+
+// Every field, in the documented key order.
+Json stateJson(const Game& g);
+
+// The JSON text of stateJson on one line; a text that is not valid UTF-8 never stops it.
+std::string stateLine(const Game& g);
+
+// Writes one field, as the hidden statistics window would: `path` is a key of stateJson with
+// list positions counted from 1 ("slots.2.health"). A placeholder word ("D", "G", "soil"...)
+// sets the unset state. Returns "" when done, otherwise why the field was left unchanged.
+std::string setStateField(Game& g, const std::string& path, const std::string& value);
+
+} // namespace canopia::cli
