@@ -31,6 +31,9 @@ HistoryWindow::HistoryWindow(WindowHub& hub, QWidget* parent)
     clear->setObjectName(QStringLiteral("Clear"));
     auto* close = new QPushButton(QStringLiteral("Close"));
     close->setObjectName(QStringLiteral("Close"));
+    // Enter closes; emptying the history takes a deliberate click.
+    clear->setAutoDefault(false);
+    close->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(clear);

@@ -47,6 +47,7 @@ QLabel* display(const char* name, int minWidth = 70) {
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setMinimumWidth(minWidth);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return l;
 }
 
@@ -74,7 +75,7 @@ MainWindow::MainWindow(WindowHub& hub, QWidget* parent) : QMainWindow(parent), h
     top->addWidget(buildTopRow());
     top->addWidget(buildTimeRow());
     auto* middle = new QHBoxLayout;
-    middle->addWidget(buildTabs(), 3);
+    middle->addWidget(buildTabs(), 5);
     middle->addWidget(buildInformation(), 2);
     top->addLayout(middle, 1);
     top->addWidget(buildBottomStrip());
@@ -230,24 +231,33 @@ QWidget* MainWindow::buildBottomStrip() {
     auto* h = new QHBoxLayout(strip);
     h->setContentsMargins(0, 0, 0, 0);
 
+    // Each slider is as wide as its scale text, so the marks fall roughly where they belong.
     auto* climate = new QGridLayout;
+    climate->setVerticalSpacing(0);
     humidity_ = new QSlider(Qt::Horizontal);
     humidity_->setObjectName(QStringLiteral("humidity"));
     humidity_->setRange(0, 100);
     temperature_ = new QSlider(Qt::Horizontal);
     temperature_->setObjectName(QStringLiteral("temperature"));
     temperature_->setRange(0, 15);
+    QLabel* humidityScale = plainLabel(QStringLiteral(" 0%                  50%               100%"));
+    QLabel* temperatureScale = plainLabel(QStringLiteral(" 68oF              81.5oF             95oF"));
+    humidity_->setFixedWidth(humidityScale->sizeHint().width());
+    temperature_->setFixedWidth(temperatureScale->sizeHint().width());
     climate->addWidget(new QLabel(QStringLiteral("Humidity")), 0, 0);
     climate->addWidget(humidity_, 0, 1);
-    climate->addWidget(plainLabel(QStringLiteral(" 0%                  50%               100%")), 1, 1);
-    climate->addWidget(new QLabel(QStringLiteral("Temperature")), 2, 0);
-    climate->addWidget(temperature_, 2, 1);
-    climate->addWidget(plainLabel(QStringLiteral(" 68oF              81.5oF             95oF")), 3, 1);
+    climate->addWidget(humidityScale, 1, 1);
+    climate->setRowMinimumHeight(2, 10);
+    climate->addWidget(new QLabel(QStringLiteral("Temperature")), 3, 0);
+    climate->addWidget(temperature_, 3, 1);
+    climate->addWidget(temperatureScale, 4, 1);
+    climate->setRowStretch(5, 1);
     connect(humidity_, &QSlider::valueChanged, this, [this](int) {
         // The humidity rules come with the climate equipment; until then the state stands.
         refreshView();
     });
-    h->addLayout(climate, 2);
+    h->addLayout(climate);
+    h->addStretch(1);
 
     auto* lights = new QGroupBox(QStringLiteral("lIGHT DISTANCE FROM PLANT"));
     auto* lg = new QGridLayout(lights);
@@ -264,7 +274,8 @@ QWidget* MainWindow::buildBottomStrip() {
         // The light-distance rules come with the lamps; until then the state stands.
         connect(s, &QSlider::valueChanged, this, [this](int) { refreshView(); });
     }
-    h->addWidget(lights, 1);
+    h->addWidget(lights);
+    h->addStretch(1);
 
     auto* info = new QGridLayout;
     level_ = display("level", 40);

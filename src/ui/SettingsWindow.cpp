@@ -34,7 +34,7 @@ SettingsWindow::SettingsWindow(WindowHub& hub, QWidget* parent)
     : GameDialog(hub, canopia::win::Settings, QStringLiteral("Game Settings"), parent, false) {
     auto* frame = new QGroupBox(QStringLiteral("Game Settings"));
     auto* grid = new QGridLayout(frame);
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(2, 1);
 
     budget_ = new QLineEdit;
     budget_->setObjectName(QStringLiteral("budget"));
@@ -43,16 +43,18 @@ SettingsWindow::SettingsWindow(WindowHub& hub, QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("Grow Budget")), 0, 0);
     grid->addWidget(budget_, 0, 1);
     grid->addWidget(helpLabel(QStringLiteral("This sets the initial amount of money you will have to buy equipment and seeds. (£50-£300)")),
-                    0, 3);
+                    1, 0, 1, 3);
+    grid->setRowMinimumHeight(2, 8);
 
     personal_ = new QLineEdit;
     personal_->setObjectName(QStringLiteral("personal"));
     personal_->setMaximumWidth(70);
-    grid->addWidget(new QLabel(QStringLiteral("Personal Use")), 1, 0);
-    grid->addWidget(personal_, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("(grams per week)")), 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Personal Use")), 3, 0);
+    grid->addWidget(personal_, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("(grams per week)")), 3, 2);
     grid->addWidget(helpLabel(QStringLiteral("Handicap - A designated amount will be removed from your money or harvest simulating personal use.")),
-                    1, 3);
+                    4, 0, 1, 3);
+    grid->setRowMinimumHeight(5, 8);
 
     auto* levelBox = new QHBoxLayout;
     auto* options = new QVBoxLayout;
@@ -68,7 +70,7 @@ SettingsWindow::SettingsWindow(WindowHub& hub, QWidget* parent)
     levelBox->addLayout(options);
     levelBox->addWidget(helpLabel(QStringLiteral("The level will determine how much help will be given throughout the game, and how easy the game will be.")),
                         1);
-    grid->addLayout(levelBox, 2, 0, 1, 4);
+    grid->addLayout(levelBox, 6, 0, 1, 3);
 
     ok_ = new QPushButton(QStringLiteral("OK"));
     ok_->setObjectName(QStringLiteral("OKButton"));
@@ -85,6 +87,7 @@ SettingsWindow::SettingsWindow(WindowHub& hub, QWidget* parent)
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(frame);
+    setMinimumWidth(460);
     top->addLayout(buttons);
 
     // Every edit goes to the game, which may turn the box into "0" at once.
