@@ -70,6 +70,7 @@ void useAPotAndCompost(Game& g, const PotSize& size) {
     for (auto& bag : w.bags) {
         if (bag.litres > 1) continue;
         bag.type.clear();
+        bag.litres = 0;
         bag.chosen = bag.available = bag.discardEnabled = false;
     }
     if (CompostBag* bag = chosenBag(w)) bag->litres -= size.litresUsed;
