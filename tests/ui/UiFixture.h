@@ -1,0 +1,81 @@
+#pragma once
+// A whole window program on one game, with message boxes recorded instead of shown.
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Game.h"
+#include "engine/Startup.h"
+#include "engine/Windows.h"
+#include "ui/MainWindow.h"
+#include "ui/QtFrontend.h"
+#include "ui/WindowHub.h"
+
+// Real window handling, but boxes and questions never block: they are written down.
+class TestFrontend : public QtFrontend {
+public:
+    using QtFrontend::QtFrontend;
+    void messageBox(const std::string& text) override { boxes.push_back(text); }
+    bool askYesNo(const std::string& text) override {
+        asked.push_back(text);
+        if (answers.empty()) return false;
+        bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void clockTick() override {
+        QtFrontend::clockTick();
+        if (onTick) onTick();
+    }
+
+    std::vector<std::string> boxes;
+    std::vector<std::string> asked;
+    std::deque<bool> answers;
+    std::function<void()> onTick;
+};
+
+struct UiFixture {
+    canopia::Game game{nullptr, 1};
+    WindowHub hub{game};
+    TestFrontend frontend{hub};
+    std::unique_ptr<MainWindow> main;
+
+    UiFixture() {
+        game.setFrontend(&frontend);
+        canopia::mainWindowStartup(game);
+        main = std::make_unique<MainWindow>(hub);
+        main->show();
+    }
+    ~UiFixture() {
+        main.reset();
+        game.setFrontend(nullptr);
+    }
+
+    template <class T = QWidget>
+    T* child(const char* name) const {
+        return main->findChild<T*>(QString::fromLatin1(name));
+    }
+    template <class T = QWidget>
+    T* child(QWidget* window, const char* name) const {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    QAction* menuAction(const char* name) const { return child<QAction>(name); }
+    QWidget* window(const char* name) const { return hub.window(QString::fromLatin1(name)); }
+    QString label(const char* name) const { return child<QLabel>(name)->text(); }
+    void click(const char* name) const { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
+    void click(QWidget* window, const char* name) const {
+        QTest::mouseClick(child<QPushButton>(window, name), Qt::LeftButton);
+    }
+
+    // File > New Game, then OK with the settings as they stand.
+    void startGame() {
+        menuAction("newGame")->trigger();
+        click(window(canopia::win::Settings), "OKButton");
+    }
+};
