@@ -33,12 +33,14 @@ void lightCycleChanged(Game& g, int n) {
         p.ounces = 0;
     }
 
-    // Plants under one lamp live by one cycle and one distance.
+    // Plants under one lamp live by one cycle and one distance. The distance goes over before
+    // the cycle: the other plant's own change handling hands its distance back to this one, and
+    // by then it must be this plant's distance, not the one the other plant had.
     for (int m = 1; m <= kSlots; ++m) {
         if (m == n || !s.slot(m).sharesLampWith(p)) continue;
+        s.slot(m).lightDistance = p.lightDistance;
         setCycle(g, m, p.cycle);
         setStatus(g, m, p.status);
-        s.slot(m).lightDistance = p.lightDistance;
     }
 }
 
