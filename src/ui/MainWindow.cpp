@@ -19,13 +19,21 @@
 
 #include "engine/Commands.h"
 #include "engine/Turn.h"
+#include "economy/Shops.h"
 #include "engine/Windows.h"
+#include "lifecycle/Germination.h"
+#include "lifecycle/Lighting.h"
+#include "lifecycle/Potting.h"
 #include "progress/NewGame.h"
 #include "state/Values.h"
 #include "ui/HistoryWindow.h"
 #include "ui/LevelWindow.h"
+#include "ui/LightingWindow.h"
 #include "ui/PlantTabView.h"
+#include "ui/PotWindow.h"
+#include "ui/SeedWindow.h"
 #include "ui/SettingsWindow.h"
+#include "ui/ShopWindow.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
 
@@ -104,6 +112,13 @@ void MainWindow::createWindows() {
     addWindow<SettingsWindow>(win::Settings);
     addWindow<LevelWindow>(win::Level);
     addWindow<HistoryWindow>(win::History);
+    addWindow<SeedWindow>(win::Seeds);
+    addWindow<PotWindow>(win::Pots);
+    addWindow<LightingWindow>(win::Lighting);
+    for (auto shop : {canopia::ShopId::Seeds, canopia::ShopId::Compost, canopia::ShopId::Lights,
+                      canopia::ShopId::Equipment})
+        hub_.addLazy(QString::fromLatin1(canopia::shopWindowName(shop)),
+                     [this, shop] { return new ShopWindow(hub_, shop, this); });
 }
 
 // ---- layout ---------------------------------------------------------------------------------
@@ -337,13 +352,16 @@ void MainWindow::openCommand(void (*op)(Game&), const char* window) {
     hub_.raise(QString::fromLatin1(window));
 }
 
-// The windows these open are added with the shops and the plant windows.
-void MainWindow::seedsClicked() {}
+void MainWindow::seedsClicked() { openCommand(canopia::openSeedWindow, win::Seeds); }
+void MainWindow::lightsClicked() { openCommand(canopia::openLightingWindow, win::Lighting); }
+void MainWindow::potsClicked() { openCommand(canopia::openPotWindow, win::Pots); }
+void MainWindow::shoppingClicked() {
+    openCommand([](Game& g) { canopia::openShop(g, canopia::ShopId::Seeds); }, win::SeedShop);
+}
+
+// The windows these open come with the watering and harvest rules.
 void MainWindow::waterClicked() {}
-void MainWindow::lightsClicked() {}
-void MainWindow::potsClicked() {}
 void MainWindow::harvestClicked() {}
-void MainWindow::shoppingClicked() {}
 void MainWindow::valueClicked() {}
 
 void MainWindow::doneClicked() { hub_.command(canopia::pressDone); }

@@ -1,0 +1,152 @@
+#include "ui/ShopWindow.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "economy/Shops.h"
+#include "engine/Game.h"
+#include "ui/UiText.h"
+#include "ui/WindowHub.h"
+#include "ui/WindowParts.h"
+
+using canopia::Game;
+using canopia::ShopId;
+
+namespace {
+
+const char* frameTitle(ShopId shop) {
+    switch (shop) {
+    case ShopId::Seeds: return "Seeds";
+    case ShopId::Compost: return "Compost and Pots";
+    case ShopId::Lights: return "Lights";
+    case ShopId::Equipment: break;
+    }
+    return "Other Equipment";
+}
+
+// The caption of the "Other Items" button that leads to a shop.
+const char* shopButtonCaption(ShopId shop) {
+    switch (shop) {
+    case ShopId::Seeds: return "Seeds";
+    case ShopId::Compost: return "Compost";
+    case ShopId::Lights: return "Lights";
+    case ShopId::Equipment: break;
+    }
+    return "Equipment";
+}
+
+QLineEdit* readOnlyBox(const QString& name) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    return box;
+}
+
+} // namespace
+
+ShopWindow::ShopWindow(WindowHub& hub, ShopId shop, QWidget* parent)
+    : GameDialog(hub, canopia::shopWindowName(shop), QStringLiteral("Shopping"), parent, true), shop_(shop) {
+    auto* frame = new QGroupBox(QString::fromLatin1(frameTitle(shop)));
+    frame->setObjectName(QStringLiteral("Frame1"));
+    list_ = new QComboBox;
+    list_->setObjectName(QStringLiteral("list"));
+    list_->setPlaceholderText(ui::qs(canopia::shopPrompt(shop)));
+    list_->setMaxVisibleItems(20);
+    fillList();
+
+    info_ = new QPlainTextEdit;
+    info_->setObjectName(QStringLiteral("information"));
+    info_->setReadOnly(true);
+    info_->setMinimumHeight(info_->fontMetrics().lineSpacing() * 6);
+
+    price_ = readOnlyBox(QStringLiteral("price"));
+    price_->setAlignment(Qt::AlignRight);
+    price_->setMaximumWidth(80);
+    budget_ = readOnlyBox(QStringLiteral("budgetBox"));
+    budget_->setAlignment(Qt::AlignRight);
+    budget_->setMaximumWidth(110);
+
+    auto* money = new QHBoxLayout;
+    money->addWidget(new QLabel(QStringLiteral("£")));
+    money->addWidget(price_);
+    money->addStretch(1);
+    money->addWidget(new QLabel(QStringLiteral("Budget")));
+    money->addWidget(budget_);
+
+    auto* inFrame = new QVBoxLayout(frame);
+    inFrame->addWidget(list_);
+    inFrame->addWidget(new QLabel(QStringLiteral("Information")));
+    inFrame->addWidget(info_, 1);
+    inFrame->addLayout(money);
+
+    auto* buy = ui::namedButton(QStringLiteral("Buy"), QStringLiteral("Buy"));
+    auto* close = ui::namedButton(QStringLiteral("Close"), QStringLiteral("Close"));
+    // Enter closes the shop; spending money takes a deliberate click.
+    close->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(buy);
+    buttons->addWidget(close);
+
+    auto* others = new QGroupBox(QStringLiteral("Other Items"));
+    auto* otherRow = new QHBoxLayout(others);
+    for (ShopId to : {ShopId::Seeds, ShopId::Compost, ShopId::Lights, ShopId::Equipment}) {
+        if (to == shop) continue;
+        const QString caption = QString::fromLatin1(shopButtonCaption(to));
+        auto* b = ui::namedButton(caption, QStringLiteral("other") + caption);
+        otherRow->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, to] {
+            this->hub().command([this, to](Game& g) { canopia::switchShop(g, shop_, to); });
+        });
+    }
+
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(frame, 1);
+    top->addLayout(buttons);
+    top->addWidget(others);
+    resize(440, 380);
+
+    connect(list_, &QComboBox::activated, this, [this](int index) {
+        this->hub().command([this, index](Game& g) { canopia::selectShopEntry(g, shop_, index); });
+    });
+    connect(buy, &QPushButton::clicked, this,
+            [this] { this->hub().command([this](Game& g) { canopia::buy(g, shop_); }); });
+    connect(close, &QPushButton::clicked, this, [this] { closedByPlayer(); });
+
+    refreshView();
+}
+
+// Category headers are in the list and can be chosen (they show nothing); bold sets them apart.
+void ShopWindow::fillList() {
+    QFont headerFont = list_->font();
+    headerFont.setBold(true);
+    for (const auto& entry : canopia::catalogue(shop_)) {
+        list_->addItem(ui::qs(entry.text));
+        if (entry.isHeader()) list_->setItemData(list_->count() - 1, headerFont, Qt::FontRole);
+    }
+}
+
+void ShopWindow::closedByPlayer() {
+    this->hub().command([this](Game& g) { canopia::closeShop(g, shop_); });
+}
+
+void ShopWindow::refreshView() {
+    const auto& s = game().s;
+    const auto& w = s.shops[static_cast<size_t>(shop_)];
+    if (list_->currentIndex() != w.selected) {
+        const QSignalBlocker block(list_);
+        list_->setCurrentIndex(w.selected);
+    }
+    const QString info = ui::qs(canopia::shownInfo(s, shop_));
+    if (info_->toPlainText() != info) info_->setPlainText(info);
+    ui::setTextKeepingCursor(price_, std::to_string(canopia::shownPrice(s, shop_)));
+    ui::setTextKeepingCursor(budget_, w.budgetBox);
+}
