@@ -1,0 +1,77 @@
+#pragma once
+// Runs console scripts in process and reads back what they printed.
+
+#include <gtest/gtest.h>
+
+#include <locale>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/Console.h"
+
+namespace canopia::cli::test {
+
+using Json = nlohmann::ordered_json;
+
+struct Output {
+    int status = 0;
+    std::vector<std::string> lines;
+
+    // The texts of the lines with this tag, in order.
+    std::vector<std::string> tagged(const std::string& tag) const {
+        std::vector<std::string> out;
+        const std::string prefix = tag + ": ";
+        for (const auto& l : lines)
+            if (l.rfind(prefix, 0) == 0) out.push_back(l.substr(prefix.size()));
+        return out;
+    }
+    std::vector<Json> states() const {
+        std::vector<Json> out;
+        for (const auto& text : tagged("state")) out.push_back(Json::parse(text));
+        return out;
+    }
+    Json state() const {
+        auto all = states();
+        if (all.empty()) {
+            ADD_FAILURE() << "no state line";
+            return Json::object();
+        }
+        return all.back();
+    }
+};
+
+// What changed between two states, as a JSON patch: empty when nothing did.
+inline Json changes(const std::string& beforeLine, const std::string& afterLine) {
+    const std::string tag = "state: ";
+    if (beforeLine.rfind(tag, 0) != 0 || afterLine.rfind(tag, 0) != 0) return Json("not two state lines");
+    return Json::diff(Json::parse(beforeLine.substr(tag.size())), Json::parse(afterLine.substr(tag.size())));
+}
+
+inline Output runScript(const std::string& script, std::vector<std::string> args = {"--seed", "7"},
+                     const std::locale* outputLocale = nullptr) {
+    args.insert(args.begin(), "canopia-cli");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::istringstream in(script);
+    std::ostringstream out;
+    if (outputLocale) out.imbue(*outputLocale);
+    Output r;
+    r.status = runConsole(in, out, static_cast<int>(args.size()), argv.data());
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);) r.lines.push_back(line);
+    return r;
+}
+
+// A started game and one with a bag of compost, ten 3.5 inch pots, ten seeds and a lamp.
+inline const std::string kGame = "new 200 2 intermediate\n";
+inline const std::string kStocked = kGame +
+    "buy seeds \"Master Kush\"\n"
+    "buy compost \"Multipurpose compost\"\n"
+    "buy compost \"3.5 inch pots (Ten pack)\"\n"
+    "buy lights \"250w HPS\"\n";
+
+} // namespace canopia::cli::test
