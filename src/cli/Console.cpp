@@ -382,17 +382,40 @@ private:
         });
     }
 
-    std::string germinateSeed(const Args& a) {
-        if (auto why = arity(a, 0, 1, "germinate [ROW]"); !why.empty()) return why;
+    // A window of rows with one button: the seed window's "Germinate", the lighting window's OK.
+    struct RowWindow {
+        const char* usage;
+        const char* rowName;
+        int rows;
+        const char* window;
+        bool Buttons::*button;
+        const char* caption;
+        void (*open)(Game&);
+        bool (*choose)(Game&, int);
+        void (*press)(Game&);
+    };
+
+    std::string chooseRowAndPress(const Args& a, const RowWindow& w) {
+        if (auto why = arity(a, 0, 1, w.usage); !why.empty()) return why;
         int row = 0;
         if (a.size() == 1)
-            if (auto why = readIndex(a[0], 1, kSeedRows, "seed row", row); !why.empty()) return why;
+            if (auto why = readIndex(a[0], 1, w.rows, w.rowName, row); !why.empty()) return why;
         return atomically([&] {
-            if (auto why = reach(win::Seeds, &Buttons::Seeds, "Seeds", &openSeedWindow); !why.empty()) return why;
-            if (row > 0 && !chooseSeedRow(g_, row)) return "seed row " + a[0] + " cannot be chosen";
-            germinate(g_);
+            if (auto why = reach(w.window, w.button, w.caption, w.open); !why.empty()) return why;
+            if (row > 0 && !w.choose(g_, row)) return std::string(w.rowName) + " " + a[0] + " cannot be chosen";
+            w.press(g_);
             return std::string();
         });
+    }
+
+    std::string germinateSeed(const Args& a) {
+        return chooseRowAndPress(a, {"germinate [ROW]", "seed row", kSeedRows, win::Seeds, &Buttons::Seeds, "Seeds",
+                                     &openSeedWindow, &chooseSeedRow, &germinate});
+    }
+
+    std::string light(const Args& a) {
+        return chooseRowAndPress(a, {"light [ROW]", "lamp row", kLampRows, win::Lighting, &Buttons::Lights, "Lights",
+                                     &openLightingWindow, &chooseLampRow, &lightingOk});
     }
 
     std::string pot(const Args& a) {
@@ -434,20 +457,6 @@ private:
         return atomically([&] {
             if (auto why = reach(win::Pots, &Buttons::Pots, "Pots", &openPotWindow); !why.empty()) return why;
             if (!discardBag(g_, bag)) return "the \"Discard\" button of compost bag " + a[0] + " is unusable";
-            return std::string();
-        });
-    }
-
-    std::string light(const Args& a) {
-        if (auto why = arity(a, 0, 1, "light [ROW]"); !why.empty()) return why;
-        int row = 0;
-        if (a.size() == 1)
-            if (auto why = readIndex(a[0], 1, kLampRows, "lamp row", row); !why.empty()) return why;
-        return atomically([&] {
-            if (auto why = reach(win::Lighting, &Buttons::Lights, "Lights", &openLightingWindow); !why.empty())
-                return why;
-            if (row > 0 && !chooseLampRow(g_, row)) return "lamp row " + a[0] + " cannot be chosen";
-            lightingOk(g_);
             return std::string();
         });
     }
