@@ -80,17 +80,6 @@ private Q_SLOTS:
         QVERIFY(a->isEnabled());
     }
 
-    // Entries whose windows come later exist and change nothing.
-    void unbuiltEntriesDoNothing() {
-        UiFixture f;
-        f.startGame();
-        auto before = f.game.s.openWindows;
-        for (const char* name : {"openSave", "cheatPasswords", "objectives", "helpTopics", "about"})
-            f.menuAction(name)->trigger();
-        for (const char* name : {"germinate", "light", "pot", "buy", "ph"}) f.click(name);
-        QCOMPARE(f.game.s.openWindows, before);
-    }
-
     void climateEntriesFollowTheEquipment() {
         UiFixture f;
         const char* entries[] = {"humidOn", "humidOff", "fanFast", "fanNormal", "fanSlow",
@@ -152,7 +141,7 @@ private Q_SLOTS:
             "Please select a time period to move forwards from the time box. (1 Day or 6 Hours)"});
         QCOMPARE(f.game.s.main.ref, 0);
 
-        QTest::mouseClick(f.child<QRadioButton>("Option2"), Qt::LeftButton);
+        UiFixture::tick(f.child<QRadioButton>("Option2"));
         // Enter typed in a plant's light-cycle box presses "Done" too.
         f.game.s.slot(1).cycleEditable = true;
         f.hub.changed();
@@ -169,14 +158,14 @@ private Q_SLOTS:
         f.startGame();
         auto* day = f.child<QRadioButton>("option1");
         auto* six = f.child<QRadioButton>("Option2");
-        QTest::mouseClick(day, Qt::LeftButton);
+        UiFixture::tick(day);
         QVERIFY(day->isChecked() && !six->isChecked());
         QCOMPARE(f.game.s.main.timeStep, TimeStep::Day);
         QVERIFY(f.child<QPlainTextEdit>("feedback")->toPlainText().startsWith("Day forwarding enabled."));
-        QTest::mouseClick(six, Qt::LeftButton);
+        UiFixture::tick(six);
         QVERIFY(!day->isChecked() && six->isChecked());
         // A second click on the chosen one cannot untick it.
-        QTest::mouseClick(six, Qt::LeftButton);
+        UiFixture::tick(six);
         QVERIFY(six->isChecked());
         QCOMPARE(f.game.s.main.timeStep, TimeStep::SixHours);
     }
@@ -185,7 +174,7 @@ private Q_SLOTS:
     void clockLabelsFollowEveryMinute() {
         UiFixture f;
         f.startGame();
-        QTest::mouseClick(f.child<QRadioButton>("option1"), Qt::LeftButton);
+        UiFixture::tick(f.child<QRadioButton>("option1"));
         QStringList seen;
         int mismatches = 0;
         f.frontend.onTick = [&] {
@@ -211,7 +200,7 @@ private Q_SLOTS:
         f.menuAction("levelMenu")->trigger();
         QVERIFY(f.window(win::History)->isVisible());
         QVERIFY(f.window(win::Level)->isVisible());
-        QTest::mouseClick(f.child<QRadioButton>("Option2"), Qt::LeftButton);
+        UiFixture::tick(f.child<QRadioButton>("Option2"));
         f.click("done");
         QVERIFY(!f.window(win::History)->isVisible());
         QVERIFY(!f.window(win::Level)->isVisible());
@@ -264,7 +253,7 @@ private Q_SLOTS:
         p.cycleEditable = true;
         f.hub.changed();
         f.child<QTabWidget>("SSTab1")->setCurrentIndex(2);
-        QTest::mouseClick(select, Qt::LeftButton, {}, QPoint(6, select->height() / 2));
+        UiFixture::tick(select);
         QVERIFY(p.selected);
         QTest::keyClicks(cycle, "18/6");
         QCOMPARE(p.cycle, std::string("18/6"));

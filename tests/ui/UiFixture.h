@@ -1,6 +1,7 @@
 #pragma once
 // A whole window program on one game, with message boxes recorded instead of shown.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -72,6 +73,9 @@ struct UiFixture {
     void click(QWidget* window, const char* name) const {
         QTest::mouseClick(child<QPushButton>(window, name), Qt::LeftButton);
     }
+
+    // Clicks an option or check box on its mark, as a player does.
+    static void tick(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
 
     // File > New Game, then OK with the settings as they stand.
     void startGame() {

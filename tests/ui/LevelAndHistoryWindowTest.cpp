@@ -1,0 +1,116 @@
+// The "Set Level" window Form2 and the "Previous Information" window Dialog1.
+
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "UiFixture.h"
+#include "engine/Turn.h"
+
+namespace win = canopia::win;
+
+class LevelAndHistoryWindowTest : public QObject {
+    Q_OBJECT
+
+    static QStringList listed(UiFixture& f) {
+        auto* list = f.child<QListWidget>(f.window(win::History), "List1");
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+        return out;
+    }
+    static QStringList history(const UiFixture& f) {
+        QStringList out;
+        for (const auto& h : f.game.s.feed.history) out << QString::fromStdString(h);
+        return out;
+    }
+
+private Q_SLOTS:
+    void levelCanBeSetBeforeAGame() {
+        UiFixture f;
+        f.menuAction("levelMenu")->trigger();
+        QWidget* w = f.window(win::Level);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Set Level"));
+        QVERIFY(f.child<QRadioButton>(w, "Option2")->isChecked());
+        UiFixture::tick(f.child<QRadioButton>(w, "Option3"));
+        f.click(w, "OKButton");
+        QVERIFY(!w->isVisible());
+        QCOMPARE(f.label("level"), QStringLiteral("3"));
+        QCOMPARE(f.child<QPushButton>("done")->isEnabled(), false);
+        QCOMPARE(history(f), QStringList{"Level is set at expert."});
+
+        // The next opening shows the last choice.
+        f.menuAction("levelMenu")->trigger();
+        QVERIFY(w->isVisible());
+        QVERIFY(f.child<QRadioButton>(w, "Option3")->isChecked());
+    }
+
+    void closingTheLevelWindowTellsTheGame() {
+        UiFixture f;
+        f.menuAction("levelMenu")->trigger();
+        QWidget* w = f.window(win::Level);
+        QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+        w->close();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!f.game.s.isOpen(win::Level));
+        f.menuAction("levelMenu")->trigger();
+        QVERIFY(w->isVisible());
+    }
+
+    void historyListsEveryRecordedMessage() {
+        UiFixture f;
+        f.startGame();
+        f.menuAction("previousInformation")->trigger();
+        QWidget* w = f.window(win::History);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Previous Information"));
+        QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(listed(f), history(f));
+        QCOMPARE(listed(f).size(), 1);
+
+        for (int i = 0; i < 30; ++i)
+            f.hub.command([i](canopia::Game& g) { canopia::chooseTimeStep(g, i % 2 ? canopia::TimeStep::Day : canopia::TimeStep::SixHours); });
+        QCOMPARE(listed(f), history(f));
+        // The newest entry is in view.
+        auto* list = f.child<QListWidget>(w, "List1");
+        QTest::qWait(0);
+        QRect last = list->visualItemRect(list->item(list->count() - 1));
+        QVERIFY(list->viewport()->rect().intersects(last));
+
+        // A new game empties the history and records its level message: the list follows even
+        // when the new history is as long as the old list.
+        f.menuAction("newGame")->trigger();
+        f.click(f.window(win::Settings), "OKButton");
+        f.menuAction("previousInformation")->trigger();
+        QCOMPARE(listed(f), history(f));
+        QCOMPARE(listed(f).size(), 1);
+    }
+
+    void clearEmptiesAndCloses_closeOnlyHides() {
+        UiFixture f;
+        f.startGame();
+        f.menuAction("previousInformation")->trigger();
+        QWidget* w = f.window(win::History);
+        f.click(w, "Close");
+        QVERIFY(!w->isVisible());
+        QCOMPARE(history(f).size(), 1);
+
+        f.menuAction("previousInformation")->trigger();
+        QTest::keyClick(w, Qt::Key_Return);     // Enter closes rather than clears
+        QVERIFY(!w->isVisible());
+        QCOMPARE(history(f).size(), 1);
+
+        f.menuAction("previousInformation")->trigger();
+        f.click(w, "Clear");
+        QVERIFY(!w->isVisible());
+        QVERIFY(history(f).isEmpty());
+        QVERIFY(listed(f).isEmpty());
+
+        // Clear on an empty history still closes.
+        f.menuAction("previousInformation")->trigger();
+        f.click(w, "Clear");
+        QVERIFY(!w->isVisible());
+        QVERIFY(!f.game.s.isOpen(win::History));
+    }
+};
+
+QTEST_MAIN(LevelAndHistoryWindowTest)
+#include "LevelAndHistoryWindowTest.moc"

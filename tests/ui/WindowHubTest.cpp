@@ -1,0 +1,48 @@
+// The hub keeps the shown windows equal to the game's list of open windows.
+
+#include <QTest>
+
+#include "engine/Game.h"
+#include "ui/QtFrontend.h"
+#include "ui/WindowHub.h"
+
+class WindowHubTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showsAndHidesWhatTheGameOpensAndCloses() {
+        canopia::Game game;
+        WindowHub hub(game);
+        QtFrontend frontend(hub);
+        game.setFrontend(&frontend);
+
+        auto* eager = new QWidget;
+        eager->setObjectName("dialog2");
+        hub.add(eager);
+        int built = 0;
+        hub.addLazy("Dialog3", [&] { ++built; return new QWidget; });
+        QCOMPARE(built, 0);
+
+        game.openByGame("Dialog3");            // a window the game opens by itself
+        QCOMPARE(built, 1);
+        QVERIFY(hub.window("Dialog3")->isVisible());
+        QCOMPARE(hub.window("Dialog3")->objectName(), QStringLiteral("Dialog3"));
+        game.openWindow("dialog2");
+        QVERIFY(eager->isVisible());
+        game.openWindow("Form8");              // not built yet: nothing to show, nothing breaks
+        QVERIFY(!hub.window("Form8"));
+
+        game.s.openWindows.clear();            // as a turn's hiding step leaves it
+        int refreshed = 0;
+        connect(&hub, &WindowHub::refresh, [&] { ++refreshed; });
+        hub.changed();
+        QCOMPARE(refreshed, 1);
+        QVERIFY(!eager->isVisible());
+        QVERIFY(!hub.window("Dialog3")->isVisible());
+        QCOMPARE(built, 1);
+        game.setFrontend(nullptr);
+    }
+};
+
+QTEST_MAIN(WindowHubTest)
+#include "WindowHubTest.moc"
