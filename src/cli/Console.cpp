@@ -3,7 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
-#include <deque>
+#include <exception>
 #include <istream>
 #include <map>
 #include <optional>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ConsoleFrontend.h"
 #include "cli/Line.h"
 #include "cli/StateFields.h"
 #include "economy/Shops.h"
@@ -28,31 +29,6 @@ namespace canopia::cli {
 namespace {
 
 using Args = std::vector<std::string>;
-
-// What the game shows becomes one tagged line; questions take the queued answers.
-class ConsoleFrontend : public Frontend {
-public:
-    explicit ConsoleFrontend(std::ostream& out) : out_(out) {}
-
-    void messageBox(const std::string& text) override { print("box", text); }
-    bool askYesNo(const std::string& text) override {
-        print("ask", text);
-        bool yes = !answers.empty() && answers.front();
-        if (!answers.empty()) answers.pop_front();
-        print("answer", yes ? "yes" : "no");
-        return yes;
-    }
-    void openedByGame(const std::string& window) override { print("open", window); }
-
-    void print(const char* tag, const std::string& text) {
-        out_ << tag << ": " << escapeLineBreaks(text) << '\n';
-    }
-
-    std::deque<bool> answers;
-
-private:
-    std::ostream& out_;
-};
 
 struct Options {
     std::uint64_t seed = 0;
@@ -152,7 +128,12 @@ public:
         if (isSkippedLine(line)) return Outcome::Go;
         std::string why;
         auto args = splitArguments(line, why);
-        if (args) why = run(*args);
+        try {
+            if (args) why = run(*args);
+        } catch (const std::exception& e) {
+            // Nothing typed may bring the console down; the fault is reported like an error.
+            why = std::string("internal error: ") + e.what();
+        }
         out_.flush();
         if (!why.empty()) {
             ui_.print("error", why);

@@ -290,6 +290,12 @@ TEST(Console, CommentsBlankLinesQuotesAndEscapes) {
     EXPECT_EQ(s["slots"][2]["strain"], "back\\slash");
 }
 
+TEST(Console, TextThatIsNotUtf8StillShows) {
+    Output r = runScript("set personal \"caf\xe9\"\nshow\n");
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.state()["personal"], "caf\xef\xbf\xbd");   // the stray byte becomes U+FFFD
+}
+
 TEST(Console, LineBreaksInMessagesStayOnOneLine) {
     // An error text quotes the command's argument, line break included.
     Output r = runScript("buy seeds \"two\\nlines\"\n");
