@@ -166,9 +166,7 @@ private:
 
     // The main window's menus and buttons can be used only while it shows: New Game hides it
     // until its settings are confirmed or cancelled.
-    std::string mainWindowUsable() const {
-        return g_.s.mainWindowShown ? "" : "the main window is hidden until the settings window is closed";
-    }
+    std::string mainWindowUsable() const { return g_.s.mainWindowShown ? "" : "the main window is hidden"; }
 
     // A command of a secondary window works while the window shows; otherwise it is opened as
     // its main-window button opens it, when that button is usable.
@@ -356,7 +354,7 @@ private:
         }
         return atomically([&] {
             if (auto why = shopReachable(); !why.empty()) return why;
-            if (!g_.s.isOpen(shopWindowName(*shop))) openShop(g_, *shop);
+            openShop(g_, *shop);
             if (entry >= 0 && !selectShopEntry(g_, *shop, entry)) return "\"" + a[1] + "\" cannot be selected";
             buy(g_, *shop);
             return std::string();
