@@ -353,23 +353,26 @@ Node buildRoot() {
     std::vector<Node> root;
     auto add = [&root](Node n) { root.push_back(std::move(n)); };
 
-    // clock and feed
+    // the clock
     add(clockNode("time", &MainWindow::time, 24));
     add(clockNode("minutes", &MainWindow::Text1, 59));
     add(number("ref", FIELD(s.main.ref), kCount));
     add(number("dayref", FIELD(s.main.dayref), {0, 4, true}));
-    add(enumChoice<TimeStep>("timestep", FIELD(s.main.timeStep), {"", "1day", "6hours"}));
-    add(text("feedback", FIELD(s.feed.feedback)));
-    add(flag("isnew", FIELD(s.feed.isnew)));
-    add(leaf("history", [](const Game& g) { return Json(g.s.feed.history); }));
 
-    // money and settings
+    // money and settings. The console's published example starts with the clock, the level
+    // and the cash, so scripts may read that prefix as text; the feed follows them.
     add(number("level", FIELD(s.main.level), {0, 3, true}));
     add(cashNode("budget", true));
     add(cashNode("cash", false));
     add(text("personal", FIELD(s.main.personal)));
     add(number("stash", FIELD(s.main.stash)));
     add(number("p1", FIELD(s.market.p1)));
+
+    // the feed
+    add(enumChoice<TimeStep>("timestep", FIELD(s.main.timeStep), {"", "1day", "6hours"}));
+    add(text("feedback", FIELD(s.feed.feedback)));
+    add(flag("isnew", FIELD(s.feed.isnew)));
+    add(leaf("history", [](const Game& g) { return Json(g.s.feed.history); }));
 
     // main window
     add(object("buttons", {
