@@ -27,8 +27,8 @@ TEST(Console, StartsLikeTheProgramWithNoGame) {
 
 TEST(Console, ShowHasEveryDocumentedKeyInOrder) {
     const std::vector<std::string> keys{
-        "time", "minutes", "ref", "dayref", "timestep", "feedback", "isnew", "history",
-        "level", "budget", "cash", "personal", "stash", "p1",
+        "time", "minutes", "ref", "dayref", "level", "budget", "cash", "personal", "stash", "p1",
+        "timestep", "feedback", "isnew", "history",
         "buttons", "temperature", "humidity", "humidityUsable", "humidifier", "fan", "heater", "location",
         "sex", "phtester", "count7", "gameover", "risk", "loca1", "friends",
         "slots",
