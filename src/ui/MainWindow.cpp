@@ -66,6 +66,36 @@ QAction* action(QMenu* menu, const QString& text, const char* name, const QKeySe
     return a;
 }
 
+// The product's own tab, built when it is first looked at: its large type would otherwise make
+// start-up load two more fonts for a tab that is not in front.
+class ProductTab : public QWidget {
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (!layout()) build();
+        QWidget::showEvent(event);
+    }
+
+private:
+    void build() {
+        auto* pv = new QVBoxLayout(this);
+        auto* maker = new QLabel(QStringLiteral("Marrowby"));
+        auto* caption = new QLabel(QStringLiteral("Canopia Version 2"));
+        QFont big = maker->font();
+        big.setPointSizeF(big.pointSizeF() * 2.2);
+        big.setBold(true);
+        maker->setFont(big);
+        QFont mid = caption->font();
+        mid.setPointSizeF(mid.pointSizeF() * 1.4);
+        caption->setFont(mid);
+        maker->setAlignment(Qt::AlignCenter);
+        caption->setAlignment(Qt::AlignCenter);
+        pv->addStretch(1);
+        pv->addWidget(maker);
+        pv->addWidget(caption);
+        pv->addStretch(1);
+    }
+};
+
 QLabel* plainLabel(const QString& text) {
     auto* l = new QLabel(text);
     l->setTextFormat(Qt::PlainText);
@@ -155,9 +185,6 @@ QWidget* MainWindow::buildTimeRow() {
     // Outside a dialog Qt gives Enter to no button, so keyPressEvent presses "Done" itself.
     buttons_.done = button(QStringLiteral("Done"), "done");
     buttons_.done->setDefault(true);
-    QFont f = buttons_.done->font();
-    f.setBold(true);
-    buttons_.done->setFont(f);
     buttons_.done->setMinimumWidth(90);
     connect(buttons_.done, &QPushButton::clicked, this, &MainWindow::doneClicked);
     h->addWidget(buttons_.done);
@@ -204,23 +231,7 @@ QTabWidget* MainWindow::buildTabs() {
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("SSTab1"));
 
-    auto* product = new QWidget;
-    auto* pv = new QVBoxLayout(product);
-    auto* maker = new QLabel(QStringLiteral("Marrowby"));
-    auto* caption = new QLabel(QStringLiteral("Canopia Version 2"));
-    QFont big = maker->font();
-    big.setPointSizeF(big.pointSizeF() * 2.2);
-    big.setBold(true);
-    maker->setFont(big);
-    QFont mid = caption->font();
-    mid.setPointSizeF(mid.pointSizeF() * 1.4);
-    caption->setFont(mid);
-    maker->setAlignment(Qt::AlignCenter);
-    caption->setAlignment(Qt::AlignCenter);
-    pv->addStretch(1);
-    pv->addWidget(maker);
-    pv->addWidget(caption);
-    pv->addStretch(1);
+    auto* product = new ProductTab;
     tabs_->addTab(product, QStringLiteral("Canopia"));
 
     for (int n = 1; n <= canopia::kSlots; ++n) {
@@ -228,6 +239,7 @@ QTabWidget* MainWindow::buildTabs() {
         tabs_->addTab(plantTabs_[n - 1], QString::number(n));
     }
     tabs_->setCurrentIndex(1);
+    plantTabs_[0]->ensureBuilt();   // in front when the window opens
     return tabs_;
 }
 

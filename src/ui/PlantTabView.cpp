@@ -39,20 +39,25 @@ void addRow(QGridLayout* grid, const QString& caption, QWidget* value, const QSt
     if (!unit.isEmpty()) grid->addWidget(new QLabel(unit), row, 2);
 }
 
-QLabel* bold(const QString& text) {
-    auto* l = new QLabel(text);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 } // namespace
 
 PlantTabView::PlantTabView(WindowHub& hub, int slot, QWidget* parent)
     : QWidget(parent), hub_(hub), n_(slot) {
     setObjectName(QStringLiteral("plantTab%1").arg(slot));
+}
 
+void PlantTabView::showEvent(QShowEvent* event) {
+    ensureBuilt();
+    QWidget::showEvent(event);
+}
+
+void PlantTabView::ensureBuilt() {
+    if (isBuilt()) return;
+    build();
+    refreshView();
+}
+
+void PlantTabView::build() {
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
     strain_ = valueLabel(QStringLiteral("strain"), n_);
@@ -110,12 +115,9 @@ PlantTabView::PlantTabView(WindowHub& hub, int slot, QWidget* parent)
     days_ = new QLabel;
     days_->setObjectName(QStringLiteral("D%1").arg(n_));
     days_->setToolTip(QStringLiteral("Days of growth"));
-    QFont df = days_->font();
-    df.setBold(true);
-    days_->setFont(df);
     auto* dayRow = new QHBoxLayout;
     dayRow->addStretch(1);
-    dayRow->addWidget(bold(QStringLiteral("PLANT %1 - DAY").arg(n_)));
+    dayRow->addWidget(new QLabel(QStringLiteral("PLANT %1 - DAY").arg(n_)));
     dayRow->addWidget(days_);
     auto* right = new QVBoxLayout;
     right->addWidget(picture_, 1);
@@ -131,11 +133,10 @@ PlantTabView::PlantTabView(WindowHub& hub, int slot, QWidget* parent)
     connect(select_, &QCheckBox::clicked, this, [this](bool on) {
         hub_.command([&](Game& g) { canopia::selectPlant(g, n_, on); });
     });
-
-    refreshView();
 }
 
 void PlantTabView::refreshView() {
+    if (!isBuilt()) return;
     const auto& p = hub_.game().s.slot(n_);
     ui::setLabelText(days_, p.days.text());
     ui::setLabelText(strain_, p.strain);

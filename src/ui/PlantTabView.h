@@ -1,5 +1,6 @@
 #pragma once
-// One plant tab of the main window: everything the game shows about plant slot n.
+// One plant tab of the main window: everything the game shows about plant slot n. A tab builds
+// its controls the first time it is shown, so start-up pays only for the tab in front.
 
 #include <QWidget>
 
@@ -15,11 +16,18 @@ class PlantTabView : public QWidget {
 public:
     PlantTabView(WindowHub& hub, int slot, QWidget* parent = nullptr);
     void refreshView();
+    void ensureBuilt();
+    bool isBuilt() const { return days_ != nullptr; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void build();
+
     WindowHub& hub_;
     int n_;
-    QLabel* days_;
+    QLabel* days_ = nullptr;
     QLabel* strain_;
     QLabel* status_;
     QLineEdit* cycle_;

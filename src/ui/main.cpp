@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     FirstPaintQuit firstPaint(&window);
     if (quitAfterFirstPaint) app.installEventFilter(&firstPaint);
 
-    window.resize(window.sizeHint().expandedTo(QSize(960, 680)));
+    window.resize(960, 680);
     window.show();
     int rc = app.exec();
     game.setFrontend(nullptr);

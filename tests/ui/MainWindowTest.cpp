@@ -51,7 +51,12 @@ private Q_SLOTS:
         for (int n = 1; n <= 5; ++n) QCOMPARE(tabs->tabText(n), QString::number(n));
         QCOMPARE(tabs->currentIndex(), 1);
         QCOMPARE(f.label("D1"), QStringLiteral("D"));
-        QCOMPARE(f.child<QLabel>("D3")->toolTip(), QStringLiteral("Days of growth"));
+        QCOMPARE(f.child<QLabel>("D1")->toolTip(), QStringLiteral("Days of growth"));
+        // Only the tab in front is built at start-up; the others build when looked at.
+        QVERIFY(!f.child("strain2"));
+        f.showPlantTab(5);
+        QCOMPARE(f.label("D5"), QStringLiteral("D"));
+        QCOMPARE(f.label("strain5"), QString());
     }
 
     void menusCarryTheirShortcuts_data() {
@@ -223,6 +228,7 @@ private Q_SLOTS:
         p.ounces = 1.25;
         p.lightDistance = 9;
         f.hub.changed();
+        f.showPlantTab(3);
         QCOMPARE(f.label("strain3"), QStringLiteral("Kaya"));
         QCOMPARE(f.label("status3"), QStringLiteral("Vegetating"));
         QCOMPARE(f.label("light3"), QStringLiteral("400w MH"));
@@ -241,6 +247,7 @@ private Q_SLOTS:
 
     void selectAndCycleBoxesGoThroughTheGame() {
         UiFixture f;
+        f.showPlantTab(2);
         auto* select = f.child<QCheckBox>("select2");
         auto* cycle = f.child<QLineEdit>("cycle2");
         QVERIFY(!select->isEnabled());
@@ -252,7 +259,6 @@ private Q_SLOTS:
         p.selectable = true;
         p.cycleEditable = true;
         f.hub.changed();
-        f.child<QTabWidget>("SSTab1")->setCurrentIndex(2);
         UiFixture::tick(select);
         QVERIFY(p.selected);
         QTest::keyClicks(cycle, "18/6");

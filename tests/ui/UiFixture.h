@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <deque>
 #include <memory>
@@ -76,6 +77,9 @@ struct UiFixture {
 
     // Clicks an option or check box on its mark, as a player does.
     static void tick(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+
+    // Plant tabs build their controls when first shown, as the player looks at them.
+    void showPlantTab(int n) const { child<QTabWidget>("SSTab1")->setCurrentIndex(n); }
 
     // File > New Game, then OK with the settings as they stand.
     void startGame() {
