@@ -85,6 +85,23 @@ private Q_SLOTS:
         QVERIFY(a->isEnabled());
     }
 
+    void shortcutKeysOpenTheirWindows() {
+        UiFixture f;
+        f.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+        QTest::keyClick(f.main.get(), Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(f.game.s.isOpen(win::Level));
+        f.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+        QTest::keyClick(f.main.get(), Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(f.game.s.isOpen(win::History));
+        f.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+        QTest::keyClick(f.main.get(), Qt::Key_F2);
+        QVERIFY(f.game.s.isOpen(win::Settings));
+        QVERIFY(!f.main->isVisible());
+    }
+
     void climateEntriesFollowTheEquipment() {
         UiFixture f;
         const char* entries[] = {"humidOn", "humidOff", "fanFast", "fanNormal", "fanSlow",
