@@ -1,34 +1,13 @@
 // A main window with a menu bar and a five-tab widget, nothing else. It quits after its first
-// paint exactly as the game does with --quit-after-first-paint.
+// paint exactly as the game does with --quit-after-first-paint, through the same helper.
 
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTabWidget>
-#include <QTimer>
 
-namespace {
-
-class FirstPaintQuit : public QObject {
-public:
-    explicit FirstPaintQuit(QWidget* window) : window_(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == window_) {
-            qApp->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-
-private:
-    QWidget* window_;
-};
-
-} // namespace
+#include "ui/FirstPaintQuit.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -45,7 +24,7 @@ int main(int argc, char** argv) {
     FirstPaintQuit firstPaint(&window);
     for (int i = 1; i < argc; ++i)
         if (QString::fromLocal8Bit(argv[i]) == QLatin1String("--quit-after-first-paint"))
-            app.installEventFilter(&firstPaint);
+            firstPaint.arm();
     window.resize(960, 680);
     window.show();
     return app.exec();

@@ -96,6 +96,33 @@ private:
     }
 };
 
+using Menus = canopia::ClimateMenus;
+
+struct ClimateDevice {
+    const char* caption;
+    const char* name;
+    bool Menus::*usable;
+};
+constexpr ClimateDevice kClimateDevices[] = {
+    {"Humidifier", "humid", &Menus::humid},
+    {"Fan Setting", "fan", &Menus::fan},
+    {"Heater Setting", "heater", &Menus::heater},
+};
+
+struct ClimateEntry {
+    int device;
+    const char* caption;
+    const char* name;
+    bool Menus::*usable;
+};
+constexpr ClimateEntry kClimateEntries[] = {
+    {0, "On", "humidOn", &Menus::humidOn},        {0, "Off", "humidOff", &Menus::humidOff},
+    {1, "Fast", "fanFast", &Menus::fanFast},      {1, "Normal", "fanNormal", &Menus::fanNormal},
+    {1, "Slow", "fanSlow", &Menus::fanSlow},      {1, "Off", "fanOff", &Menus::fanOff},
+    {2, "High", "heaterHigh", &Menus::heaterHigh}, {2, "Low", "heaterLow", &Menus::heaterLow},
+    {2, "Off", "heaterOff", &Menus::heaterOff},
+};
+
 QLabel* plainLabel(const QString& text) {
     auto* l = new QLabel(text);
     l->setTextFormat(Qt::PlainText);
@@ -334,23 +361,16 @@ void MainWindow::buildMenus() {
     connect(action(view, QStringLiteral("Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)),
             &QAction::triggered, this, [this] { openCommand(canopia::openLevelWindow, win::Level); });
 
-    // The climate entries are chosen with the climate rules, which come later.
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    humidifierMenu_ = options->addMenu(QStringLiteral("Humidifier"));
-    humidifierMenu_->setObjectName(QStringLiteral("humid"));
-    climate_.humidOn = action(humidifierMenu_, QStringLiteral("On"), "humidOn");
-    climate_.humidOff = action(humidifierMenu_, QStringLiteral("Off"), "humidOff");
-    fanMenu_ = options->addMenu(QStringLiteral("Fan Setting"));
-    fanMenu_->setObjectName(QStringLiteral("fan"));
-    climate_.fanFast = action(fanMenu_, QStringLiteral("Fast"), "fanFast");
-    climate_.fanNormal = action(fanMenu_, QStringLiteral("Normal"), "fanNormal");
-    climate_.fanSlow = action(fanMenu_, QStringLiteral("Slow"), "fanSlow");
-    climate_.fanOff = action(fanMenu_, QStringLiteral("Off"), "fanOff");
-    heaterMenu_ = options->addMenu(QStringLiteral("Heater Setting"));
-    heaterMenu_->setObjectName(QStringLiteral("heater"));
-    climate_.heaterHigh = action(heaterMenu_, QStringLiteral("High"), "heaterHigh");
-    climate_.heaterLow = action(heaterMenu_, QStringLiteral("Low"), "heaterLow");
-    climate_.heaterOff = action(heaterMenu_, QStringLiteral("Off"), "heaterOff");
+    for (size_t d = 0; d < climateMenus_.size(); ++d) {
+        climateMenus_[d] = options->addMenu(QString::fromLatin1(kClimateDevices[d].caption));
+        climateMenus_[d]->setObjectName(QString::fromLatin1(kClimateDevices[d].name));
+    }
+    for (size_t e = 0; e < climateEntries_.size(); ++e) {
+        const ClimateEntry& entry = kClimateEntries[e];
+        climateEntries_[e] = action(climateMenus_[entry.device], QString::fromLatin1(entry.caption), entry.name);
+        connect(climateEntries_[e], &QAction::triggered, this, [this, e] { climateEntryChosen(static_cast<int>(e)); });
+    }
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     action(help, QStringLiteral("Help Topics"), "helpTopics");
@@ -375,6 +395,9 @@ void MainWindow::shoppingClicked() {
 void MainWindow::waterClicked() {}
 void MainWindow::harvestClicked() {}
 void MainWindow::valueClicked() {}
+
+// The climate rules take these entries when they come.
+void MainWindow::climateEntryChosen(int entry) { (void)entry; }
 
 void MainWindow::doneClicked() { hub_.command(canopia::pressDone); }
 
@@ -403,18 +426,8 @@ void MainWindow::refreshClock() {
 
 void MainWindow::refreshMenus() {
     const auto& mn = game().s.main.menus;
-    humidifierMenu_->setEnabled(mn.humid);
-    fanMenu_->setEnabled(mn.fan);
-    heaterMenu_->setEnabled(mn.heater);
-    climate_.humidOn->setEnabled(mn.humidOn);
-    climate_.humidOff->setEnabled(mn.humidOff);
-    climate_.fanFast->setEnabled(mn.fanFast);
-    climate_.fanNormal->setEnabled(mn.fanNormal);
-    climate_.fanSlow->setEnabled(mn.fanSlow);
-    climate_.fanOff->setEnabled(mn.fanOff);
-    climate_.heaterHigh->setEnabled(mn.heaterHigh);
-    climate_.heaterLow->setEnabled(mn.heaterLow);
-    climate_.heaterOff->setEnabled(mn.heaterOff);
+    for (size_t d = 0; d < climateMenus_.size(); ++d) climateMenus_[d]->setEnabled(mn.*kClimateDevices[d].usable);
+    for (size_t e = 0; e < climateEntries_.size(); ++e) climateEntries_[e]->setEnabled(mn.*kClimateEntries[e].usable);
 }
 
 void MainWindow::refreshView() {

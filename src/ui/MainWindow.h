@@ -31,6 +31,8 @@ public:
     void harvestClicked();
     void shoppingClicked();
     void valueClicked();
+    // An entry of the Options menu, in the order Humidifier On, Off, Fan Fast ... Heater Off.
+    void climateEntryChosen(int entry);
     void doneClicked();
 
     void refreshView();
@@ -77,11 +79,7 @@ private:
     QLabel* level_ = nullptr;
     QLabel* personal_ = nullptr;
 
-    QMenu* humidifierMenu_ = nullptr;
-    QMenu* fanMenu_ = nullptr;
-    QMenu* heaterMenu_ = nullptr;
-    struct {
-        QAction *humidOn, *humidOff, *fanFast, *fanNormal, *fanSlow, *fanOff, *heaterHigh,
-            *heaterLow, *heaterOff;
-    } climate_{};
+    // The Options menu: a submenu per device, an entry per setting (tables in MainWindow.cpp).
+    std::array<QMenu*, 3> climateMenus_{};
+    std::array<QAction*, 9> climateEntries_{};
 };

@@ -1,37 +1,18 @@
 // The window program: the grow room and its windows on one game.
 
 #include <QApplication>
-#include <QTimer>
 #include <chrono>
 #include <cstring>
 #include <random>
 
 #include "engine/Game.h"
 #include "engine/Startup.h"
+#include "ui/FirstPaintQuit.h"
 #include "ui/MainWindow.h"
 #include "ui/QtFrontend.h"
 #include "ui/WindowHub.h"
 
 namespace {
-
-// Quits as soon as the main window has painted once: the start-up benchmark times this.
-class FirstPaintQuit : public QObject {
-public:
-    explicit FirstPaintQuit(QWidget* window) : window_(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == window_) {
-            qApp->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-
-private:
-    QWidget* window_;
-};
 
 std::uint64_t freshSeed() {
     std::random_device rd;
@@ -63,7 +44,7 @@ int main(int argc, char** argv) {
     frontend.setDialogParent(&window);
 
     FirstPaintQuit firstPaint(&window);
-    if (quitAfterFirstPaint) app.installEventFilter(&firstPaint);
+    if (quitAfterFirstPaint) firstPaint.arm();
 
     window.resize(960, 680);
     window.show();
