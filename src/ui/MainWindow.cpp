@@ -306,10 +306,7 @@ QWidget* MainWindow::buildBottomStrip() {
     climate->addWidget(temperature_, 3, 1);
     climate->addWidget(temperatureScale, 4, 1);
     climate->setRowStretch(5, 1);
-    connect(humidity_, &QSlider::valueChanged, this, [this](int) {
-        // The humidity rules come with the climate equipment; until then the state stands.
-        refreshView();
-    });
+    connect(humidity_, &QSlider::valueChanged, this, &MainWindow::humidityMoved);
     h->addLayout(climate);
     h->addStretch(1);
 
@@ -325,8 +322,7 @@ QWidget* MainWindow::buildBottomStrip() {
         auto* num = new QLabel(QString::number(n));
         num->setAlignment(Qt::AlignHCenter);
         lg->addWidget(num, 1, n - 1);
-        // The light-distance rules come with the lamps; until then the state stands.
-        connect(s, &QSlider::valueChanged, this, [this](int) { refreshView(); });
+        connect(s, &QSlider::valueChanged, this, [this, n](int pos) { lightDistanceMoved(n, pos); });
     }
     h->addWidget(lights);
     h->addStretch(1);
@@ -396,8 +392,18 @@ void MainWindow::waterClicked() {}
 void MainWindow::harvestClicked() {}
 void MainWindow::valueClicked() {}
 
-// The climate rules take these entries when they come.
+// The climate and light-distance rules take these when they come; until then the state stands
+// and the controls show it again.
 void MainWindow::climateEntryChosen(int entry) { (void)entry; }
+void MainWindow::humidityMoved(int position) {
+    (void)position;
+    refreshView();
+}
+void MainWindow::lightDistanceMoved(int slot, int position) {
+    (void)slot;
+    (void)position;
+    refreshView();
+}
 
 void MainWindow::doneClicked() { hub_.command(canopia::pressDone); }
 

@@ -33,6 +33,9 @@ public:
     void valueClicked();
     // An entry of the Options menu, in the order Humidifier On, Off, Fan Fast ... Heater Off.
     void climateEntryChosen(int entry);
+    // The player moved the humidity slider / plant `slot`'s light-distance slider.
+    void humidityMoved(int position);
+    void lightDistanceMoved(int slot, int position);
     void doneClicked();
 
     void refreshView();
