@@ -154,6 +154,12 @@ MainWindow::MainWindow(WindowHub& hub, QWidget* parent) : QMainWindow(parent), h
         hour_->repaint();
         minutes_->repaint();
     });
+    autoStart_.setSingleShot(true);
+    autoStart_.setInterval(1);
+    connect(&autoStart_, &QTimer::timeout, this, [this] {
+        hub_.command(canopia::fireAutoStart);
+        hub_.raise(QString::fromLatin1(win::SaveLoad));   // the chooser that armed it keeps the keyboard
+    });
     createWindows();
     refreshView();
 }
@@ -476,6 +482,7 @@ void MainWindow::refreshView() {
         d->setValue(s.slot(n).lightDistance);
         d->setEnabled(s.slot(n).lightDistanceEditable);
     }
+    if (s.settings.autoStart && !autoStart_.isActive()) autoStart_.start();
     ui::setLabelText(level_, QString::number(m.level));
     ui::setLabelText(personal_, m.personal);
     refreshMenus();

@@ -3,6 +3,7 @@
 // menu entry and box calls an operation of the game and then everything re-reads the state.
 
 #include <QMainWindow>
+#include <QTimer>
 #include <array>
 
 #include "engine/Game.h"
@@ -63,6 +64,8 @@ private:
     canopia::Game& game();
 
     WindowHub& hub_;
+    // The settings window's one-shot automatic start: armed in the game, fired 1 ms later.
+    QTimer autoStart_;
 
     struct {
         QPushButton *seeds, *water, *lights, *pots, *harvest, *shopping, *value, *done;

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "UiFixture.h"
+#include "progress/NewGame.h"
 
 namespace win = canopia::win;
 
@@ -123,6 +124,20 @@ private Q_SLOTS:
         f.menuAction("newGame")->trigger();
         QCOMPARE(box(f, "budget")->text(), QStringLiteral("300"));
         QVERIFY(f.child<QRadioButton>(f.window(win::Settings), "interm")->isChecked());
+    }
+
+    // The save/load chooser arms it when no game runs; it fires once, by itself.
+    void theAutomaticStartBeginsADefaultGameOnce() {
+        UiFixture f;
+        f.hub.command(canopia::armAutoStart);
+        QCOMPARE(f.game.s.main.level, 0);
+        QTRY_COMPARE(f.game.s.main.level, 2);
+        QVERIFY(!f.game.s.settings.autoStart);
+        QCOMPARE(f.label("budget"), QStringLiteral("200.00"));
+        QVERIFY(f.child<QPushButton>("done")->isEnabled());
+        auto history = f.game.s.feed.history;
+        QTest::qWait(20);
+        QCOMPARE(f.game.s.feed.history, history);
     }
 
     void escapeCancels() {
