@@ -129,6 +129,10 @@ QLabel* plainLabel(const QString& text) {
     return l;
 }
 
+// Qt's quit() first asks every window to close and gives up if one refuses, as the windows
+// without a close box do; "Exit" must end the program whatever is showing.
+void endProgram() { QCoreApplication::exit(0); }
+
 } // namespace
 
 MainWindow::MainWindow(WindowHub& hub, QWidget* parent) : QMainWindow(parent), hub_(hub) {
@@ -352,7 +356,7 @@ void MainWindow::buildMenus() {
     action(file, QStringLiteral("Open and Save"), "openSave");   // the saved-game chooser comes later
     file->addSeparator();
     connect(action(file, QStringLiteral("Exit"), "exit", QKeySequence(Qt::CTRL | Qt::Key_X)),
-            &QAction::triggered, this, [] { QCoreApplication::quit(); });
+            &QAction::triggered, this, [] { endProgram(); });
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     connect(action(view, QStringLiteral("Previous Information"), "previousInformation",
@@ -425,7 +429,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 // Closing the grow room ends the program, as "Exit" does, without saving.
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    QCoreApplication::quit();
+    endProgram();
 }
 
 // ---- showing the state ----------------------------------------------------------------------
