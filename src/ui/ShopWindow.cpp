@@ -97,6 +97,7 @@ ShopWindow::ShopWindow(WindowHub& hub, ShopId shop, QWidget* parent)
     buttons->addWidget(close);
 
     auto* others = new QGroupBox(QStringLiteral("Other Items"));
+    others->setObjectName(QStringLiteral("otherItems"));
     auto* otherRow = new QHBoxLayout(others);
     for (ShopId to : {ShopId::Seeds, ShopId::Compost, ShopId::Lights, ShopId::Equipment}) {
         if (to == shop) continue;
