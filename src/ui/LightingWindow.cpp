@@ -31,6 +31,7 @@ LightingWindow::LightingWindow(WindowHub& hub, QWidget* parent)
         row.select = new QRadioButton;
         row.select->setObjectName(QStringLiteral("lampSelect%1").arg(k));
         row.select->setAutoExclusive(false);   // the state says which lamp is chosen
+        row.select->setAccessibleName(QStringLiteral("Select lamp %1").arg(k));
         grid->addWidget(row.type, k, 0);
         grid->addWidget(row.select, k, 1, Qt::AlignHCenter);
         connect(row.select, &QRadioButton::clicked, this,

@@ -63,6 +63,7 @@ QWidget* PotWindow::buildCompostFrame() {
         bag.select = new QRadioButton;
         bag.select->setObjectName(QStringLiteral("bag%1").arg(k));
         bag.select->setAutoExclusive(false);   // the state says which bag is chosen
+        bag.select->setAccessibleName(QStringLiteral("Select compost bag %1").arg(k));
         bag.contents = new QLabel;
         bag.contents->setObjectName(QStringLiteral("contents%1").arg(k));
         bag.contents->setMinimumWidth(bag.contents->fontMetrics().horizontalAdvance(QStringLiteral("Nearly Empty")));

@@ -37,6 +37,7 @@ SeedWindow::SeedWindow(WindowHub& hub, QWidget* parent)
         row.select = new QRadioButton;
         row.select->setObjectName(QStringLiteral("check%1").arg(k));
         row.select->setAutoExclusive(false);
+        row.select->setAccessibleName(QStringLiteral("Select seed row %1").arg(k));
         grid->addWidget(row.strain, k, 0);
         grid->addWidget(row.quantity, k, 1);
         grid->addWidget(row.select, k, 2, Qt::AlignHCenter);
