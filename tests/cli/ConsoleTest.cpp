@@ -348,7 +348,9 @@ TEST(Console, CashTextIgnoresTheLocale) {
 
 // The built program, as a script outside the project runs it.
 std::pair<int, std::vector<std::string>> runBinary(const std::string& script, const std::string& args) {
-    std::string input = ::testing::TempDir() + "canopia_cli_input.txt";
+    // ctest runs the tests side by side: each one writes its own input file.
+    std::string input = ::testing::TempDir() + "canopia_cli_" +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::ofstream(input) << script;
     std::string command = std::string(CANOPIA_CLI_PATH) + " " + args + " < " + input;
     FILE* pipe = popen(command.c_str(), "r");
