@@ -28,20 +28,14 @@ void resetForNewGameCommand(Game& g) {
     for (auto& slot : s.slots) slot.moisture = 0;
 }
 
-// The groups the settings OK returns to their initial values.
+// The groups the settings OK returns to their initial values: those of the New Game command
+// and the game's own records besides.
 void resetForNewGame(Game& g) {
     GameState& s = g.s;
-    s.levelWindow = LevelWindow{};
-    s.seeds = {};
+    resetForNewGameCommand(g);
     for (auto& slot : s.slots) static_cast<PlantStats&>(slot) = PlantStats{};
     s.hidden = HiddenGlobals{};
     s.progress = Progress{};
-    s.feed.history.clear();
-    for (auto& shop : s.shops) shop = ShopWindow{};
-    s.pots = PotWindow{};
-    s.lighting = LightingWindow{};
-    s.watering = WateringWindow{};
-    for (auto& slot : s.slots) slot.moisture = 0;
     s.harvest = HarvestWindow{};
     s.cheat = CheatWindow{};
     s.market = MarketWindow{};
