@@ -1,8 +1,11 @@
 #include "Fixture.h"
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 #include "engine/Turn.h"
+#include "health/Climate.h"
 #include "health/LightStress.h"
 
 namespace canopia::test {
@@ -266,6 +269,44 @@ TEST_F(LightStress, AFreshlyLitPlantIsWarnedOnTheNextTurn) {
     ASSERT_TRUE(pressDone(g));
     EXPECT_EQ(ui.boxes(), std::vector<std::string>{"Your 250w HPS light is too close to the plant. Move the light further away by using the slider."});
     EXPECT_EQ(s.slot(1).LD.value(), 2);
+}
+
+// A player who keeps refilling the room and pulls every climate and light control at random,
+// in range and out of it: nothing leaves its range and no number stops being finite.
+TEST_F(LightStress, AnyPlayKeepsEveryValueFiniteAndInRange) {
+    std::mt19937 player(20240607);
+    auto pick = [&player](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(player); };
+    const char* const lamps[] = {"70w HPS", "150w MH", "250w HPS", "400w MH", "600w HPS", "1000w MH", ""};
+    const char* const cycles[] = {"24/0", "18/6", "12/12", "", "7/7"};
+    s.main.menus.humidOff = true;
+    s.main.humidityUsable = true;
+    s.main.menus.fanFast = s.main.menus.fanSlow = s.main.menus.fanOff = true;
+    s.main.menus.heaterHigh = s.main.menus.heaterOff = true;
+    chooseTimeStep(g, TimeStep::SixHours);
+    g.rng.setConstant(0.5);
+    for (int turn = 0; turn < 600; ++turn) {
+        for (int n = 1; n <= kSlots; ++n) {
+            if (!s.slot(n).isFree()) continue;
+            PlantSlot& p = lit(n, lamps[pick(0, 6)], pick(1, 5), s.slot(n).lightDistance, cycles[pick(0, 4)]);
+            p.status = pick(0, 1) ? "Vegetating" : "Flowering";
+            p.days = pick(0, 60);
+        }
+        chooseClimateEntry(g, static_cast<ClimateEntry>(pick(0, kClimateEntries - 1)));
+        moveHumidity(g, pick(-20, 120));
+        clickLightDistance(g, pick(0, 6), pick(-5, 30));
+        s.main.level = pick(1, 3);
+        ASSERT_TRUE(pressDone(g));
+        ASSERT_GE(s.main.temperature, 0);
+        ASSERT_LE(s.main.temperature, kTemperatureMax);
+        ASSERT_GE(s.main.humidity, 0);
+        ASSERT_LE(s.main.humidity, kHumidityMax);
+        for (const auto& p : s.slots) {
+            ASSERT_GE(p.lightDistance, 0);
+            ASSERT_LE(p.lightDistance, kLightDistanceMax);
+            for (double v : {p.health, p.height, p.ounces, p.percent, p.ph, p.temp, p.H, p.LD.value(), p.moisture})
+                ASSERT_TRUE(std::isfinite(v)) << "turn " << turn;
+        }
+    }
 }
 
 } // namespace
