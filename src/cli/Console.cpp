@@ -19,6 +19,8 @@
 #include "engine/Startup.h"
 #include "engine/Turn.h"
 #include "engine/Windows.h"
+#include "health/Climate.h"
+#include "health/LightStress.h"
 #include "lifecycle/Germination.h"
 #include "lifecycle/Lighting.h"
 #include "lifecycle/Potting.h"
@@ -157,6 +159,8 @@ private:
             {"quit", &Console::quit},         {"buy", &Console::buyItem},
             {"germinate", &Console::germinateSeed}, {"pot", &Console::pot},
             {"discard", &Console::discard},   {"light", &Console::light},
+            {"menu", &Console::menu},         {"humidity", &Console::humidity},
+            {"distance", &Console::distance},
         };
         if (line.empty()) return "";
         auto it = commands.find(line.front());
@@ -276,6 +280,56 @@ private:
             openHistory(g_);
         }
         clearHistory(g_);
+        return "";
+    }
+
+    // ---- climate and light distance ------------------------------------------------------
+
+    std::string menu(const Args& a) {
+        struct Entry { const char* device; const char* setting; ClimateEntry entry; const char* caption; };
+        static const Entry entries[] = {
+            {"humidifier", "on", ClimateEntry::HumidifierOn, "\"Humidifier\" > \"On\""},
+            {"humidifier", "off", ClimateEntry::HumidifierOff, "\"Humidifier\" > \"Off\""},
+            {"fan", "fast", ClimateEntry::FanFast, "\"Fan Setting\" > \"Fast\""},
+            {"fan", "normal", ClimateEntry::FanNormal, "\"Fan Setting\" > \"Normal\""},
+            {"fan", "slow", ClimateEntry::FanSlow, "\"Fan Setting\" > \"Slow\""},
+            {"fan", "off", ClimateEntry::FanOff, "\"Fan Setting\" > \"Off\""},
+            {"heater", "high", ClimateEntry::HeaterHigh, "\"Heater Setting\" > \"High\""},
+            {"heater", "low", ClimateEntry::HeaterLow, "\"Heater Setting\" > \"Low\""},
+            {"heater", "off", ClimateEntry::HeaterOff, "\"Heater Setting\" > \"Off\""},
+        };
+        const char* usage = "menu humidifier on|off | menu fan fast|normal|slow|off | menu heater high|low|off";
+        if (auto why = arity(a, 2, 2, usage); !why.empty()) return why;
+        const Entry* chosen = nullptr;
+        bool knownDevice = false;
+        for (const Entry& e : entries) {
+            if (a[0] != e.device) continue;
+            knownDevice = true;
+            if (a[1] == e.setting) chosen = &e;
+        }
+        if (!knownDevice) return "unknown menu: " + a[0] + " (usage: " + usage + ")";
+        if (!chosen) return "no entry " + a[1] + " in the " + a[0] + " menu";
+        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        if (!chooseClimateEntry(g_, chosen->entry)) return std::string("the Options menu entry ") + chosen->caption + " is unusable";
+        return "";
+    }
+
+    std::string humidity(const Args& a) {
+        if (auto why = arity(a, 1, 1, "humidity V"); !why.empty()) return why;
+        int v = 0;
+        if (auto why = readIndex(a[0], 0, kHumidityMax, "humidity", v); !why.empty()) return why;
+        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        if (!moveHumidity(g_, v)) return "the humidity slider is unusable";
+        return "";
+    }
+
+    std::string distance(const Args& a) {
+        if (auto why = arity(a, 2, 2, "distance N POS"); !why.empty()) return why;
+        int n = 0, pos = 0;
+        if (auto why = readIndex(a[0], 1, kSlots, "plant", n); !why.empty()) return why;
+        if (auto why = readIndex(a[1], 0, kLightDistanceMax, "light distance", pos); !why.empty()) return why;
+        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        if (!clickLightDistance(g_, n, pos)) return "the light-distance slider of plant " + a[0] + " is unusable";
         return "";
     }
 

@@ -5,12 +5,26 @@
 #include "economy/Cash.h"
 #include "economy/Stash.h"
 #include "engine/Turn.h"
+#include "health/Climate.h"
+#include "health/LightStress.h"
+#include "health/SoilPh.h"
 #include "lifecycle/Death.h"
 #include "lifecycle/Germination.h"
 #include "lifecycle/Lighting.h"
 #include "lifecycle/Potting.h"
 
 namespace canopia {
+
+namespace {
+
+// Step 23: the heat comes first and tells the dryness warnings how many hours a hot room adds
+// to the time since watering; the watering rules take that offset when they join this step.
+void heatThenWatering(Game& g) {
+    const int heatOffset = heatStep(g);
+    (void)heatOffset;
+}
+
+} // namespace
 
 const std::array<TurnStep, kTurnSteps>& turnSteps() {
     static const std::array<TurnStep, kTurnSteps> table{{
@@ -36,14 +50,14 @@ const std::array<TurnStep, kTurnSteps>& turnSteps() {
         {20, "Light-cycle check", "lifecycle/LightCycle", nullptr},                      // light cycles: not built yet
         {21, "Hours since watering", "health/Watering", nullptr},                        // watering: not built yet
         {22, "Hours since feeding", "health/Nutrients", nullptr},                        // nutrients: not built yet
-        {23, "Heat effects, then watering and dryness", "health/Climate, health/Watering", nullptr},  // not built yet
+        {23, "Heat effects, then watering and dryness", "health/Climate, health/Watering", &heatThenWatering},
         {24, "Growth", "health/Growth", nullptr},                                        // growth model: not built yet
-        {25, "Light distance warnings", "health/LightStress", nullptr},                  // light stress: not built yet
-        {26, "Humidity and mould", "health/Climate", nullptr},                           // climate: not built yet
-        {27, "Temperature, lamps, fan and heater", "health/Climate", nullptr},           // climate: not built yet
-        {28, "No humidifier", "health/Climate", nullptr},                                // climate: not built yet
-        {29, "Lamp effects on health and yield", "health/LightStress", nullptr},         // light stress: not built yet
-        {30, "Height against light distance", "health/LightStress", nullptr},            // light stress: not built yet
+        {25, "Light distance warnings", "health/LightStress", &lightDistanceWarnings},
+        {26, "Humidity and mould", "health/Climate", &humidityAndMould},
+        {27, "Temperature, lamps, fan and heater", "health/Climate", &temperatureStep},
+        {28, "No humidifier", "health/Climate", &noHumidifier},
+        {29, "Lamp effects on health and yield", "health/LightStress", &lampEffects},
+        {30, "Height against light distance", "health/LightStress", &heightAgainstDistance},
         {31, "Long vegetation and automatic flowering", "lifecycle/LightCycle", nullptr},  // light cycles: not built yet
         {32, "Flowering progress, yield and maturity", "lifecycle/Maturity", nullptr},   // maturity: not built yet
         {33, "Sexing", "lifecycle/LightCycle", nullptr},                                 // sexing: not built yet
@@ -52,22 +66,22 @@ const std::array<TurnStep, kTurnSteps>& turnSteps() {
         {36, "Harvesting window rows", "economy/Harvest", nullptr},                      // harvest: not built yet
         {37, "Soil additives", "lifecycle/Potting", &soilAdditives},
         {38, "Nutrient levels", "health/Nutrients", nullptr},                            // nutrients: not built yet
-        {39, "Missing pH reading", "health/SoilPh", nullptr},                            // soil pH: not built yet
-        {40, "pH reading refresh", "health/SoilPh", nullptr},                            // soil pH: not built yet
+        {39, "Missing pH reading", "health/SoilPh", &missingPhReading},
+        {40, "pH reading refresh", "health/SoilPh", &phReadingRefresh},
         {41, "Early 24/0 bonus", "lifecycle/LightCycle", nullptr},                       // light cycles: not built yet
         {42, "18/6 bonus", "lifecycle/LightCycle", nullptr},                             // light cycles: not built yet
-        {43, "pH fluctuation", "health/SoilPh", nullptr},                                // soil pH: not built yet
+        {43, "pH fluctuation", "health/SoilPh", &phFluctuation},
         {44, "Advice and random events, deficiency checks, the bust", "economy/Advice", nullptr},  // advice: not built yet
-        {45, "Lamp type against growth stage", "health/LightStress", nullptr},           // light stress: not built yet
+        {45, "Lamp type against growth stage", "health/LightStress", &lampTypeAgainstStage},
         {46, "Title promotions by elapsed time", "progress/Objectives", nullptr},        // objectives: not built yet
         {47, "Pot-bound stunting", "lifecycle/Potting", &potBoundStunting},
-        {48, "Low humidity", "health/Climate", nullptr},                                 // climate: not built yet
+        {48, "Low humidity", "health/Climate", &lowHumidity},
         {49, "Cash follow-up: cash objective, shop budget boxes", "progress/Objectives, economy/Shops", &cashFollowUp},
         {50, "Negative yields become 0", "lifecycle/Maturity", nullptr},                 // maturity: not built yet
         {51, "Basement", "economy/Advice", nullptr},                                     // locations: not built yet
         {52, "Novice health help", "health/Growth", nullptr},                            // growth model: not built yet
         {53, "Vegetating without a light cycle", "lifecycle/Lighting", &vegetatingWithoutCycle},
-        {54, "Lamp of its own", "health/LightStress", nullptr},                          // light stress: not built yet
+        {54, "Lamp of its own", "health/LightStress", &lampOfItsOwn},
         {55, "Strain growth modifiers", "health/Growth", nullptr},                       // growth model: not built yet
         {56, "Moisture loss", "health/Watering", nullptr},                               // watering: not built yet
         {57, "Overwatering warning", "health/Watering", nullptr},                        // watering: not built yet

@@ -1,6 +1,10 @@
 #include "health/Climate.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
+
+#include "health/LightStress.h"
 
 namespace canopia {
 
@@ -16,6 +20,67 @@ std::string currentSetting(const std::array<bool, N>& available, const std::arra
             current = static_cast<int>(i);
         }
     return unavailable == 1 ? names[static_cast<size_t>(current)] : "none";
+}
+
+enum Device { Humidifier, Fan, Heater };
+
+struct EntryInfo {
+    bool ClimateMenus::*available;
+    Device device;
+};
+
+// In the order of ClimateEntry.
+constexpr std::array<EntryInfo, kClimateEntries> kEntries{{
+    {&ClimateMenus::humidOn, Humidifier},
+    {&ClimateMenus::humidOff, Humidifier},
+    {&ClimateMenus::fanFast, Fan},
+    {&ClimateMenus::fanNormal, Fan},
+    {&ClimateMenus::fanSlow, Fan},
+    {&ClimateMenus::fanOff, Fan},
+    {&ClimateMenus::heaterHigh, Heater},
+    {&ClimateMenus::heaterLow, Heater},
+    {&ClimateMenus::heaterOff, Heater},
+}};
+
+const EntryInfo& info(ClimateEntry e) { return kEntries[static_cast<size_t>(e)]; }
+
+// A fan is owned when any of its entries can be chosen, whatever it is set to.
+bool fanOwned(const GameState& s) {
+    const auto& m = s.main.menus;
+    return m.fanFast || m.fanNormal || m.fanSlow || m.fanOff;
+}
+
+// Degrees (slider steps) the fan takes off and the heater adds.
+int fanCooling(const GameState& s) {
+    const std::string fan = fanSetting(s);
+    if (fan == "Fast") return 4;
+    if (fan == "Normal") return 3;
+    if (fan == "Slow") return 2;
+    return 0;
+}
+
+int heaterWarmth(const GameState& s) {
+    const std::string heater = heaterSetting(s);
+    if (heater == "High") return 8;
+    if (heater == "Low") return 5;
+    return 0;
+}
+
+bool growing(const PlantSlot& p) { return p.status == "Vegetating" || p.status == "Flowering"; }
+
+// A lit slot has a usable light-distance slider: it has been given a lamp.
+bool lit(const PlantSlot& p) { return p.lightDistanceEditable; }
+
+// The dryness warnings look this many hours ahead in a hot room, unless plant 1 is at one of
+// the warning hours itself.
+int heatOffset(const GameState& s, int t) {
+    const std::string first = s.slot(1).watered.text();
+    for (const char* hour : {"48", "72", "96", "150"})
+        if (first == hour) return 0;
+    int offset = 0;
+    for (int above = 9; above <= 14; ++above)
+        if (t > above) offset = 6 * (above - 8);
+    return offset;
 }
 
 } // namespace
@@ -37,6 +102,152 @@ std::string fanSetting(const GameState& s) {
 std::string heaterSetting(const GameState& s) {
     const auto& m = s.main.menus;
     return currentSetting<3>({m.heaterHigh, m.heaterLow, m.heaterOff}, {"High", "Low", "Off"});
+}
+
+// ---- the Options menu and the humidity slider -------------------------------------------------
+
+bool climateEntryUsable(const GameState& s, ClimateEntry e) {
+    const auto i = static_cast<size_t>(e);
+    return i < kEntries.size() && s.main.menus.*info(e).available;
+}
+
+bool chooseClimateEntry(Game& g, ClimateEntry e) {
+    if (!climateEntryUsable(g.s, e)) return false;
+    auto& m = g.s.main.menus;
+    const Device device = info(e).device;
+    for (const auto& other : kEntries)
+        if (other.device == device) m.*other.available = true;
+    m.*info(e).available = false;
+    if (e == ClimateEntry::HumidifierOn) {
+        g.s.main.humidityUsable = true;        // at the position it had, 0 after an "Off"
+    } else if (e == ClimateEntry::HumidifierOff) {
+        g.s.main.humidityUsable = false;
+        g.s.main.humidity = 0;
+    }
+    return true;
+}
+
+bool moveHumidity(Game& g, int position) {
+    if (!g.s.main.humidityUsable || position < 0 || position > kHumidityMax) return false;
+    g.s.main.humidity = position;
+    return true;
+}
+
+double temperatureFahrenheit(int position) { return 68 + 1.8 * position; }
+
+// ---- turn steps -------------------------------------------------------------------------------
+
+int heatStep(Game& g) {
+    GameState& s = g.s;
+    const int t = s.main.temperature;
+    const int level = s.main.level;
+    auto eachOccupied = [&s](auto change) {
+        for (auto& p : s.slots)
+            if (!p.isFree()) change(p);
+    };
+
+    if (t > 9) {
+        eachOccupied([](PlantSlot& p) { p.temp += 1; });
+        if (level == 1)
+            g.box(fanOwned(s) ? "The temperature is too high." : "The temperature is too high, to reduce it buy a fan.");
+    }
+    if (t > 11) {
+        eachOccupied([](PlantSlot& p) { p.temp += 2; });
+        if (level == 2) g.box("The temperature is far too high for your plants.");
+    }
+    if (t > 13) eachOccupied([](PlantSlot& p) { p.temp += 3; });
+    if (t > 9) eachOccupied([](PlantSlot& p) { p.health -= 0.4; });
+    for (int above = 10; above <= 14; ++above)
+        if (t > above) eachOccupied([](PlantSlot& p) { p.health -= 0.1; });
+
+    const int offset = heatOffset(s, t);
+
+    for (auto& p : s.slots) {
+        if (p.temp < 24) continue;
+        s.feed.postWithoutHistory("Your " + p.strain + " plants leaves are curling and the tips are turning yellow.");
+        p.temp = 20;
+        p.health -= 4;
+    }
+    return offset;
+}
+
+void humidityAndMould(Game& g) {
+    GameState& s = g.s;
+    if (!s.main.humidityUsable) return;
+    const int h = s.main.humidity;
+    const bool noFan = !fanOwned(s);
+
+    if (h >= 60 && h <= 80)
+        for (auto& p : s.slots)
+            if (lit(p)) p.health += 0.02;
+
+    int firstLit = 0;
+    for (int n = kSlots; n >= 1; --n)
+        if (lit(s.slot(n))) firstLit = n;
+    if (h > 84 && firstLit) {
+        PlantSlot& p = s.slot(firstLit);
+        p.H += 3;
+        p.health -= 0.1;
+    } else if (h > 59 && noFan && firstLit) {
+        PlantSlot& p = s.slot(firstLit);
+        p.H += 2;
+        p.health -= firstLit == 5 ? 0.05 : 0.04;
+    } else if (h > 49 && noFan) {
+        for (auto& p : s.slots)
+            if (lit(p)) {
+                p.H += 1;
+                p.health -= 0.02;
+            }
+    }
+
+    for (auto& p : s.slots) {
+        // The counter only ever grows by whole points, so it can rest on these exactly.
+        const bool showing = p.H == 100 || p.H == 101 || p.H == 102;
+        if (showing && (s.main.level == 2 || s.main.level == 3)) {
+            s.feed.postWithoutHistory("Your " + p.strain + " plant is showing signs of mould on the leaves.");
+            p.health -= 4;
+        } else if (showing && s.main.level == 1) {
+            s.feed.postWithoutHistory("Your " + p.strain + " plant is showing signs of mould on the leaves. This could be a result of high humidity.");
+            p.health -= 2;
+        }
+        if (p.H >= 300) {
+            s.feed.postWithoutHistory("Your " + p.strain + " is suffering from servere mould problems.");
+            p.health -= 4;
+        }
+    }
+}
+
+void temperatureStep(Game& g) {
+    GameState& s = g.s;
+    int t = 0;
+    const bool anyCycle = std::any_of(s.slots.begin(), s.slots.end(), [](const PlantSlot& p) { return !p.cycle.empty(); });
+    if (anyCycle) {
+        t += 3;
+        // Each lamp size in use warms the room once, however many plants it lights.
+        constexpr std::pair<int, int> kLampWarmth[] = {{250, 2}, {400, 3}, {600, 4}, {1000, 5}};
+        for (const auto& [watts, warmth] : kLampWarmth)
+            if (std::any_of(s.slots.begin(), s.slots.end(),
+                            [w = watts](const PlantSlot& p) { return lampWattage(p.light) == w; }))
+                t += warmth;
+    }
+    t -= fanCooling(s);
+    t += heaterWarmth(s);
+    // The slider shows 0 to 15; the heat rules only look at 9 to 14, so holding the value on the
+    // slider changes none of them.
+    s.main.temperature = std::clamp(t, 0, kTemperatureMax);
+}
+
+void noHumidifier(Game& g) {
+    // "On" is unavailable both without a humidifier and while it runs.
+    if (g.s.main.menus.humidOn) return;
+    for (auto& p : g.s.slots)
+        if (growing(p)) p.health -= 0.01;
+}
+
+void lowHumidity(Game& g) {
+    if (g.s.main.humidity > 40) return;
+    for (auto& p : g.s.slots)
+        if (p.selectable) p.health -= 0.02;
 }
 
 } // namespace canopia

@@ -1,8 +1,11 @@
 #pragma once
-// Climate equipment. Ownership and settings are read off the Options menu entries.
+// Climate: the room's temperature and humidity, the fan, the heater and the humidifier, heat
+// stress and mould. Ownership and settings of the equipment are read off the Options menu
+// entries.
 
 #include <string>
 
+#include "engine/Game.h"
 #include "state/GameState.h"
 
 namespace canopia {
@@ -13,5 +16,33 @@ std::string humidifierSetting(const GameState& s);
 std::string fanSetting(const GameState& s);
 // "none", "High", "Low" or "Off".
 std::string heaterSetting(const GameState& s);
+
+// The entries of the Options menu, in the menu's order.
+enum class ClimateEntry { HumidifierOn, HumidifierOff, FanFast, FanNormal, FanSlow, FanOff, HeaterHigh, HeaterLow, HeaterOff };
+inline constexpr int kClimateEntries = 9;
+
+// Whether the entry can be chosen now: its device is owned and it is not the current setting.
+bool climateEntryUsable(const GameState& s, ClimateEntry e);
+// Chooses an Options menu entry. False, changing nothing, when the entry is unusable.
+bool chooseClimateEntry(Game& g, ClimateEntry e);
+
+inline constexpr int kHumidityMax = 100;
+inline constexpr int kTemperatureMax = 15;
+// The player moves the humidity slider. False, changing nothing, when the slider is unusable
+// or the position lies outside 0 to 100.
+bool moveHumidity(Game& g, int position);
+
+// Degrees Fahrenheit that a temperature slider position stands for.
+double temperatureFahrenheit(int position);
+
+// The heat at the start of step 23. Returns the heat offset, in hours, that the dryness
+// warnings of the same step add to each plant's hours since watering.
+int heatStep(Game& g);
+
+// Turn steps.
+void humidityAndMould(Game& g);
+void temperatureStep(Game& g);
+void noHumidifier(Game& g);
+void lowHumidity(Game& g);
 
 } // namespace canopia

@@ -47,7 +47,7 @@ protected:
         p.picture = "Haze";
     }
 
-    void expectCleared(int n) {
+    void expectCleared(int n, double health = 100) {
         const PlantSlot& p = s.slot(n);
         EXPECT_TRUE(p.strain.empty() && p.status.empty() && p.potsize.empty() && p.light.empty());
         EXPECT_TRUE(p.phReading.empty() && p.cycle.empty() && p.picture.empty());
@@ -60,7 +60,7 @@ protected:
         EXPECT_EQ(p.LD.text(), "LD");
         EXPECT_EQ(p.W.text(), "W");
         EXPECT_EQ(p.soilText(), "soil");
-        EXPECT_EQ(p.health, 100);
+        EXPECT_EQ(p.health, health);
         EXPECT_EQ(p.bar, 100);
         EXPECT_EQ(p.feeder, 100);
         EXPECT_EQ(p.ph, 5.5);
@@ -125,7 +125,8 @@ TEST_F(Death, APlantAtZeroHealthDiesAtTheNextTurn) {
     const std::string text = "As a result of too much stress your Haze has died. This may have been caused by a single or mixture of variables such as overwatering/underwatering, heat stress, wrong humidity levels, not enough light, etc. For help on how to grow more successfully go to the help section of this program.";
     EXPECT_EQ(ui.boxes(), std::vector<std::string>{text});
     EXPECT_NE(std::find(s.feed.history.begin(), s.feed.history.end(), text), s.feed.history.end());
-    expectCleared(1);
+    // Later in the same turn the emptied slot is the first without a pH reading, which costs it.
+    expectCleared(1, 100 - 0.02);
     EXPECT_EQ(s.slot(2).strain, "Haze");
 }
 

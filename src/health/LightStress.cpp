@@ -1,0 +1,156 @@
+#include "health/LightStress.h"
+
+#include <array>
+#include <string_view>
+
+#include "lifecycle/Death.h"
+
+namespace canopia {
+
+namespace {
+
+struct LampName { std::string_view name; int watts; };
+constexpr std::array<LampName, 12> kLampNames{{
+    {"70w HPS", 70}, {"150w HPS", 150}, {"250w HPS", 250}, {"400w HPS", 400}, {"600w HPS", 600}, {"1000w HPS", 1000},
+    {"70w MH", 70},  {"150w MH", 150},  {"250w MH", 250},  {"400w MH", 400},  {"600w MH", 600},  {"1000w MH", 1000},
+}};
+
+// What a lamp of each wattage does every turn; HPS and MH alike.
+struct LampCosts {
+    int watts;
+    double health;     // while the plant has a cycle
+    double yield;      // while it flowers
+    double height;     // from day 11
+    double vegBonus;   // height gained while it vegetates with a cycle
+};
+constexpr std::array<LampCosts, 6> kLampCosts{{
+    {70, 0.03, 0.009, 0.03, 0.06},
+    {150, 0.025, 0.008, 0.025, 0.05},
+    {250, 0.02, 0.005, 0.02, 0.009},
+    {400, 0.015, 0.003, 0.015, 0.02},
+    {600, 0.01, 0.002, 0.01, 0.01},
+    {1000, 0, 0, 0, 0},
+}};
+
+// The costs of the plant's lamp; nullptr when it has none.
+const LampCosts* lampCosts(const PlantSlot& p) {
+    const int watts = lampWattage(p.light);
+    for (const auto& c : kLampCosts)
+        if (c.watts == watts) return &c;
+    return nullptr;
+}
+
+bool vegetating(const PlantSlot& p) { return p.status == "Vegetating"; }
+bool flowering(const PlantSlot& p) { return p.status == "Flowering"; }
+bool hasCycle(const PlantSlot& p) { return !p.cycle.empty(); }
+bool knownCycle(const PlantSlot& p) { return p.cycle == "12/12" || p.cycle == "18/6" || p.cycle == "24/0"; }
+
+// Two lamp rows compared as the game shows them: the placeholder equals only itself.
+bool sameRowText(const UnsetNum& a, const UnsetNum& b) {
+    return a.isSet() == b.isSet() && (!a.isSet() || a.value() == b.value());
+}
+
+} // namespace
+
+int lampWattage(const std::string& light) {
+    for (const auto& l : kLampNames)
+        if (light == l.name) return l.watts;
+    return 0;
+}
+
+bool clickLightDistance(Game& g, int n, int position) {
+    if (n < 1 || n > kSlots || position < 0 || position > kLightDistanceMax) return false;
+    PlantSlot& p = g.s.slot(n);
+    if (!p.lightDistanceEditable) return false;
+    p.lightDistance = position;
+    // One lamp hangs at one height over every plant it lights.
+    for (int m = 1; m <= kSlots; ++m)
+        if (m != n && g.s.slot(m).sharesLampWith(p)) g.s.slot(m).lightDistance = position;
+    return true;
+}
+
+void lightDistanceWarnings(Game& g) {
+    GameState& s = g.s;
+    const int level = s.main.level;
+    for (int n = 1; n <= kSlots; ++n) {
+        PlantSlot& p = s.slot(n);
+        if (!knownCycle(p)) continue;
+        // Each rule looks again: an earlier one may have moved the counter.
+        auto tooClose = [&p] { return p.lightDistanceEditable && p.lightDistance < kSafeLightDistance; };
+        auto count = [&p] { p.LD = p.LD.value() + 1; };
+        if (tooClose() && !p.LD.isSet()) {
+            g.box("Your " + p.light + " light is too close to the plant. Move the light further away by using the slider.");
+            p.LD = 1;
+        }
+        if (tooClose() && level == 1 && p.LD.isSet()) {
+            s.feed.postWithoutHistory("Your " + p.light + " light is too close to the plant, if it is left too close for too long the plant will die.");
+            count();
+        }
+        if (tooClose() && level == 2 && p.LD.isSet()) {
+            s.feed.postWithoutHistory("Your " + p.light + " light is too close to the plant.");
+            count();
+        }
+        if (tooClose() && level == 3 && p.LD.isSet()) {
+            s.feed.postWithoutHistory("Your " + p.strain + " has it's light too close.");
+            count();
+        }
+        if (tooClose() && level == 3 && p.LD.equals(12)) {
+            s.feed.postWithoutHistory("Your " + p.strain + " plants top set of leaves have shrivelled up and dropped off.");
+            count();
+        }
+        if (tooClose() && p.LD.equals(16)) {
+            g.box("Your " + p.light + " light was too close to the plant. The plant is now dead.");
+            clearSlot(g, n);
+            p.LD.unset();
+        }
+    }
+}
+
+void lampEffects(Game& g) {
+    for (auto& p : g.s.slots) {
+        const LampCosts* lamp = lampCosts(p);
+        if (p.light.empty() && (vegetating(p) || flowering(p))) p.health -= 1;
+        if (!lamp) continue;
+        if (hasCycle(p)) p.health -= lamp->health;
+        if (flowering(p)) p.ounces -= lamp->yield;
+        if (p.days.value() > 10) p.height -= lamp->height;
+    }
+}
+
+void heightAgainstDistance(Game& g) {
+    for (auto& p : g.s.slots) {
+        const LampCosts* lamp = lampCosts(p);
+        if (p.light.empty() && vegetating(p)) p.height += 0.1;
+        if (lamp && vegetating(p) && hasCycle(p)) p.height += lamp->vegBonus;
+        // A lamp hung too far makes the plant stretch towards it and weakens it.
+        if (p.lightDistance > kSafeLightDistance && hasCycle(p)) {
+            p.height += p.lightDistance / 100.0;
+            p.health -= p.lightDistance / 100.0;
+        }
+    }
+}
+
+void lampTypeAgainstStage(Game& g) {
+    for (auto& p : g.s.slots) {
+        // Metal halide suits growth, sodium flowering; the largest lamps suit both.
+        if ((vegetating(p) && p.light == "600w MH") || p.light == "1000w MH") p.health += 0.02;
+        if ((flowering(p) && p.light == "600w HPS") || p.light == "1000w HPS") p.health += 0.02;
+    }
+}
+
+void lampOfItsOwn(Game& g) {
+    GameState& s = g.s;
+    for (int n = 1; n <= kSlots; ++n) {
+        PlantSlot& p = s.slot(n);
+        bool alone = true;
+        for (int m = 1; m <= kSlots && alone; ++m) {
+            if (m == n) continue;
+            const PlantSlot& o = s.slot(m);
+            // Lamps of one name count as shared, even on different rows.
+            alone = p.light != o.light && !sameRowText(p.L, o.L);
+        }
+        if (alone) p.health += 0.1;
+    }
+}
+
+} // namespace canopia

@@ -1,0 +1,31 @@
+#pragma once
+// Light distance and light stress: the five light-distance sliders, lamps too close or too far,
+// and what a lamp's type and wattage do to a plant every turn.
+
+#include <string>
+
+#include "engine/Game.h"
+
+namespace canopia {
+
+inline constexpr int kLightDistanceMax = 25;
+// Below this a lamp scorches; above it the plant stretches.
+inline constexpr int kSafeLightDistance = 4;
+
+// Wattage of a lamp name such as "250w HPS" or "600w MH"; 0 for anything that is not one of
+// the game's lamps (an empty name included).
+int lampWattage(const std::string& light);
+
+// The player clicks plant n's light-distance slider at `position`. The plants under the same
+// lamp share the distance. False, changing nothing, when n is out of range, the slider is
+// unusable or the position lies outside 0 to 25.
+bool clickLightDistance(Game& g, int n, int position);
+
+// Turn steps.
+void lightDistanceWarnings(Game& g);
+void lampEffects(Game& g);
+void heightAgainstDistance(Game& g);
+void lampTypeAgainstStage(Game& g);
+void lampOfItsOwn(Game& g);
+
+} // namespace canopia

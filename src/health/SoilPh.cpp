@@ -1,0 +1,54 @@
+#include "health/SoilPh.h"
+
+#include "state/Values.h"
+
+namespace canopia {
+
+namespace {
+
+// The last sexing draw of the turn came out male. The soil's fluctuation rides on the same
+// draw, so acid plants suffer together.
+bool maleDraw(const GameState& s) { return s.hidden.sex == "M"; }
+
+// The first three days of the personal-use week are calm.
+bool calmDay(const GameState& s) { return s.hidden.count7 >= 1 && s.hidden.count7 <= 3; }
+
+} // namespace
+
+void phCorrectionAfterCalcium(Game& g, int n) {
+    if (n < 1 || n > kSlots) return;
+    PlantSlot& p = g.s.slot(n);
+    if (p.calcium < 5) return;
+    // Without a tester the reading is empty and counts as 0, so the pH only ever rises.
+    const double reading = numberValue(p.phReading);
+    // Tenths are added in fixed point, so the stored pH stays the one the reading shows.
+    if (reading <= 7) p.ph = addFixed4(p.ph, 0.1);
+    if (reading >= 7) p.ph = addFixed4(p.ph, -0.1);
+}
+
+void missingPhReading(Game& g) {
+    for (auto& p : g.s.slots)
+        if (p.phReading.empty()) {
+            p.health -= 0.02;
+            return;
+        }
+}
+
+void phReadingRefresh(Game& g) {
+    for (auto& p : g.s.slots)
+        if (!p.phReading.empty()) p.phReading = formatNumber(p.ph);
+}
+
+void phFluctuation(Game& g) {
+    GameState& s = g.s;
+    if (!maleDraw(s) || calmDay(s)) return;
+    for (int n = 1; n <= kSlots; ++n) {
+        PlantSlot& p = s.slot(n);
+        if (p.ph > 5) continue;
+        s.feed.post("Your " + p.strain + " (plant" + std::to_string(n) +
+                    ") is suffering from pH fluctuation. Adding Calcium may help to ressolve the problem.");
+        p.health -= 4;
+    }
+}
+
+} // namespace canopia

@@ -1,0 +1,17 @@
+#pragma once
+// Soil pH: calcium moves it, a pH tester shows it, acid soil makes plants suffer.
+
+#include "engine/Game.h"
+
+namespace canopia {
+
+// Slot n has just been fed calcium: once its calcium level is 5 or more, each feed moves the
+// pH a tenth towards 7, as far as the tab's reading tells.
+void phCorrectionAfterCalcium(Game& g, int n);
+
+// Turn steps.
+void missingPhReading(Game& g);
+void phReadingRefresh(Game& g);
+void phFluctuation(Game& g);
+
+} // namespace canopia
