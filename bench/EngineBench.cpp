@@ -6,6 +6,9 @@
 #include "engine/Game.h"
 #include "engine/Startup.h"
 #include "engine/Turn.h"
+#include "health/Growth.h"
+#include "health/Nutrients.h"
+#include "health/Watering.h"
 #include "progress/NewGame.h"
 
 namespace {
@@ -43,6 +46,68 @@ void BM_OneTurn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OneTurn);
+
+// Five potted plants growing, watered and fed, so the health rules do their full work.
+void fillWithGrowingPlants(Game& g) {
+    mainWindowStartup(g);
+    newGameCommand(g);
+    settingsOk(g);
+    for (int n = 1; n <= kSlots; ++n) {
+        auto& p = g.s.slot(n);
+        p.strain = n == 5 ? "TOP 44" : "Master Kush";
+        p.status = n <= 3 ? "Vegetating" : "Flowering";
+        p.days = n <= 3 ? 3 + 10 * n : 40;
+        p.cycle = n <= 3 ? "18/6" : "12/12";
+        p.light = "400w HPS";
+        p.L = 1;
+        p.potsize = n == 1 ? "3.5" : n == 2 ? "5.0" : "3 Gallon";
+        p.height = 10.0 * n;
+        p.percent = n == 5 ? 20 : 0;
+        p.watered = Hours::of(12);
+        p.nutrients = Hours::of(30);
+        p.W = 2;
+        p.moisture = 400;
+        p.nitrogen = p.Phosphours = p.Potassium = 0.5;
+        p.selectable = true;
+    }
+}
+
+void BM_OneTurnGrowing(benchmark::State& state) {
+    Game g(nullptr, 42);
+    fillWithGrowingPlants(g);
+    chooseTimeStep(g, TimeStep::SixHours);
+    for (auto _ : state) {
+        runTurn(g);
+        benchmark::DoNotOptimize(g.s.main.ref);
+        for (auto& p : g.s.slots) {   // keep them growing, neither dry nor drowned
+            p.health = 100;
+            p.watered = Hours::of(12);
+            p.moisture = 400;
+        }
+        g.s.feed.history.clear();
+    }
+}
+BENCHMARK(BM_OneTurnGrowing);
+
+// The growth, watering and nutrient steps of one turn alone, on the same grow room.
+void BM_HealthStepsGrowing(benchmark::State& state) {
+    Game g(nullptr, 42);
+    fillWithGrowingPlants(g);
+    void (*const steps[])(Game&) = {&feedingStatistic, &hoursSinceWatering, &hoursSinceFeeding,
+                                    &wateringAndDryness, &growth, &neverWateredWarning, &nutrientLevels,
+                                    &noviceHealthHelp, &strainGrowthModifiers, &moistureLoss,
+                                    &overwateringWarning};
+    for (auto _ : state) {
+        for (auto step : steps) step(g);
+        benchmark::DoNotOptimize(g.s.slots[0].health);
+        for (auto& p : g.s.slots) {
+            p.health = 100;
+            p.watered = Hours::of(12);
+            p.moisture = 400;
+        }
+    }
+}
+BENCHMARK(BM_HealthStepsGrowing);
 
 void BM_DayPress(benchmark::State& state) {
     Game g(nullptr, 42);

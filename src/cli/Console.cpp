@@ -21,6 +21,7 @@
 #include "engine/Windows.h"
 #include "health/Climate.h"
 #include "health/LightStress.h"
+#include "health/Watering.h"
 #include "lifecycle/Germination.h"
 #include "lifecycle/Lighting.h"
 #include "lifecycle/Potting.h"
@@ -160,7 +161,7 @@ private:
             {"germinate", &Console::germinateSeed}, {"pot", &Console::pot},
             {"discard", &Console::discard},   {"light", &Console::light},
             {"menu", &Console::menu},         {"humidity", &Console::humidity},
-            {"distance", &Console::distance},
+            {"distance", &Console::distance}, {"water", &Console::water},
         };
         if (line.empty()) return "";
         auto it = commands.find(line.front());
@@ -490,6 +491,41 @@ private:
         return atomically([&] {
             if (auto why = reach(win::Pots, &Buttons::Pots, "Pots", &openPotWindow); !why.empty()) return why;
             if (!discardBag(g_, bag)) return "the \"Discard\" button of compost bag " + a[0] + " is unusable";
+            return std::string();
+        });
+    }
+
+    // ---- watering ----------------------------------------------------------------------------
+
+    std::string water(const Args& a) {
+        const char* usage = "water [spray|watering|soak|none] [A=v] [B=v] [C=v] [D=v]";
+        static const std::map<std::string, WateringMethod> methods{
+            {"spray", WateringMethod::Spray}, {"watering", WateringMethod::Watering},
+            {"soak", WateringMethod::Soak}, {"none", WateringMethod::None}};
+        std::optional<WateringMethod> method;
+        std::map<int, int> sliders;   // slider 1..4 -> position
+        for (const auto& arg : a) {
+            size_t eq = arg.find('=');
+            if (eq == std::string::npos) {
+                auto it = methods.find(arg);
+                if (it == methods.end()) return "unknown watering method: " + arg + " (usage: " + usage + ")";
+                if (method) return "the watering method is given twice";
+                method = it->second;
+                continue;
+            }
+            const std::string key = arg.substr(0, eq);
+            int slider = key == "A" ? 1 : key == "B" ? 2 : key == "C" ? 3 : key == "D" ? 4 : 0;
+            if (slider == 0) return "unknown water argument: " + arg + " (usage: " + usage + ")";
+            int position = 0;
+            if (auto why = readIndex(arg.substr(eq + 1), 0, kSliderMax, ("slider " + key).c_str(), position); !why.empty())
+                return why;
+            if (!sliders.emplace(slider, position).second) return "slider " + key + " is given twice";
+        }
+        return atomically([&] {
+            if (auto why = reach(win::Watering, &Buttons::Water, "Water", &openWateringWindow); !why.empty()) return why;
+            if (method) wateringChooseMethod(g_, *method);
+            for (auto [slider, position] : sliders) wateringSetSlider(g_, slider, position);
+            wateringOk(g_);
             return std::string();
         });
     }

@@ -10,6 +10,7 @@
 #include "cli/Line.h"
 #include "economy/Cash.h"
 #include "health/Climate.h"
+#include "health/Watering.h"
 #include "lifecycle/LightCycle.h"
 
 namespace canopia::cli {
@@ -163,19 +164,28 @@ Node unsetNumber(std::string key, Acc acc, Range r = kAny) {
                 });
 }
 
-// Hours since water or nutrients: "", "never" or a number.
+std::optional<Hours> parseHours(const std::string& v, std::string& why) {
+    if (v.empty()) return Hours{};
+    if (v == "never") return Hours::never();
+    if (auto d = parseIn(v, kAny, why)) return Hours::of(*d);
+    return std::nullopt;
+}
+
+// Hours since water or nutrients: "", "never" or a number. `write` stores a new value the way
+// the game writes it.
 template <class Acc>
-Node hours(std::string key, Acc acc) {
+Node hours(std::string key, Acc acc, std::function<void(Game&, Hours)> write = {}) {
     return leaf(std::move(key),
                 [acc](const Game& g) {
                     const Hours& h = acc(g);
                     return h.isNumber() ? num(h.value()) : Json(h.text());
                 },
-                [acc](Game& g, const std::string& v) {
+                [acc, write](Game& g, const std::string& v) {
                     std::string why;
-                    if (v.empty()) acc(g) = Hours{};
-                    else if (v == "never") acc(g) = Hours::never();
-                    else if (auto d = parseIn(v, kAny, why)) acc(g) = Hours::of(*d);
+                    if (auto h = parseHours(v, why)) {
+                        if (write) write(g, *h);
+                        else acc(g) = *h;
+                    }
                     return why;
                 });
 }
@@ -212,7 +222,7 @@ Node slotNode(int n) {
              }),
         flag("cycleEditable", f(FIELD(cycleEditable))),
         text("light", f(FIELD(light))),
-        hours("watered", f(FIELD(watered))),
+        hours("watered", f(FIELD(watered)), [n](Game& g, Hours h) { setWatered(g.s.slot(n), h); }),
         hours("nutrients", f(FIELD(nutrients))),
         number("height", f(FIELD(height))),
         choice("potsize", f(FIELD(potsize)), kPotSizeWords),

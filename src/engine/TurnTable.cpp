@@ -6,8 +6,11 @@
 #include "economy/Stash.h"
 #include "engine/Turn.h"
 #include "health/Climate.h"
+#include "health/Growth.h"
 #include "health/LightStress.h"
+#include "health/Nutrients.h"
 #include "health/SoilPh.h"
+#include "health/Watering.h"
 #include "lifecycle/Death.h"
 #include "lifecycle/Germination.h"
 #include "lifecycle/Lighting.h"
@@ -17,11 +20,11 @@ namespace canopia {
 
 namespace {
 
-// Step 23: the heat comes first and tells the dryness warnings how many hours a hot room adds
-// to the time since watering; the watering rules take that offset when they join this step.
+// Step 23: the heat of the room comes first; its warnings and losses precede the dryness
+// warnings, which look further ahead in a hot room.
 void heatThenWatering(Game& g) {
-    const int heatOffset = heatStep(g);
-    (void)heatOffset;
+    heatStep(g);
+    wateringAndDryness(g);
 }
 
 } // namespace
@@ -35,7 +38,7 @@ const std::array<TurnStep, kTurnSteps>& turnSteps() {
         {5, "dayref moves to the next quarter", "engine/Turn", &advanceDayref},
         {6, "Day counters of growing plants", "engine/Turn", &advanceDayCounters},
         {7, "Clear the new-message mark", "engine/MessageFeed", &clearNewMark},
-        {8, "Feeding statistic and health display", "health/Growth", nullptr},          // growth model: not built yet
+        {8, "Feeding statistic and health display", "health/Growth", &feedingStatistic},
         {9, "Death check", "lifecycle/Death", &deathCheck},
         {10, "Hide the secondary windows", "engine/Turn", &hideSecondaryWindows},
         {11, "Stash total", "economy/Stash", &stashTotal},
@@ -48,10 +51,10 @@ const std::array<TurnStep, kTurnSteps>& turnSteps() {
         {18, "Sprouting", "lifecycle/Lighting", &sprouting},
         {19, "Planting deadline", "lifecycle/Germination", &plantingDeadline},
         {20, "Light-cycle check", "lifecycle/LightCycle", nullptr},                      // light cycles: not built yet
-        {21, "Hours since watering", "health/Watering", nullptr},                        // watering: not built yet
-        {22, "Hours since feeding", "health/Nutrients", nullptr},                        // nutrients: not built yet
+        {21, "Hours since watering", "health/Watering", &hoursSinceWatering},
+        {22, "Hours since feeding", "health/Nutrients", &hoursSinceFeeding},
         {23, "Heat effects, then watering and dryness", "health/Climate, health/Watering", &heatThenWatering},
-        {24, "Growth", "health/Growth", nullptr},                                        // growth model: not built yet
+        {24, "Growth", "health/Growth", &growth},
         {25, "Light distance warnings", "health/LightStress", &lightDistanceWarnings},
         {26, "Humidity and mould", "health/Climate", &humidityAndMould},
         {27, "Temperature, lamps, fan and heater", "health/Climate", &temperatureStep},
@@ -61,11 +64,11 @@ const std::array<TurnStep, kTurnSteps>& turnSteps() {
         {31, "Long vegetation and automatic flowering", "lifecycle/LightCycle", nullptr},  // light cycles: not built yet
         {32, "Flowering progress, yield and maturity", "lifecycle/Maturity", nullptr},   // maturity: not built yet
         {33, "Sexing", "lifecycle/LightCycle", nullptr},                                 // sexing: not built yet
-        {34, "Never-watered warning", "health/Watering", nullptr},                       // watering: not built yet
+        {34, "Never-watered warning", "health/Watering", &neverWateredWarning},
         {35, "Bankruptcy", "economy/Cash", nullptr},                                     // bankruptcy: not built yet
         {36, "Harvesting window rows", "economy/Harvest", nullptr},                      // harvest: not built yet
         {37, "Soil additives", "lifecycle/Potting", &soilAdditives},
-        {38, "Nutrient levels", "health/Nutrients", nullptr},                            // nutrients: not built yet
+        {38, "Nutrient levels", "health/Nutrients", &nutrientLevels},
         {39, "Missing pH reading", "health/SoilPh", &missingPhReading},
         {40, "pH reading refresh", "health/SoilPh", &phReadingRefresh},
         {41, "Early 24/0 bonus", "lifecycle/LightCycle", nullptr},                       // light cycles: not built yet
@@ -79,12 +82,12 @@ const std::array<TurnStep, kTurnSteps>& turnSteps() {
         {49, "Cash follow-up: cash objective, shop budget boxes", "progress/Objectives, economy/Shops", &cashFollowUp},
         {50, "Negative yields become 0", "lifecycle/Maturity", nullptr},                 // maturity: not built yet
         {51, "Basement", "economy/Advice", nullptr},                                     // locations: not built yet
-        {52, "Novice health help", "health/Growth", nullptr},                            // growth model: not built yet
+        {52, "Novice health help", "health/Growth", &noviceHealthHelp},
         {53, "Vegetating without a light cycle", "lifecycle/Lighting", &vegetatingWithoutCycle},
         {54, "Lamp of its own", "health/LightStress", &lampOfItsOwn},
-        {55, "Strain growth modifiers", "health/Growth", nullptr},                       // growth model: not built yet
-        {56, "Moisture loss", "health/Watering", nullptr},                               // watering: not built yet
-        {57, "Overwatering warning", "health/Watering", nullptr},                        // watering: not built yet
+        {55, "Strain growth modifiers", "health/Growth", &strainGrowthModifiers},
+        {56, "Moisture loss", "health/Watering", &moistureLoss},
+        {57, "Overwatering warning", "health/Watering", &overwateringWarning},
     }};
     return table;
 }

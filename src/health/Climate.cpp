@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "health/LightStress.h"
+#include "health/Watering.h"
 
 namespace canopia {
 
@@ -70,18 +71,6 @@ bool growing(const PlantSlot& p) { return p.status == "Vegetating" || p.status =
 
 // A lit slot has a usable light-distance slider: it has been given a lamp.
 bool lit(const PlantSlot& p) { return p.lightDistanceEditable; }
-
-// The dryness warnings look this many hours ahead in a hot room, unless plant 1 is at one of
-// the warning hours itself.
-int heatOffset(const GameState& s, int t) {
-    const std::string first = s.slot(1).watered.text();
-    for (const char* hour : {"48", "72", "96", "150"})
-        if (first == hour) return 0;
-    int offset = 0;
-    for (int above = 9; above <= 14; ++above)
-        if (t > above) offset = 6 * (above - 8);
-    return offset;
-}
 
 } // namespace
 
@@ -160,7 +149,7 @@ int heatStep(Game& g) {
     for (int above = 10; above <= 14; ++above)
         if (t > above) eachOccupied([](PlantSlot& p) { p.health -= 0.1; });
 
-    const int offset = heatOffset(s, t);
+    const int offset = heatOffset(s);
 
     for (auto& p : s.slots) {
         if (p.temp < 24) continue;

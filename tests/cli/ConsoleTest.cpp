@@ -305,18 +305,20 @@ TEST(Console, LineBreaksInMessagesStayOnOneLine) {
 TEST(Console, QueuedNumbersComeBeforeTheConstant) {
     Output r = runScript(kStocked +
                       "germinate 1\nstep 6h\n"
-                      "rng 0.2 0.5\n"       // timer: floor(9 * 0.2) = 1, a delay of 15 turns
+                      "rng 0.2\n"           // timer: floor(9 * 0.2) = 1, a delay of 15 turns
                       "done\nshow\n"
                       "rng always 0.95\n"   // would fail the seed: floor(10 * 0.95) = 9
+                      "rng 0.5\n"
                       "set ref 15\ndone\nshow\n"  // the outcome at ref 16 takes the queued 0.5
                       "rng seeded\nanswer yes no\nshow\n");
     EXPECT_TRUE(r.tagged("error").empty());
     auto states = r.states();
     ASSERT_EQ(states.size(), 3u);
     EXPECT_EQ(states[0]["slots"][0]["dueTurn"], 16);
-    EXPECT_EQ(states[0]["draws"], 1);
+    // Every turn also draws the drying of the five pots.
+    EXPECT_EQ(states[0]["draws"], 1 + 5);
     EXPECT_EQ(states[1]["slots"][0]["status"], "Germinated");
-    EXPECT_EQ(states[1]["draws"], 2);
+    EXPECT_EQ(states[1]["draws"], 1 + 5 + 1 + 5);
     EXPECT_EQ(r.tagged("open"), std::vector<std::string>{"Dialog3"});
     EXPECT_EQ(states[2], states[1]);     // neither control changes the game by itself
 }

@@ -1,0 +1,90 @@
+#include "health/Growth.h"
+
+#include <cmath>
+
+#include "health/PlantWords.h"
+
+namespace canopia {
+
+namespace {
+
+// u scaled and rounded to four decimals, ties to even.
+double fourDecimals(double u, double scale) { return std::nearbyint(u * scale * 10000.0) / 10000.0; }
+
+// Whole draws are added in fixed point so that heights stay exact to four decimals. A value
+// beyond what fixed point can hold (written in by hand, never grown) takes the plain sum.
+double addExact(double height, double draw) {
+    if (std::fabs(height) < 1e11) return addFixed4(height, draw);
+    return height + draw;
+}
+
+// Health and feeder count as equal when they would show as the same text.
+bool showsSame(double a, double b) {
+    if (a == b) return true;
+    if (std::fabs(a - b) > 1e-9 * std::fmax(1.0, std::fabs(b))) return false;
+    return formatNumber(a) == formatNumber(b);
+}
+
+// A flowering plant past its first days grows fast while small and slows as it gets tall.
+void floweringGrowth(PlantSlot& p, double r) {
+    if (p.percent == 100) return;
+    p.height = addExact(p.height, r);
+    if (p.height >= 10) p.height = addExact(p.height, r);
+    if (p.height >= 50) p.height = addExact(p.height, -r);
+    if (p.height >= 65) p.height -= r / 2;
+    if (p.height >= 75) p.height = p.height - r / 2 + r / 5;
+}
+
+} // namespace
+
+double earlyDraw(Random& rng) { return fourDecimals(rng.uniform(), 0.4); }
+
+double lateDraw(Random& rng) {
+    double r = fourDecimals(rng.uniform(), 0.3);
+    return r <= 0.25 ? r + 0.1 : r;
+}
+
+void setFeeder(PlantSlot& p, double feeder) {
+    if (feeder == p.feeder) return;
+    p.feeder = feeder;
+    // A bar cannot show what lies beyond its ends.
+    if (feeder <= 99 && feeder >= 0) p.bar = static_cast<int>(feeder);
+}
+
+void feedingStatistic(Game& g) {
+    for (auto& p : g.s.slots) {
+        if (p.isFree() || showsSame(p.health, p.feeder) || !(p.feeder > 0)) continue;
+        if (p.health >= p.feeder) setFeeder(p, p.feeder + 1);
+        if (p.health <= p.feeder) setFeeder(p, p.feeder - 1);
+    }
+}
+
+void growth(Game& g) {
+    for (auto& p : g.s.slots) {
+        if (!p.days.isSet()) continue;
+        if (plant::isVegetating(p)) {
+            p.height = addExact(p.height, plant::inFirstDays(p) ? earlyDraw(g.rng) : lateDraw(g.rng));
+        } else if (plant::isFlowering(p)) {
+            if (plant::inFirstDays(p)) p.height = addExact(p.height, earlyDraw(g.rng));
+            else floweringGrowth(p, lateDraw(g.rng));
+        }
+    }
+}
+
+void noviceHealthHelp(Game& g) {
+    if (g.s.main.level != 1) return;
+    for (auto& p : g.s.slots)
+        if (plant::hasStatus(p) && p.health <= 50) p.health += 1;
+}
+
+void strainGrowthModifiers(Game& g) {
+    for (auto& p : g.s.slots) {
+        if (p.strain == "Big Bud" && p.percent >= 5) p.ounces += 0.01;
+        if (p.strain == "TOP 44" && p.percent >= 5) {
+            p.ounces += 0.01;
+            p.percent = addExact(p.percent, 0.1);
+        }
+    }
+}
+
+} // namespace canopia

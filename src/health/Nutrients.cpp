@@ -1,0 +1,128 @@
+#include "health/Nutrients.h"
+
+#include <array>
+
+#include "health/PlantWords.h"
+#include "health/SoilPh.h"
+
+namespace canopia {
+
+namespace {
+
+double& level(PlantSlot& p, Nutrient x) {
+    switch (x) {
+    case Nutrient::Calcium: return p.calcium;
+    case Nutrient::Nitrogen: return p.nitrogen;
+    case Nutrient::Phosphorus: return p.Phosphours;
+    default: return p.Potassium;
+    }
+}
+
+double& deficient(PlantSlot& p, Nutrient x) {
+    switch (x) {
+    case Nutrient::Calcium: return p.calciumd;
+    case Nutrient::Nitrogen: return p.nitrogend;
+    case Nutrient::Phosphorus: return p.phosphoursd;
+    default: return p.potassiumd;
+    }
+}
+
+// A level counts as empty when it shows as "0".
+bool isEmpty(double level) { return level == 0; }
+
+struct Deficiency {
+    int range;               // the draw picks a plant only when it falls below 5
+    double dayLimit;
+    bool floweringOnly;
+    std::array<double, kSlots> strike;
+    double ongoing;
+};
+
+constexpr std::array<Deficiency, 4> kDeficiencies{{
+    {50, 20, false, {4, 4, 4, 4, 4}, 0.4},
+    {40, 20, false, {4, 4, 4, 4, 4}, 0.4},
+    {50, 30, true, {4, 4, 4, 4, 4}, 0.4},
+    {50, 20, false, {4, 4, 5, 5, 5}, 0.5},
+}};
+
+std::string deficiencyMessage(Nutrient x, const PlantSlot& p, int n) {
+    switch (x) {
+    case Nutrient::Calcium:
+        return "Your " + p.strain + " (plant" + std::to_string(n) + ") is suffering from root stunting, a result of calcium deficiency.";
+    case Nutrient::Nitrogen:
+        return "Your " + p.strain + "'s leaves are turning yellow as a result of nitrogen deficiency.";
+    case Nutrient::Phosphorus:
+        return "Your " + p.strain + "'s leaves are turning purple and curling as a result of phosphours deficiency.";
+    default:
+        return "Your " + p.strain + "'s leaves are developing dark necrotic lesions as a result of potassium deficiency.";
+    }
+}
+
+} // namespace
+
+void nutrientBurnCheck(Game& g) {
+    for (int n = 1; n <= kSlots; ++n) {
+        PlantSlot& p = g.s.slot(n);
+        if (!p.nutrients.isNumber()) continue;
+        const double hours = p.nutrients.hours;
+        if (hours <= 48) p.health -= 2;
+        if (hours > 24) continue;
+        p.health -= 10;
+        p.health -= p.Phosphours / 2;
+        p.health -= p.Potassium / 2;
+        std::string text = "Your " + p.strain + " has been given too much nutrients. If this is repeated too often the plant will die.";
+        if (n <= 3) text += " Prevent nutrient burn by flushing out your plant with water.";
+        g.s.feed.post(text);
+    }
+}
+
+void addNutrient(Game& g, Nutrient x, int position) {
+    if (position < 1 || position > 10) return;
+    for (int n = 1; n <= kSlots; ++n) {
+        PlantSlot& p = g.s.slot(n);
+        if (!p.selected) continue;
+        level(p, x) += position / 10.0;
+        p.nutrients = Hours::of(0);
+        g.s.feed.post("Nutrients have been added to your " + p.strain + ".");
+        if (x == Nutrient::Calcium) phCorrectionAfterCalcium(g, n);
+    }
+}
+
+void deficiencyCheck(Game& g, Nutrient x) {
+    GameState& s = g.s;
+    const Deficiency& d = kDeficiencies[static_cast<size_t>(x)];
+    const int k = g.rng.below(d.range);
+    const int count7 = s.hidden.count7;
+    if (k < kSlots && !(count7 >= 1 && count7 <= 3)) {
+        const int n = k + 1;
+        PlantSlot& p = s.slot(n);
+        if (p.selectable && p.days.value() >= d.dayLimit && (!d.floweringOnly || plant::isFlowering(p)) &&
+            isEmpty(level(p, x)) && deficient(p, x) == 0) {
+            deficient(p, x) = 1;
+            const std::string text = deficiencyMessage(x, p, n);
+            s.feed.post(text);
+            g.box(text);
+            p.health -= d.strike[static_cast<size_t>(k)];
+        }
+    }
+    for (auto& p : s.slots)
+        if (deficient(p, x) == 1) p.health -= d.ongoing;
+}
+
+void hoursSinceFeeding(Game& g) {
+    for (auto& p : g.s.slots)
+        if (p.nutrients.isNumber()) p.nutrients.hours += 6;
+}
+
+void nutrientLevels(Game& g) {
+    for (auto& p : g.s.slots) {
+        if (!p.isFree() && !plant::isUnderground(p)) {
+            if (isEmpty(p.nitrogen)) p.health -= 0.05;
+            if (isEmpty(p.Phosphours) && p.days.value() >= 30) p.health -= 0.05;
+            if (isEmpty(p.Potassium)) p.health -= 0.04;
+        }
+        p.health += p.nitrogen / 100 + p.Phosphours / 100 + p.Potassium / 100;
+    }
+}
+
+} // namespace canopia

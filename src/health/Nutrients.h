@@ -1,0 +1,23 @@
+#pragma once
+// Calcium, nitrogen, phosphorus and potassium: feeding, nutrient burn and deficiencies.
+
+#include "engine/Game.h"
+
+namespace canopia {
+
+enum class Nutrient { Calcium, Nitrogen, Phosphorus, Potassium };
+
+// Every plant fed within the last two days is burnt by another feeding, selected or not.
+void nutrientBurnCheck(Game& g);
+// Feeds every selected plant one nutrient at slider position 1..10.
+void addNutrient(Game& g, Nutrient x, int position);
+
+// A plant short of a nutrient may be struck by its deficiency; every plant already struck
+// keeps paying for it each time the check runs.
+void deficiencyCheck(Game& g, Nutrient x);
+
+// Turn steps.
+void hoursSinceFeeding(Game& g);
+void nutrientLevels(Game& g);
+
+} // namespace canopia

@@ -1,0 +1,29 @@
+#pragma once
+// The few words of a plant the health rules look at, read in one place.
+
+#include "state/GameState.h"
+
+namespace canopia::plant {
+
+inline bool isVegetating(const PlantSlot& p) { return p.status == "Vegetating"; }
+inline bool isFlowering(const PlantSlot& p) { return p.status == "Flowering"; }
+inline bool isGrowing(const PlantSlot& p) { return isVegetating(p) || isFlowering(p); }
+// Potted and not yet harvested: the plants a watering reaches.
+inline bool isPotted(const PlantSlot& p) { return p.status == "Planted" || isGrowing(p); }
+// Still a seed, or a seedling under the soil.
+inline bool isUnderground(const PlantSlot& p) { return p.status == "Germinating" || p.status == "Planted"; }
+inline bool inSmallPot(const PlantSlot& p) { return p.potsize == "3.5"; }
+inline bool inMediumPot(const PlantSlot& p) { return p.potsize == "5.0"; }
+inline bool hasStatus(const PlantSlot& p) { return !p.status.empty(); }
+
+// The rules read the day counter the way the tab shows it: "3" is day 3, "D" is no day at all.
+inline bool dayIs(const PlantSlot& p, double d) { return p.days.equals(d); }
+inline bool inFirstDays(const PlantSlot& p) {
+    return p.days.isSet() && p.days.value() >= 1 && p.days.value() <= 5 && p.days.value() == static_cast<int>(p.days.value());
+}
+
+// Hours since water or nutrients as the tab shows them: "48" is 48 hours; "never" and an empty
+// box are no hours at all.
+inline bool hoursAre(const Hours& h, double v) { return h.isNumber() && h.hours == v; }
+
+} // namespace canopia::plant

@@ -1,0 +1,62 @@
+#pragma once
+// The "Watering and Nutrients" window "Dialog9" and the soil moisture of the plants.
+
+#include <array>
+#include <string>
+
+#include "engine/Game.h"
+
+namespace canopia {
+
+// The window's "Watering Method" options; Unchosen until the player clicks one.
+enum class WateringMethod { Unchosen, Spray, Watering, Soak, None };
+
+// What the window shows besides the record: its captions, in the order of its controls.
+namespace wateringText {
+inline constexpr const char* Title = "Watering and Nutrients";
+inline constexpr const char* MethodFrame = "Watering Method";
+inline constexpr std::array<const char*, 4> Methods{"Light Spray", "Light Watering", "Water Until Soaked", "None"};
+inline constexpr const char* MoistureFrame = "Moisture Levels (ml)";
+inline constexpr std::array<const char*, 4> Sliders{"A", "B", "C", "D"};
+inline constexpr std::array<const char*, 3> Scale{"0.0", "1.0", "2.0"};
+inline constexpr const char* ScaleUnit = "GRAMS";
+inline constexpr std::array<const char*, 4> Key{"A - Calcium", "B - Nitrogen", "C - Phosphours", "D - Potassium"};
+inline constexpr const char* Information =
+    "Nitrogen, Phosphours and Potassium are the three main elements that will effect a plants growth and health. Calcium can be used to control the pH of your compost.";
+} // namespace wateringText
+
+inline constexpr int kNutrientSliders = 4;
+inline constexpr int kSliderMax = 10;      // one position is 0.2 grams
+
+WateringMethod wateringMethod(const GameState& s);
+// Slider 1..4 (A calcium, B nitrogen, C phosphorus, D potassium); its position 0..10.
+int wateringSlider(const GameState& s, int slider);
+// Plant n's moisture box.
+std::string moistureBox(const GameState& s, int n);
+
+void openWateringWindow(Game& g);      // main window "Water"
+void wateringCancel(Game& g);          // "Cancel": hides the window, keeps its choices
+void wateringChooseMethod(Game& g, WateringMethod m);
+// Moves a slider. False, changing nothing, for a slider or position out of range.
+bool wateringSetSlider(Game& g, int slider, int position);
+// "OK": feeds and waters the selected plants.
+void wateringOk(Game& g);
+
+// Waters plant n with a light spray, a light watering or a soaking.
+void waterPlant(Game& g, int n, WateringMethod m);
+
+// Writes plant n's hours since watering; a plant left 78 hours or more suffers for it.
+void setWatered(PlantSlot& p, Hours watered);
+
+// Hours by which heat brings the dryness warnings forward.
+int heatOffset(const GameState& s);
+
+// Turn steps.
+void hoursSinceWatering(Game& g);
+// Dryness warnings and death by drought; the heat step of the climate rules runs just before.
+void wateringAndDryness(Game& g);
+void neverWateredWarning(Game& g);
+void moistureLoss(Game& g);
+void overwateringWarning(Game& g);
+
+} // namespace canopia
