@@ -23,6 +23,7 @@
 #include "lifecycle/Lighting.h"
 #include "lifecycle/Potting.h"
 #include "progress/NewGame.h"
+#include "progress/Objectives.h"
 
 namespace canopia::cli {
 
@@ -157,6 +158,7 @@ private:
             {"quit", &Console::quit},         {"buy", &Console::buyItem},
             {"germinate", &Console::germinateSeed}, {"pot", &Console::pot},
             {"discard", &Console::discard},   {"light", &Console::light},
+            {"click", &Console::click},
         };
         if (line.empty()) return "";
         auto it = commands.find(line.front());
@@ -438,6 +440,15 @@ private:
             if (!discardBag(g_, bag)) return "the \"Discard\" button of compost bag " + a[0] + " is unusable";
             return std::string();
         });
+    }
+
+    // ---- screens the game opens by itself -------------------------------------------------
+
+    std::string click(const Args& a) {
+        if (auto why = arity(a, 1, 1, "click frmSplash1"); !why.empty()) return why;
+        if (a[0] != win::Congratulations) return "no window to click: " + a[0];
+        if (!clickCongratulations(g_)) return a[0] + " is not showing";
+        return "";
     }
 
     std::ostream& out_;
