@@ -26,6 +26,7 @@
 #include "lifecycle/Lighting.h"
 #include "lifecycle/Potting.h"
 #include "progress/NewGame.h"
+#include "progress/Objectives.h"
 
 namespace canopia::cli {
 
@@ -162,6 +163,7 @@ private:
             {"discard", &Console::discard},   {"light", &Console::light},
             {"menu", &Console::menu},         {"humidity", &Console::humidity},
             {"distance", &Console::distance}, {"water", &Console::water},
+            {"click", &Console::click},
         };
         if (line.empty()) return "";
         auto it = commands.find(line.front());
@@ -528,6 +530,15 @@ private:
             wateringOk(g_);
             return std::string();
         });
+    }
+
+    // ---- screens the game opens by itself -------------------------------------------------
+
+    std::string click(const Args& a) {
+        if (auto why = arity(a, 1, 1, "click frmSplash1"); !why.empty()) return why;
+        if (a[0] != win::Congratulations) return "no window to click: " + a[0];
+        if (!clickCongratulations(g_)) return a[0] + " is not showing";
+        return "";
     }
 
     std::ostream& out_;

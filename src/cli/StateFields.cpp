@@ -12,6 +12,7 @@
 #include "health/Climate.h"
 #include "health/Watering.h"
 #include "lifecycle/LightCycle.h"
+#include "progress/Objectives.h"
 
 namespace canopia::cli {
 
@@ -306,13 +307,9 @@ int currentTitle(const GameState& s) {
     return kTitles - 1;
 }
 
-// The current title is the one selected and, as after a promotion, the only one enabled.
-void makeCurrentTitle(GameState& s, int option) {
-    for (int i = 0; i < kTitles; ++i) {
-        s.progress.titleSelected[static_cast<size_t>(i)] = i == option;
-        s.progress.titleEnabled[static_cast<size_t>(i)] = i == option;
-    }
-}
+// The current title is the one selected and, as after a promotion, the only one enabled; a new
+// title shows its promotion or the congratulations screen, as whenever the game selects one.
+void setTitleOption(Game& g, int option) { makeCurrentTitle(g, option + 1); }
 
 // Titles lowest first: position k (0 based) is option kTitles - 1 - k; a title is reached when
 // it is the current one or below it.
@@ -323,10 +320,10 @@ Node reachedTitle(int k) {
                     auto b = parseFlag(v);
                     if (!b) return "not true or false: " + v;
                     bool reached = option >= currentTitle(g.s);
-                    if (*b && !reached) makeCurrentTitle(g.s, option);
+                    if (*b && !reached) setTitleOption(g, option);
                     if (!*b && reached) {
                         if (option == kTitles - 1) return std::string("the lowest title is always reached");
-                        makeCurrentTitle(g.s, option + 1);
+                        setTitleOption(g, option + 1);
                     }
                     return std::string();
                 });
@@ -466,7 +463,7 @@ Node buildRoot() {
              [titleWords](Game& g, const std::string& v) {
                  for (int i = 0; i < kTitles; ++i)
                      if (titleWords[static_cast<size_t>(i)] == v) {
-                         makeCurrentTitle(g.s, i);
+                         setTitleOption(g, i);
                          return std::string();
                      }
                  return oneOfReason(v, titleWords);

@@ -1,13 +1,16 @@
 #include "economy/Cash.h"
 
 #include "economy/Shops.h"
+#include "progress/Objectives.h"
 
 namespace canopia {
 
 void setCash(Game& g, double value) {
+    const double before = g.s.main.budget;
     g.s.main.budget = value;
     rewriteCash(g);
     copyCashToShops(g);
+    if (g.s.main.budget != before) unguardedCashTest(g);   // the cash objective watches every change
 }
 
 void rewriteCash(Game& g) {
@@ -16,6 +19,9 @@ void rewriteCash(Game& g) {
     m.budgetText = formatCash(m.budget);
 }
 
-void cashFollowUp(Game& g) { copyCashToShops(g); }
+void cashFollowUp(Game& g) {
+    unguardedCashTest(g);
+    copyCashToShops(g);
+}
 
 } // namespace canopia

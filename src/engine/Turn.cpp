@@ -3,6 +3,7 @@
 #include "economy/Shops.h"
 #include "economy/Stash.h"
 #include "engine/Windows.h"
+#include "progress/Objectives.h"
 
 namespace canopia {
 
@@ -28,7 +29,8 @@ bool pressDone(Game& g) {
             if (g.turnStopped()) return true;   // the game has ended: no after-press step
         } while (m.timeStep == TimeStep::Day && m.dayref != 4);
     }
-    // After the turns. The guarded cash objective joins here with the objectives.
+    // After the turns, also when none ran.
+    guardedCashTest(g);
     refreshBoughtStashValue(g);
     return true;
 }

@@ -2,6 +2,7 @@
 // boxes come in step order, and the information box ends the turn with the message of the
 // last step that posted one. A rule that is not built yet has nullptr and is skipped.
 
+#include "economy/Advice.h"
 #include "economy/Cash.h"
 #include "economy/Stash.h"
 #include "engine/Turn.h"
@@ -15,6 +16,7 @@
 #include "lifecycle/Germination.h"
 #include "lifecycle/Lighting.h"
 #include "lifecycle/Potting.h"
+#include "progress/Objectives.h"
 
 namespace canopia {
 
@@ -74,14 +76,14 @@ const std::array<TurnStep, kTurnSteps>& turnSteps() {
         {41, "Early 24/0 bonus", "lifecycle/LightCycle", nullptr},                       // light cycles: not built yet
         {42, "18/6 bonus", "lifecycle/LightCycle", nullptr},                             // light cycles: not built yet
         {43, "pH fluctuation", "health/SoilPh", &phFluctuation},
-        {44, "Advice and random events, deficiency checks, the bust", "economy/Advice", nullptr},  // advice: not built yet
+        {44, "Advice and random events, deficiency checks, the bust", "economy/Advice", &adviceStep},
         {45, "Lamp type against growth stage", "health/LightStress", &lampTypeAgainstStage},
-        {46, "Title promotions by elapsed time", "progress/Objectives", nullptr},        // objectives: not built yet
+        {46, "Title promotions by elapsed time", "progress/Objectives", &timePromotions},
         {47, "Pot-bound stunting", "lifecycle/Potting", &potBoundStunting},
         {48, "Low humidity", "health/Climate", &lowHumidity},
         {49, "Cash follow-up: cash objective, shop budget boxes", "progress/Objectives, economy/Shops", &cashFollowUp},
         {50, "Negative yields become 0", "lifecycle/Maturity", nullptr},                 // maturity: not built yet
-        {51, "Basement", "economy/Advice", nullptr},                                     // locations: not built yet
+        {51, "Basement", "economy/Advice", &basementStep},
         {52, "Novice health help", "health/Growth", &noviceHealthHelp},
         {53, "Vegetating without a light cycle", "lifecycle/Lighting", &vegetatingWithoutCycle},
         {54, "Lamp of its own", "health/LightStress", &lampOfItsOwn},

@@ -20,12 +20,13 @@ protected:
         s.feed.history.clear();
     }
 
-    // A turn without the climate, light and pH rules, so that the sums below are the growth,
+    // A turn without the climate, light, pH and location rules, so that the sums below are the growth,
     // watering and nutrient rules' own; the steps keep their order.
     void runTurnOfTheseRules() {
         for (const TurnStep& step : turnSteps()) {
             const std::string owner = step.owner;
-            if (!step.run || owner == "health/Climate" || owner == "health/LightStress" || owner == "health/SoilPh")
+            if (!step.run || owner == "health/Climate" || owner == "health/LightStress" || owner == "health/SoilPh" ||
+                owner == "economy/Advice")
                 continue;
             step.run(g);
         }
