@@ -4,7 +4,7 @@
 
 #include "economy/Cash.h"
 #include "economy/Stash.h"
-#include "engine/Turn.h"
+#include "turn/Turn.h"
 #include "lifecycle/Death.h"
 #include "lifecycle/Germination.h"
 #include "lifecycle/Lighting.h"
