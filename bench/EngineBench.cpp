@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Game.h"
-#include "engine/Startup.h"
-#include "engine/Turn.h"
 #include "health/Growth.h"
 #include "health/Nutrients.h"
 #include "health/Watering.h"
+#include "turn/Startup.h"
+#include "turn/Turn.h"
 #include "progress/NewGame.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using namespace canopia;
 
 void fillGrowRoom(Game& g) {
-    mainWindowStartup(g);
+    startProgram(g);
     newGameCommand(g);
     settingsOk(g);
     const char* statuses[] = {"Germinating", "Planted", "Vegetating", "Vegetating", "Flowering"};

@@ -16,8 +16,8 @@
 #include "cli/StateFields.h"
 #include "economy/Shops.h"
 #include "engine/Commands.h"
-#include "engine/Startup.h"
-#include "engine/Turn.h"
+#include "turn/Startup.h"
+#include "turn/Turn.h"
 #include "engine/Windows.h"
 #include "health/Climate.h"
 #include "health/LightStress.h"
@@ -123,7 +123,7 @@ class Console {
 public:
     Console(std::ostream& out, const Options& options)
         : out_(out), ui_(out), g_(&ui_, options.seed), options_(options) {
-        mainWindowStartup(g_);
+        startProgram(g_);
     }
 
     enum class Outcome { Go, Quit, Fail };

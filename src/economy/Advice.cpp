@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Feed.h"
 #include "economy/Cash.h"
 #include "economy/Stash.h"
 #include "health/Nutrients.h"
@@ -160,7 +161,7 @@ void adviceStep(Game& g) {
 void performAdviceEntry(Game& g, int e, int draw) {
     GameState& s = g.s;
     const PlantSlot& first = s.slot(1);
-    auto show = [&s](const std::string& text) { s.feed.showOnly(text); };
+    auto show = [&s](const std::string& text) { feed::showOnly(s.feed, text); };
     const bool middleDraw = draw == 2 || draw == 3;
 
     if (e >= 11 && e <= 20) {

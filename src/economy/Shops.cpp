@@ -302,9 +302,9 @@ void buy(Game& g, ShopId shop) {
         setCash(g, s.main.budget - price);
         if (shop == ShopId::Seeds) s.main.buttons.Seeds = true;
         if (shop == ShopId::Lights || shop == ShopId::Equipment) s.main.buttons.Lights = true;
-        if (const char* text = confirmation(shop, s.main.level)) s.feed.postWithoutHistory(text);
+        if (const char* text = confirmation(shop, s.main.level)) feed::postWithoutHistory(s.feed, text);
     }
-    s.feed.recordCurrent();
+    feed::recordCurrent(s.feed);
 }
 
 void copyCashToShops(Game& g) {

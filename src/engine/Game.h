@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Feed.h"
 #include "engine/Frontend.h"
 #include "engine/Random.h"
 #include "state/GameState.h"

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/Feed.h"
 #include "health/LightStress.h"
 #include "health/Watering.h"
 
@@ -153,7 +154,7 @@ int heatStep(Game& g) {
 
     for (auto& p : s.slots) {
         if (p.temp < 24) continue;
-        s.feed.postWithoutHistory("Your " + p.strain + " plants leaves are curling and the tips are turning yellow.");
+        feed::postWithoutHistory(s.feed, "Your " + p.strain + " plants leaves are curling and the tips are turning yellow.");
         p.temp = 20;
         p.health -= 4;
     }
@@ -193,14 +194,14 @@ void humidityAndMould(Game& g) {
         // The counter only ever grows by whole points, so it can rest on these exactly.
         const bool showing = p.H == 100 || p.H == 101 || p.H == 102;
         if (showing && (s.main.level == 2 || s.main.level == 3)) {
-            s.feed.postWithoutHistory("Your " + p.strain + " plant is showing signs of mould on the leaves.");
+            feed::postWithoutHistory(s.feed, "Your " + p.strain + " plant is showing signs of mould on the leaves.");
             p.health -= 4;
         } else if (showing && s.main.level == 1) {
-            s.feed.postWithoutHistory("Your " + p.strain + " plant is showing signs of mould on the leaves. This could be a result of high humidity.");
+            feed::postWithoutHistory(s.feed, "Your " + p.strain + " plant is showing signs of mould on the leaves. This could be a result of high humidity.");
             p.health -= 2;
         }
         if (p.H >= 300) {
-            s.feed.postWithoutHistory("Your " + p.strain + " is suffering from servere mould problems.");
+            feed::postWithoutHistory(s.feed, "Your " + p.strain + " is suffering from servere mould problems.");
             p.health -= 4;
         }
     }

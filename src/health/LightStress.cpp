@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/Feed.h"
 #include "lifecycle/Death.h"
 
 namespace canopia {
@@ -83,19 +84,19 @@ void lightDistanceWarnings(Game& g) {
             p.LD = 1;
         }
         if (tooClose() && level == 1 && p.LD.isSet()) {
-            s.feed.postWithoutHistory("Your " + p.light + " light is too close to the plant, if it is left too close for too long the plant will die.");
+            feed::postWithoutHistory(s.feed, "Your " + p.light + " light is too close to the plant, if it is left too close for too long the plant will die.");
             count();
         }
         if (tooClose() && level == 2 && p.LD.isSet()) {
-            s.feed.postWithoutHistory("Your " + p.light + " light is too close to the plant.");
+            feed::postWithoutHistory(s.feed, "Your " + p.light + " light is too close to the plant.");
             count();
         }
         if (tooClose() && level == 3 && p.LD.isSet()) {
-            s.feed.postWithoutHistory("Your " + p.strain + " has it's light too close.");
+            feed::postWithoutHistory(s.feed, "Your " + p.strain + " has it's light too close.");
             count();
         }
         if (tooClose() && level == 3 && p.LD.equals(12)) {
-            s.feed.postWithoutHistory("Your " + p.strain + " plants top set of leaves have shrivelled up and dropped off.");
+            feed::postWithoutHistory(s.feed, "Your " + p.strain + " plants top set of leaves have shrivelled up and dropped off.");
             count();
         }
         if (tooClose() && p.LD.equals(16)) {

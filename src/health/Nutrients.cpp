@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Feed.h"
 #include "health/PlantWords.h"
 #include "health/SoilPh.h"
 
@@ -72,7 +73,7 @@ void nutrientBurnCheck(Game& g) {
         p.health -= p.Potassium / 2;
         std::string text = "Your " + p.strain + " has been given too much nutrients. If this is repeated too often the plant will die.";
         if (n <= 3) text += " Prevent nutrient burn by flushing out your plant with water.";
-        g.s.feed.post(text);
+        feed::post(g.s.feed, text);
     }
 }
 
@@ -83,7 +84,7 @@ void addNutrient(Game& g, Nutrient x, int position) {
         if (!p.selected) continue;
         level(p, x) += position / 10.0;
         p.nutrients = Hours::of(0);
-        g.s.feed.post("Nutrients have been added to your " + p.strain + ".");
+        feed::post(g.s.feed, "Nutrients have been added to your " + p.strain + ".");
         if (x == Nutrient::Calcium) phCorrectionAfterCalcium(g, n);
     }
 }
@@ -100,7 +101,7 @@ void deficiencyCheck(Game& g, Nutrient x) {
             isEmpty(level(p, x)) && deficient(p, x) == 0) {
             deficient(p, x) = 1;
             const std::string text = deficiencyMessage(x, p, n);
-            s.feed.post(text);
+            feed::post(s.feed, text);
             g.box(text);
             p.health -= d.strike[static_cast<size_t>(k)];
         }

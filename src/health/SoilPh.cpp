@@ -1,5 +1,6 @@
 #include "health/SoilPh.h"
 
+#include "engine/Feed.h"
 #include "state/Values.h"
 
 namespace canopia {
@@ -45,7 +46,7 @@ void phFluctuation(Game& g) {
     for (int n = 1; n <= kSlots; ++n) {
         PlantSlot& p = s.slot(n);
         if (p.ph > 5) continue;
-        s.feed.post("Your " + p.strain + " (plant" + std::to_string(n) +
+        feed::post(s.feed, "Your " + p.strain + " (plant" + std::to_string(n) +
                     ") is suffering from pH fluctuation. Adding Calcium may help to ressolve the problem.");
         p.health -= 4;
     }

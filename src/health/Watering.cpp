@@ -1,5 +1,6 @@
 #include "health/Watering.h"
 
+#include "engine/Feed.h"
 #include "engine/Windows.h"
 #include "health/Nutrients.h"
 #include "health/PlantWords.h"
@@ -132,11 +133,11 @@ bool dryAt(const PlantSlot& p, double hours, int T) {
 void warn(Game& g, const PlantSlot& p, Msg msg, Posting posting) {
     const std::string text = "Your " + p.strain + kDryText[msg];
     if (posting == Posting::Feed) {
-        g.s.feed.post(text);
+        feed::post(g.s.feed, text);
         return;
     }
     g.box(text);
-    if (posting == Posting::Box) g.s.feed.recordCurrent();
+    if (posting == Posting::Box) feed::recordCurrent(g.s.feed);
 }
 
 // At most one dryness warning a turn for the whole grow room.
@@ -167,7 +168,7 @@ void deathByDrought(Game& g) {
         const PlantSlot& p = g.s.slot(n);
         bool tooLong = plant::hoursAre(p.watered, 300) || (p.watered.kind == Hours::Kind::Never && plant::dayIs(p, 12));
         if (!tooLong) continue;
-        g.s.feed.post("Your " + p.strain + " has gone too long without water and is now dead.");
+        feed::post(g.s.feed, "Your " + p.strain + " has gone too long without water and is now dead.");
         clearSlot(g, n);
     }
 }
@@ -234,7 +235,7 @@ void wateringOk(Game& g) {
             for (int n = 1; n <= kSlots; ++n) {
                 const PlantSlot& p = s.slot(n);
                 if (!p.selected || !plant::isPotted(p)) continue;
-                s.feed.post("Your " + p.strain + " has been watered.");
+                feed::post(s.feed, "Your " + p.strain + " has been watered.");
                 waterPlant(g, n, m);
             }
             wateringChooseMethod(g, WateringMethod::None);
@@ -252,7 +253,7 @@ void waterPlant(Game& g, int n, WateringMethod m) {
         if (row.method != m || !(plant::hoursAre(p.watered, row.hoursA) || plant::hoursAre(p.watered, row.hoursB)))
             continue;
         p.wd += row.damage;
-        if (row.message) g.s.feed.post(" " + p.strain + " (Plant" + std::to_string(n) + ") has been overwatered.");
+        if (row.message) feed::post(g.s.feed, " " + p.strain + " (Plant" + std::to_string(n) + ") has been overwatered.");
     }
     if (p.wd >= 20) {
         clearSlot(g, n);   // the roots have rotted: the plant is gone without a word
@@ -296,7 +297,7 @@ void wateringAndDryness(Game& g) {
 void neverWateredWarning(Game& g) {
     const PlantSlot& p = g.s.slot(1);
     if (p.isFree() || p.watered.kind != Hours::Kind::Never || !plant::dayIs(p, 3)) return;
-    g.s.feed.postWithoutHistory("Your " + p.strain + " has never been watered. Plants should be watered at least once every three days. To water your plants select those to be watered from the tabs and click on 'Water' to bring up the water form. Select a watering method and click 'ok'.");
+    feed::postWithoutHistory(g.s.feed, "Your " + p.strain + " has never been watered. Plants should be watered at least once every three days. To water your plants select those to be watered from the tabs and click on 'Water' to bring up the water form. Select a watering method and click 'ok'.");
 }
 
 void moistureLoss(Game& g) {
@@ -319,7 +320,7 @@ void moistureLoss(Game& g) {
 void overwateringWarning(Game& g) {
     for (auto& p : g.s.slots) {
         if (p.moisture < 1000) continue;
-        g.s.feed.showOnly("Your " + p.strain + " has been overwatered! Keep an eye on the moisture levels in the watering section.");
+        feed::showOnly(g.s.feed, "Your " + p.strain + " has been overwatered! Keep an eye on the moisture levels in the watering section.");
         p.health -= 5;
     }
 }

@@ -49,7 +49,7 @@ void deathCheck(Game& g) {
         const std::string text = "As a result of too much stress your " + p.strain +
             " has died. This may have been caused by a single or mixture of variables such as overwatering/underwatering, heat stress, wrong humidity levels, not enough light, etc. For help on how to grow more successfully go to the help section of this program.";
         g.box(text);
-        g.s.feed.post(text);
+        feed::post(g.s.feed, text);
         clearSlot(g, n);
     }
 }

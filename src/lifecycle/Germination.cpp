@@ -55,14 +55,14 @@ void germinate(Game& g) {
             break;
         }
         if (s.main.level == 1)
-            s.feed.postWithoutHistory("New seed(s) germinating, to view their status click on the tabs above. Most seeds will germinate within 48 hours, to move on 6 hours click 'done'.");
+            feed::postWithoutHistory(s.feed, "New seed(s) germinating, to view their status click on the tabs above. Most seeds will germinate within 48 hours, to move on 6 hours click 'done'.");
     }
 
     for (auto& row : s.seeds) {
         if (row.quantity > 0) continue;
         row = SeedRow{};
     }
-    s.feed.recordCurrent();
+    feed::recordCurrent(s.feed);
     for (auto& p : s.slots) {
         if (!isFeminized(p.strain)) continue;
         p.fem = "yes";
@@ -75,11 +75,11 @@ void germinationNotices(Game& g) {
     if (!s.main.germNoticePending || s.slot(1).status != "Germinating") return;
     const bool noCompost = s.pots.bags[0].type.empty();
     if (s.main.level == 1 && noCompost)
-        s.feed.post("It has been 6 hours since you started germinating. Any that germinate will need to be placed in soil as soon as possible, to buy soil click on 'shopping' and then 'soil'.");
+        feed::post(s.feed, "It has been 6 hours since you started germinating. Any that germinate will need to be placed in soil as soon as possible, to buy soil click on 'shopping' and then 'soil'.");
     else if (s.main.level == 2 && noCompost)
-        s.feed.post("It has been 6 hours since you started germinating. Any that germinate will need to be placed in soil.");
+        feed::post(s.feed, "It has been 6 hours since you started germinating. Any that germinate will need to be placed in soil.");
     else
-        s.feed.post("It has been 6 hours since you started germinating.");
+        feed::post(s.feed, "It has been 6 hours since you started germinating.");
     s.main.germNoticePending = false;
 }
 
@@ -100,12 +100,12 @@ void germinationOutcome(Game& g) {
         if (g.rng.below(10) == 9) {
             const std::string text = "A " + p.strain + " seed has failed to germinate.";
             g.box(text);
-            s.feed.post(text);
+            feed::post(s.feed, text);
             clearSlot(g, n);
             continue;
         }
         g.box("A " + p.strain + " seed has germinated. It now needs to be placed in soil from the 'Pot Size' section.");
-        s.feed.post("A " + p.strain + " seed has germinated.");
+        feed::post(s.feed, "A " + p.strain + " seed has germinated.");
         if (s.main.timeStep != TimeStep::Day) openPotWindowByGame(g);
         p.selected = true;
         p.selectable = true;
@@ -122,7 +122,7 @@ void plantingDeadline(Game& g) {
         if (p.status != "Germinated" || !p.dueTurn.equals(s.main.ref)) continue;
         const std::string text = "Your germinated " + p.strain + " seed was not placed in soil early enough and is now dead.";
         g.box(text);
-        s.feed.post(text);
+        feed::post(s.feed, text);
         clearSlot(g, n);
     }
 }

@@ -28,7 +28,7 @@ void lightCycleChanged(Game& g, int n) {
         setStatus(g, n, "Flowering");
         p.cycleEditable = false;
         if (p.days.value() <= 14) p.health -= n == 1 ? 10 : 15;
-        s.feed.post("Your plant has been switched to 12/12, it's status will now be set to 'Flowering' however this is only judged by the light cycle, it may take a short while before the plant actually flowers.");
+        feed::post(s.feed, "Your plant has been switched to 12/12, it's status will now be set to 'Flowering' however this is only judged by the light cycle, it may take a short while before the plant actually flowers.");
         p.percent = 0;
         p.ounces = 0;
     }

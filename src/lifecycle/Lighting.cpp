@@ -75,7 +75,7 @@ void lightingOk(Game& g) {
             std::string text = "A light has been assigned to your " + p.strain +
                 ". Please note you will need to adjust the distance from the plant (Inches from light).";
             if (s.main.timeStep == TimeStep::Day) text += " It is also recommended that you switch your time change to '6 Hours'.";
-            s.feed.post(text);
+            feed::post(s.feed, text);
             p.cycleEditable = true;
         }
         for (auto& p : s.slots)
@@ -94,7 +94,7 @@ void sprouting(Game& g) {
             g.box("A planted " + p.strain + " seed has grown above the soil. You " +
                   (n == 1 ? "now need to" : "can now") + " assign this plant a light.");
         if (s.main.timeStep != TimeStep::Day) g.openByGame(win::Lighting);
-        s.feed.post("A planted " + p.strain + " seed has grown above the soil.");
+        feed::post(s.feed, "A planted " + p.strain + " seed has grown above the soil.");
         p.selected = true;
         setStatus(g, n, "Vegetating");
     }

@@ -240,7 +240,7 @@ void potOk(Game& g) {
             p.dueTurn = s.main.ref + delay;
             p.soil = compost;
             p.days = 0;
-            s.feed.post("Your " + p.strain + " plant has been placed in a " + size.word + " pot in " + compost + ".");
+            feed::post(s.feed, "Your " + p.strain + " plant has been placed in a " + size.word + " pot in " + compost + ".");
             phFromCompost(s, p, compost);
         }
         for (int n = 1; n <= kSlots; ++n) {
@@ -249,13 +249,13 @@ void potOk(Game& g) {
             useAPotAndCompost(g, size);
             p.potsize = size.word;
             p.soil = compost;
-            s.feed.post("Your " + p.strain + " plant has been transplanted to a " + size.word + " pot in " + compost + ".");
+            feed::post(s.feed, "Your " + p.strain + " plant has been transplanted to a " + size.word + " pot in " + compost + ".");
             phFromCompost(s, p, compost);
             p.health -= 2;
         }
         g.closeWindow(win::Pots);
     }
-    if (outcome != Outcome::RefusedQuietly) s.feed.recordCurrent();
+    if (outcome != Outcome::RefusedQuietly) feed::recordCurrent(s.feed);
     refreshContents(g);
 }
 
@@ -263,7 +263,7 @@ bool discardBag(Game& g, int bag) {
     if (bag < 1 || bag > kCompostBags) return false;
     CompostBag& b = g.s.pots.bags[static_cast<size_t>(bag - 1)];
     if (!b.discardEnabled || b.type.empty()) return false;
-    g.s.feed.post("The remainder of your " + b.type + " compost has been discarded to make room for a new bag.");
+    feed::post(g.s.feed, "The remainder of your " + b.type + " compost has been discarded to make room for a new bag.");
     b.type.clear();
     b.chosen = b.available = b.discardEnabled = false;
     b.contents = "N/A";

@@ -1,7 +1,7 @@
 #include "progress/NewGame.h"
 
 #include "economy/Cash.h"
-#include "engine/Startup.h"
+#include "progress/MainWindowStart.h"
 #include "engine/Windows.h"
 
 namespace canopia {
@@ -110,13 +110,13 @@ bool settingsOk(Game& g) {
     s.mainWindowShown = true;
     switch (st.option) {
     case 1:
-        s.feed.showOnly("Level is set at intermediate. To start growing you need to buy some seeds. (Click on shopping)");
+        feed::showOnly(s.feed, "Level is set at intermediate. To start growing you need to buy some seeds. (Click on shopping)");
         break;
     case 2:
-        s.feed.showOnly("Level is set at average. To start growing you need to buy some seeds.");
+        feed::showOnly(s.feed, "Level is set at average. To start growing you need to buy some seeds.");
         break;
     default:
-        s.feed.showOnly("Level is set at expert.");
+        feed::showOnly(s.feed, "Level is set at expert.");
         break;
     }
     s.main.level = st.option;
@@ -132,7 +132,7 @@ bool settingsOk(Game& g) {
     auto& b = s.main.buttons;
     b.Done = b.Shopping = b.Lights = b.Pots = b.Seeds = b.Value = true;
     s.market.p1 = 160;
-    s.feed.recordCurrent();
+    feed::recordCurrent(s.feed);
     setCash(g, s.main.budget);
     return true;
 }
@@ -171,7 +171,7 @@ void levelOk(Game& g) {
     static const char* const messages[] = {"Level is set at novice.", "Level is set at intermediate.",
                                            "Level is set at expert."};
     int option = g.s.levelWindow.option;
-    g.s.feed.post(messages[option - 1]);
+    feed::post(g.s.feed, messages[option - 1]);
     g.s.main.level = option;
     g.closeWindow(win::Level);
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/Feed.h"
 #include "engine/Windows.h"
 
 namespace canopia {
@@ -65,7 +66,7 @@ void titleReaction(Game& g, int rank) {
     } else if (rank < kBottomRank) {
         const std::string text = std::string("You have been promoted to ") + titleName(rank) + ".";
         g.box(text);
-        g.s.feed.post(text);
+        feed::post(g.s.feed, text);
     }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MessageFeed.h"
+#include "state/MessageFeed.h"
 #include "state/Values.h"
 
 namespace canopia {

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 #include "engine/Commands.h"
-#include "engine/Turn.h"
+#include "turn/Turn.h"
 #include "economy/Shops.h"
 #include "engine/Windows.h"
 #include "lifecycle/Germination.h"

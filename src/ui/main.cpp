@@ -6,7 +6,7 @@
 #include <random>
 
 #include "engine/Game.h"
-#include "engine/Startup.h"
+#include "turn/Startup.h"
 #include "ui/FirstPaintQuit.h"
 #include "ui/MainWindow.h"
 #include "ui/QtFrontend.h"
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     QtFrontend frontend(hub);
     game.setFrontend(&frontend);
 
-    canopia::mainWindowStartup(game);
+    canopia::startProgram(game);
     MainWindow window(hub);
     frontend.setDialogParent(&window);
 

@@ -1,10 +1,11 @@
 #include "Fixture.h"
+#include "engine/Feed.h"
 
 #include <functional>
 
 #include "economy/Advice.h"
 #include "economy/Cash.h"
-#include "engine/Turn.h"
+#include "turn/Turn.h"
 #include "progress/Objectives.h"
 
 namespace canopia::test {
@@ -225,7 +226,7 @@ TEST_F(Advice, FourDrawsTheLastTextStays) {
 
 // A turn that has already posted news keeps it in the box: the advice waits for a quiet turn.
 TEST_F(Advice, ANewMessageThisTurnSuppressesTheDraws) {
-    s.feed.post("Your Haze has sprouted.");
+    feed::post(s.feed, "Your Haze has sprouted.");
     const long draws = g.rng.draws();
     adviceStep(g);
     EXPECT_EQ(g.rng.draws(), draws);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "economy/Shops.h"
-#include "engine/Turn.h"
+#include "turn/Turn.h"
 #include "health/Climate.h"
 
 namespace canopia::test {

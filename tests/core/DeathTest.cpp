@@ -1,6 +1,6 @@
 #include "Fixture.h"
 
-#include "engine/Turn.h"
+#include "turn/Turn.h"
 #include "lifecycle/Death.h"
 
 namespace canopia::test {

@@ -5,14 +5,14 @@
 
 #include "engine/Game.h"
 #include "engine/RecordingFrontend.h"
-#include "engine/Startup.h"
+#include "turn/Startup.h"
 #include "progress/NewGame.h"
 
 namespace canopia::test {
 
 class GameTest : public ::testing::Test {
 protected:
-    GameTest() { mainWindowStartup(g); }
+    GameTest() { startProgram(g); }
 
     // File > New Game, choose a level, type the two boxes, OK.
     void startGame(const std::string& budget = "200", const std::string& personal = "2", int level = 2) {

@@ -1,6 +1,6 @@
 #include "Fixture.h"
 
-#include "engine/Turn.h"
+#include "turn/Turn.h"
 #include "engine/Windows.h"
 #include "lifecycle/Death.h"
 #include "lifecycle/Germination.h"
@@ -75,7 +75,7 @@ TEST_F(Germination, NoRowChosenUsesNoSeedButTheNoviceStillHearsAboutIt) {
         SCOPED_TRACE(level);
         startGame("200", "2", level);
         stock(1, "Haze", 10);
-        s.feed.showOnly("earlier");
+        feed::showOnly(s.feed, "earlier");
         s.feed.isnew = false;
         size_t history = s.feed.history.size();
         germinate(g);
@@ -92,7 +92,7 @@ TEST_F(Germination, RefusalsStillTidyTheStockAndRecord) {
     // No free slot comes first, even with no seeds at all.
     for (int n = 1; n <= 5; ++n) occupy(n);
     stock(4, "Haze", 0);
-    s.feed.showOnly("earlier");
+    feed::showOnly(s.feed, "earlier");
     germinate(g);
     EXPECT_EQ(ui.boxes(), std::vector<std::string>{"You don't have any more available spaces to grow!"});
     EXPECT_EQ(s.seeds[3].strain, "");

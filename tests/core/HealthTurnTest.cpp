@@ -6,7 +6,7 @@
 #include <cmath>
 #include <random>
 
-#include "engine/Turn.h"
+#include "turn/Turn.h"
 #include "health/Watering.h"
 
 namespace canopia::test {

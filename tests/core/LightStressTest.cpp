@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/Turn.h"
+#include "turn/Turn.h"
 #include "health/Climate.h"
 #include "health/LightStress.h"
 

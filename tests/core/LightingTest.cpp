@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "economy/Shops.h"
-#include "engine/Turn.h"
+#include "turn/Turn.h"
 #include "engine/Windows.h"
 #include "lifecycle/LightCycle.h"
 #include "lifecycle/Lighting.h"

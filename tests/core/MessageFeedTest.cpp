@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/MessageFeed.h"
+#include "engine/Feed.h"
 
 namespace canopia::test {
 namespace {
@@ -14,16 +14,16 @@ TEST(MessageFeed, TheFiveOperations) {
         bool isnew;
     };
     const Case cases[] = {
-        {"post", [](MessageFeed& f) { f.post("b"); }, "b", {"a", "b"}, true},
-        {"without history", [](MessageFeed& f) { f.postWithoutHistory("b"); }, "b", {"a"}, true},
-        {"unmarked", [](MessageFeed& f) { f.postUnmarked("b"); }, "b", {"a", "b"}, false},
-        {"show only", [](MessageFeed& f) { f.showOnly("b"); }, "b", {"a"}, false},
-        {"record current", [](MessageFeed& f) { f.recordCurrent(); }, "a", {"a", "a"}, false},
+        {"post", [](MessageFeed& f) { feed::post(f, "b"); }, "b", {"a", "b"}, true},
+        {"without history", [](MessageFeed& f) { feed::postWithoutHistory(f, "b"); }, "b", {"a"}, true},
+        {"unmarked", [](MessageFeed& f) { feed::postUnmarked(f, "b"); }, "b", {"a", "b"}, false},
+        {"show only", [](MessageFeed& f) { feed::showOnly(f, "b"); }, "b", {"a"}, false},
+        {"record current", [](MessageFeed& f) { feed::recordCurrent(f); }, "a", {"a", "a"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MessageFeed f;
-        f.post("a");
+        feed::post(f, "a");
         f.isnew = false;
         c.op(f);
         EXPECT_EQ(f.feedback, c.box);

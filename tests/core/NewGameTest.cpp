@@ -1,7 +1,7 @@
 #include "Fixture.h"
 
 #include "engine/Commands.h"
-#include "engine/Turn.h"
+#include "turn/Turn.h"
 #include "engine/Windows.h"
 
 namespace canopia::test {
@@ -38,7 +38,7 @@ TEST_F(NewGame, BudgetAndPersonalLimits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.budget) + " / " + c.personal);
         Game game(&ui, 1);
-        mainWindowStartup(game);
+        startProgram(game);
         ui.clear();
         newGameCommand(game);
         settingsType(game, SettingsBox::Budget, c.budget);
@@ -98,7 +98,7 @@ TEST_F(NewGame, PresetsAndDefault) {
 
 TEST_F(NewGame, NoviceGameStartsWithItsCashPriceAndOneHistoryEntry) {
     s.market.p1 = 90;
-    s.feed.post("old");
+    feed::post(s.feed, "old");
     openSettings();
     settingsChooseLevel(g, 1);
     ASSERT_TRUE(settingsOk(g));
@@ -203,7 +203,7 @@ TEST_F(NewGame, HistoryClearEmptiesAndCloses) {
     openHistory(g);
     clearHistory(g);                          // empty already: still closes
     EXPECT_FALSE(s.isOpen(win::History));
-    s.feed.post("kept");
+    feed::post(s.feed, "kept");
     openHistory(g);
     closeHistory(g);
     EXPECT_EQ(s.feed.history.size(), 1u);

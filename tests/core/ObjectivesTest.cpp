@@ -1,7 +1,7 @@
 #include "Fixture.h"
 
 #include "economy/Cash.h"
-#include "engine/Turn.h"
+#include "turn/Turn.h"
 #include "engine/Windows.h"
 #include "progress/Objectives.h"
 

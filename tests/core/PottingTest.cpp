@@ -138,7 +138,7 @@ TEST_F(Potting, ChecksComeInOrder) {
         ready();
         plant(1, "Germinated");
         c.setup();
-        s.feed.showOnly("earlier");
+        feed::showOnly(s.feed, "earlier");
         const size_t history = s.feed.history.size();
         const long draws = g.rng.draws();
         const int litres = static_cast<int>(s.pots.bags[0].litres);

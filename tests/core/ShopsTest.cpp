@@ -126,7 +126,7 @@ TEST_F(Shops, PriceCheckAllowsPenceBelowZero) {
 }
 
 TEST_F(Shops, EveryPressEndsByRecordingTheCurrentMessage) {
-    s.feed.showOnly("before");
+    feed::showOnly(s.feed, "before");
     size_t history = s.feed.history.size();
     openShop(g, ShopId::Seeds);
     buy(g, ShopId::Seeds);   // nothing selected

@@ -1,7 +1,7 @@
 #include "Fixture.h"
 
 #include "economy/Shops.h"
-#include "engine/Turn.h"
+#include "turn/Turn.h"
 #include "health/SoilPh.h"
 
 namespace canopia::test {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/Turn.h"
+#include "turn/Turn.h"
 #include "engine/Windows.h"
 
 namespace canopia::test {
@@ -101,7 +101,7 @@ TEST_F(TurnEngine, NoTimeStepChosenShowsTheBoxAndRunsNoTurnButTheAfterStep) {
 
 TEST_F(TurnEngine, DoneIsImpossibleBeforeAGameStarts) {
     Game fresh;
-    mainWindowStartup(fresh);
+    startProgram(fresh);
     chooseTimeStep(fresh, TimeStep::SixHours);
     EXPECT_FALSE(pressDone(fresh));
     EXPECT_EQ(fresh.s.main.ref, 0);

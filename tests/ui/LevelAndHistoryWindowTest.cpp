@@ -4,7 +4,7 @@
 #include <QRadioButton>
 
 #include "UiFixture.h"
-#include "engine/Turn.h"
+#include "turn/Turn.h"
 
 namespace win = canopia::win;
 

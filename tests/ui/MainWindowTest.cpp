@@ -10,7 +10,7 @@
 #include <QTabWidget>
 
 #include "UiFixture.h"
-#include "engine/Turn.h"
+#include "turn/Turn.h"
 #include "ui/StrainPicture.h"
 
 using canopia::TimeStep;

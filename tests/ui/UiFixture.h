@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Game.h"
-#include "engine/Startup.h"
+#include "turn/Startup.h"
 #include "engine/Windows.h"
 #include "ui/MainWindow.h"
 #include "ui/QtFrontend.h"
@@ -50,7 +50,7 @@ struct UiFixture {
 
     UiFixture() {
         game.setFrontend(&frontend);
-        canopia::mainWindowStartup(game);
+        canopia::startProgram(game);
         main = std::make_unique<MainWindow>(hub);
         main->show();
     }

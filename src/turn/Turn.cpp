@@ -1,4 +1,4 @@
-#include "engine/Turn.h"
+#include "turn/Turn.h"
 
 #include "economy/Shops.h"
 #include "economy/Stash.h"
@@ -11,9 +11,9 @@ void chooseTimeStep(Game& g, TimeStep step) {
     if (step == TimeStep::None) return;
     g.s.main.timeStep = step;
     if (step == TimeStep::Day)
-        g.s.feed.post("Day forwarding enabled. When you click done the time will now move forwards to the end of that day. This time period is best used during the germinating and planting stages (beginning) when your plant won't need to be checked very regularly. Please note that although popup messages will continue to show, you will be unable to make further changes until that day is over.");
+        feed::post(g.s.feed, "Day forwarding enabled. When you click done the time will now move forwards to the end of that day. This time period is best used during the germinating and planting stages (beginning) when your plant won't need to be checked very regularly. Please note that although popup messages will continue to show, you will be unable to make further changes until that day is over.");
     else
-        g.s.feed.post("6 Hour forwarding enabled. When you click done the time will now move forwards 6 hours. This is more suitable for the vegetating and flowering stages when your plants need regular attention.");
+        feed::post(g.s.feed, "6 Hour forwarding enabled. When you click done the time will now move forwards 6 hours. This is more suitable for the vegetating and flowering stages when your plants need regular attention.");
 }
 
 bool pressDone(Game& g) {

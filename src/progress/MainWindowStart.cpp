@@ -1,4 +1,4 @@
-#include "engine/Startup.h"
+#include "progress/MainWindowStart.h"
 
 #include "lifecycle/LightCycle.h"
 
@@ -12,7 +12,7 @@ void mainWindowStartup(Game& g) {
     mn.fanFast = mn.fanNormal = mn.fanSlow = mn.fanOff = false;
     mn.heaterHigh = mn.heaterLow = mn.heaterOff = false;
     for (int n = 1; n <= kSlots; ++n) lightCycleChanged(g, n);
-    g.s.feed.showOnly(kWelcomeText);
+    feed::showOnly(g.s.feed, kWelcomeText);
 }
 
 void recreateMainWindow(Game& g) {

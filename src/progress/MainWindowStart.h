@@ -1,4 +1,6 @@
 #pragma once
+// The main window's own start-up, run whenever a main window is created. New Game and the
+// game-over reset make the main window afresh, so this lives with the rules, not the turn.
 
 #include "engine/Game.h"
 

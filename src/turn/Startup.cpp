@@ -1,0 +1,7 @@
+#include "turn/Startup.h"
+
+namespace canopia {
+
+void startProgram(Game& g) { mainWindowStartup(g); }
+
+} // namespace canopia
