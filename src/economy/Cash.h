@@ -1,9 +1,19 @@
 #pragma once
-// The player's cash: how it is written back after a change.
+// The player's cash: how it is written back after a change, the weekly personal use, the
+// bankruptcy countdown and the lost game.
 
 #include "engine/Game.h"
 
 namespace canopia {
+
+// A product or sum of money and ounces read as the decimal it stands for: the double is cut
+// to 15 significant digits, so 161.2 × 4.5 is 725.4 and not 725.4000000000001.
+double snapDecimal(double v);
+
+// The nearest penny, halves away from zero, of the decimal a money value stands for
+// (112.825 is 112.83 even though its double lies a hair below). Every cash change ends here,
+// so no penny is lost to the binary fractions of the sums before it.
+double toPennies(double v);
 
 // Sets the cash and writes it with two decimals and grouping, as the window shows it.
 void setCash(Game& g, double value);
@@ -14,5 +24,17 @@ void rewriteCash(Game& g);
 // Cash follow-up of a turn: the cash objective (with the objectives) and the shop windows'
 // "Budget" boxes.
 void cashFollowUp(Game& g);
+
+// Turn step: once a week the player's own use is taken from the stash, or bought at the
+// market price out of the cash when the stash is too small.
+void personalUse(Game& g);
+
+// Turn step: cash at or below zero starts a two-week countdown; still at or below zero when
+// it runs out, the game is lost.
+void bankruptcyCheck(Game& g);
+
+// The lost game: every window closes, the whole record returns to its initial values and the
+// picture screen opens; the turn stops there.
+void loseGame(Game& g);
 
 } // namespace canopia
