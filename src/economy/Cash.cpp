@@ -1,7 +1,6 @@
 #include "economy/Cash.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "economy/Shops.h"
 #include "economy/Stash.h"
@@ -12,11 +11,6 @@ namespace canopia {
 namespace {
 constexpr double kGramsPerOunce = 25;
 constexpr int kLostGameTurn = 56;
-}
-
-double snapDecimal(double v) {
-    if (!std::isfinite(v) || v == 0) return v == 0 ? 0.0 : v;
-    return std::strtod(formatNumber(v).c_str(), nullptr);
 }
 
 double toPennies(double v) {

@@ -6,10 +6,6 @@
 
 namespace canopia {
 
-// A product or sum of money and ounces read as the decimal it stands for: the double is cut
-// to 15 significant digits, so 161.2 × 4.5 is 725.4 and not 725.4000000000001.
-double snapDecimal(double v);
-
 // The nearest penny, halves away from zero, of the decimal a money value stands for
 // (112.825 is 112.83 even though its double lies a hair below). Every cash change ends here,
 // so no penny is lost to the binary fractions of the sums before it.

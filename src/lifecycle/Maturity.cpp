@@ -21,7 +21,7 @@ void ripening(Game& g) {
             g.box("Your " + p.strain + " has reached maximum growth, it is now time to harvest your plant.");
             g.s.feed.post("One of your plants has reached maximum growth, select it then click on 'harvest' so you can sell your plant.");
         } else if (isFlowering(p) && p.days.value() >= 31) {
-            p.ounces += 0.00025 * p.health;
+            p.ounces = snapDecimal(p.ounces + 0.00025 * p.health);
             // Whole hundredths on a four-decimal grid: a hundred increments add up exactly.
             int hundredths = ripeningHundredths(g.rng.below(30));
             p.percent = addFixed4(p.percent, hundredths / 100.0);
