@@ -14,6 +14,8 @@
 #include "cli/ConsoleFrontend.h"
 #include "cli/Line.h"
 #include "cli/StateFields.h"
+#include "economy/Harvest.h"
+#include "economy/Market.h"
 #include "economy/Shops.h"
 #include "engine/Commands.h"
 #include "turn/Startup.h"
@@ -23,6 +25,7 @@
 #include "health/LightStress.h"
 #include "health/Watering.h"
 #include "lifecycle/Germination.h"
+#include "lifecycle/LightCycle.h"
 #include "lifecycle/Lighting.h"
 #include "lifecycle/Potting.h"
 #include "progress/NewGame.h"
@@ -163,6 +166,8 @@ private:
             {"discard", &Console::discard},   {"light", &Console::light},
             {"menu", &Console::menu},         {"humidity", &Console::humidity},
             {"distance", &Console::distance}, {"water", &Console::water},
+            {"cycle", &Console::cycle},       {"harvest", &Console::harvest},
+            {"sell", &Console::sell},         {"market", &Console::market},
             {"click", &Console::click},
         };
         if (line.empty()) return "";
@@ -532,12 +537,77 @@ private:
         });
     }
 
-    // ---- screens the game opens by itself -------------------------------------------------
+    // ---- cycles, harvest, market, the picture screen ---------------------------------------
+
+    std::string cycle(const Args& a) {
+        if (auto why = arity(a, 2, 2, "cycle N TEXT"); !why.empty()) return why;
+        int n = 0;
+        if (auto why = readIndex(a[0], 1, kSlots, "plant", n); !why.empty()) return why;
+        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        if (!typeCycle(g_, n, a[1])) return "the light-cycle box of plant " + a[0] + " is unusable";
+        return "";
+    }
+
+    // The harvesting window shows, or is opened by the main window's "Harvest" or by the
+    // market window's "Sell".
+    std::string reachHarvesting() {
+        if (g_.s.isOpen(win::Harvesting)) return "";
+        if (g_.s.isOpen(win::Market)) {
+            marketSell(g_);
+            return "";
+        }
+        return reach(win::Harvesting, &Buttons::Harvest, "Harvest", &openHarvestWindow);
+    }
+
+    std::string harvest(const Args& a) {
+        if (auto why = arity(a, 0, 1, "harvest [N]"); !why.empty()) return why;
+        int n = 0;
+        if (a.size() == 1)
+            if (auto why = readIndex(a[0], 1, kSlots, "plant", n); !why.empty()) return why;
+        return atomically([&] {
+            if (auto why = reachHarvesting(); !why.empty()) return why;
+            if (n > 0 && !chooseHarvestPlant(g_, n)) return "the option of plant " + a[0] + " is unusable";
+            harvestPlant(g_);
+            return std::string();
+        });
+    }
+
+    std::string sell(const Args& a) {
+        std::vector<int> rows;
+        for (const auto& arg : a) {
+            int k = 0;
+            if (auto why = readIndex(arg, 1, kStashRows, "stash row", k); !why.empty()) return why;
+            rows.push_back(k);
+        }
+        return atomically([&] {
+            if (auto why = reachHarvesting(); !why.empty()) return why;
+            for (int k : rows)
+                if (!markForSale(g_, k, true)) return "the sale mark of stash row " + std::to_string(k) + " is unusable";
+            sellMarked(g_);
+            return std::string();
+        });
+    }
+
+    std::string market(const Args& a) {
+        if (auto why = arity(a, 0, 1, "market [AMOUNT]"); !why.empty()) return why;
+        return atomically([&] {
+            if (auto why = reach(win::Market, &Buttons::Value, "Value", &openMarketWindow); !why.empty()) return why;
+            if (a.size() == 1 && !editMarketAmount(g_, a[0]))
+                return "the amount box takes at most " + std::to_string(kMarketAmountLength) + " characters";
+            marketBuy(g_);
+            return std::string();
+        });
+    }
 
     std::string click(const Args& a) {
-        if (auto why = arity(a, 1, 1, "click frmSplash1"); !why.empty()) return why;
-        if (a[0] != win::Congratulations) return "no window to click: " + a[0];
-        if (!clickCongratulations(g_)) return a[0] + " is not showing";
+        if (auto why = arity(a, 1, 1, "click NAME"); !why.empty()) return why;
+        static const std::map<std::string, bool (*)(Game&)> clickable{
+            {win::LostGame, &pictureScreenClicked},
+            {win::Congratulations, &clickCongratulations},
+        };
+        auto it = clickable.find(a[0]);
+        if (it == clickable.end()) return "no window to click: " + a[0];
+        if (!it->second(g_)) return "the window " + a[0] + " is not showing";
         return "";
     }
 

@@ -1,9 +1,24 @@
 #include "economy/Cash.h"
 
+#include <cmath>
+
 #include "economy/Shops.h"
+#include "economy/Stash.h"
+#include "engine/Windows.h"
 #include "progress/Objectives.h"
 
 namespace canopia {
+
+namespace {
+constexpr double kGramsPerOunce = 25;
+constexpr int kLostGameTurn = 56;
+}
+
+double toPennies(double v) {
+    if (!std::isfinite(v) || std::fabs(v) >= 1e13) return v;
+    double pennies = std::llround(snapDecimal(v * 100.0)) / 100.0;
+    return pennies == 0 ? 0.0 : pennies;
+}
 
 void setCash(Game& g, double value) {
     const double before = g.s.main.budget;
@@ -15,13 +30,81 @@ void setCash(Game& g, double value) {
 
 void rewriteCash(Game& g) {
     auto& m = g.s.main;
-    m.budget = roundCash(m.budget);
+    m.budget = toPennies(m.budget);
     m.budgetText = formatCash(m.budget);
 }
 
 void cashFollowUp(Game& g) {
     unguardedCashTest(g);
     copyCashToShops(g);
+}
+
+void personalUse(Game& g) {
+    GameState& s = g.s;
+    auto& h = s.hidden;
+    if (s.main.dayref == 4) ++h.count7;
+    if (h.count7 != 8) return;
+
+    // The week's use starves the plants of the bought feeds; calcium stays.
+    for (auto& p : s.slots) p.nitrogen = p.Phosphours = p.Potassium = 0;
+
+    const double grams = numberValue(s.main.personal);
+    const double ounces = snapDecimal(grams / kGramsPerOunce);
+    if (grams < snapDecimal(s.main.stash * kGramsPerOunce)) {
+        s.main.stash = snapDecimal(s.main.stash - ounces);
+        g.box(" " + formatNumber(ounces) + " ounces have been taken off your stash for personal use.");
+        h.count7 = 1;
+        // One row pays, the bought ounces first; what it cannot cover is simply gone.
+        static constexpr int order[] = {6, 1, 2, 3, 4, 5};
+        for (int k : order) {
+            StashRow& row = s.harvest.stash[static_cast<size_t>(k - 1)];
+            if (row.oz == 0) continue;
+            row.oz = snapDecimal(row.oz - ounces);
+            if (row.oz < 0) {
+                row.hstrain.clear();
+                row.oz = 0;
+                row.value = 0;
+                row.active = false;
+            }
+            break;
+        }
+    } else {
+        const double cost = snapDecimal(s.market.p1 / kGramsPerOunce * grams);
+        g.box("You have no stash of weed that can be used for personal use, it currently costs £" +
+              formatNumber(s.market.p1) + " per ounce. £" + formatNumber(toPennies(cost)) +
+              " has been taken off your spare cash.");
+        const double before = s.main.budget;
+        s.main.budget -= cost;
+        rewriteCash(g);
+        if (s.main.budget != before) unguardedCashTest(g);
+        h.count7 = 1;
+    }
+}
+
+void bankruptcyCheck(Game& g) {
+    auto& h = g.s.hidden;
+    const double cash = g.s.main.budget;
+    if (cash > 0) h.gameover = 0;
+    if (cash <= 0 && h.gameover == 0) {
+        g.box("You have two weeks from now to get your cash above zero, otherwise the game will end.");
+        h.gameover = 1;
+    } else if (h.gameover != 0) {
+        h.gameover += 1;
+        if (h.gameover == kLostGameTurn && cash <= 0) {
+            g.box("You have failed to make a profit from your grow. The game will now end.");
+            loseGame(g);
+        }
+    }
+}
+
+void loseGame(Game& g) {
+    // Close the windows one by one, so a front end sees each of them go.
+    while (!g.s.openWindows.empty()) g.closeWindow(g.s.openWindows.back());
+    g.s = GameState{};
+    g.s.gameOver = true;
+    g.s.mainWindowShown = false;   // until the picture screen is clicked
+    g.openByGame(win::LostGame);
+    g.endTurnForGood();
 }
 
 } // namespace canopia

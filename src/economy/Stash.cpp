@@ -1,5 +1,7 @@
 #include "economy/Stash.h"
 
+#include "economy/Cash.h"
+
 namespace canopia {
 
 void stashTotal(Game& g) {
@@ -9,8 +11,14 @@ void stashTotal(Game& g) {
 }
 
 void refreshBoughtStashValue(Game& g) {
-    auto& row = g.s.harvest.stash[kStashRows - 1];
-    row.value = g.s.market.p1 * row.oz;
+    auto& row = stashRow(g.s, kStashRows);
+    row.value = stashValue(g.s.market.p1, row.oz);
 }
+
+StashRow& stashRow(GameState& s, int k) { return s.harvest.stash.at(static_cast<size_t>(k - 1)); }
+
+double stashValue(double p1, double oz) { return snapDecimal(p1 * oz); }
+
+void emptySoldRow(StashRow& row) { row = StashRow{}; }
 
 } // namespace canopia

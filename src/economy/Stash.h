@@ -11,4 +11,13 @@ void stashTotal(Game& g);
 // After a press of "Done": the bought-ounces row is valued at the current price again.
 void refreshBoughtStashValue(Game& g);
 
+// Row k (1 to 6) of the stash.
+StashRow& stashRow(GameState& s, int k);
+
+// What a row fetches at price `p1` per ounce.
+double stashValue(double p1, double oz);
+
+// A sold row: free again, its sale mark cleared and unavailable.
+void emptySoldRow(StashRow& row);
+
 } // namespace canopia

@@ -31,4 +31,9 @@ int Random::below(int n) {
     return r < 0 ? 0 : (r >= n ? n - 1 : r);
 }
 
+int Random::rounded(int n) {
+    long r = std::lround(uniform() * n);
+    return static_cast<int>(r < 0 ? 0 : (r > n ? n : r));
+}
+
 } // namespace canopia

@@ -33,6 +33,8 @@ public:
     double uniform();
     // "Draw r uniformly from 0 to n-1": floor(n * u).
     int below(int n);
+    // "n × u rounded to the nearest whole number": 0 to n, the two ends half as likely.
+    int rounded(int n);
 
     void push(double u) { queue_.push_back(clampUnit(u)); }
     void setConstant(std::optional<double> u) { constant_ = u ? std::optional(clampUnit(*u)) : u; }

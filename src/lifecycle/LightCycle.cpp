@@ -1,10 +1,25 @@
 #include "lifecycle/LightCycle.h"
 
+#include "engine/Feed.h"
+#include "lifecycle/Death.h"
+
 namespace canopia {
 
 namespace {
+
 bool validSlot(int n) { return n >= 1 && n <= kSlots; }
-}
+
+// The words of the game, compared in one place each.
+constexpr const char* kVegetating = "Vegetating";
+constexpr const char* kFlowering = "Flowering";
+constexpr const char* kCycle24 = "24/0";
+constexpr const char* kCycle18 = "18/6";
+constexpr const char* kCycle12 = "12/12";
+
+bool isVegetating(const PlantSlot& p) { return p.status == kVegetating; }
+bool isKnownCycle(const std::string& c) { return c == kCycle24 || c == kCycle18 || c == kCycle12; }
+
+} // namespace
 
 void setCycle(Game& g, int n, const std::string& cycle) {
     if (!validSlot(n)) return;
@@ -19,13 +34,13 @@ void lightCycleChanged(Game& g, int n) {
     GameState& s = g.s;
     PlantSlot& p = s.slot(n);
 
-    if (p.cycle == "12/12") {
+    if (p.cycle == kCycle12) {
         // A small pot cannot carry a flowering plant.
         if (p.potsize == "3.5") p.health -= 60;
         else if (p.potsize == "5.0") p.health -= 40;
         else if (p.potsize == "1 Gallon") p.health -= 30;
 
-        setStatus(g, n, "Flowering");
+        setStatus(g, n, kFlowering);
         p.cycleEditable = false;
         if (p.days.value() <= 14) p.health -= n == 1 ? 10 : 15;
         feed::post(s.feed, "Your plant has been switched to 12/12, it's status will now be set to 'Flowering' however this is only judged by the light cycle, it may take a short while before the plant actually flowers.");
@@ -49,9 +64,76 @@ void setStatus(Game& g, int n, const std::string& status) {
     auto& p = g.s.slot(n);
     if (p.status == status) return;
     p.status = status;
-    if (status == "Flowering") {
+    if (status == kFlowering) {
         p.cycleEditable = false;
         g.s.main.buttons.Harvest = true;
+    }
+}
+
+bool typeCycle(Game& g, int n, const std::string& text) {
+    if (!validSlot(n) || !g.s.slot(n).cycleEditable) return false;
+    setCycle(g, n, text);
+    return true;
+}
+
+void lightCycleCheck(Game& g) {
+    for (int n = 1; n <= kSlots; ++n) {
+        const std::string cycle = g.s.slot(n).cycle;
+        if (cycle.empty() || isKnownCycle(cycle)) continue;
+        g.box("'" + cycle + "' is not a valid light cycle, please use 24/0, 18/6, or 12/12.");
+        setCycle(g, n, "");
+    }
+}
+
+void longVegetation(Game& g) {
+    for (int n = 1; n <= kSlots; ++n) {
+        PlantSlot& p = g.s.slot(n);
+        if (!isVegetating(p)) continue;
+        if (p.days.value() >= 30) p.health += 0.2;
+        if (p.days.equals(60)) {
+            g.box("Your " + p.strain + " has been put into a 12/12 light cycle. This will stimulate flowering.");
+            // The switch runs the change handling once, even over a cycle that already read 12/12.
+            p.cycle = kCycle12;
+            lightCycleChanged(g, n);
+        }
+    }
+}
+
+int femaleTestDay(int n) {
+    static constexpr int days[kSlots] = {29, 27, 28, 26, 29};
+    return validSlot(n) ? days[n - 1] : 0;
+}
+
+void sexing(Game& g) {
+    constexpr int kMaleRemovalDay = 29;
+    for (int n = 1; n <= kSlots; ++n) {
+        // Every slot draws in every turn, whatever it holds.
+        int d = g.rng.below(10);
+        g.s.hidden.sex = d <= 5 ? "F" : "M";
+        PlantSlot& p = g.s.slot(n);
+        if (p.days.equals(femaleTestDay(n)) && g.s.hidden.sex == "F" && p.sexed == 0) {
+            p.sexed = 1;
+            g.box("Your " + p.strain + " is a female.");
+            feed::post(g.s.feed, " " + p.strain + " (plant" + std::to_string(n) +
+                          ") has been sexed and is a female, you can continue to grow this plant onto flowering.");
+            p.fem = "yes";
+        }
+        if (p.fem == "no" && p.days.equals(kMaleRemovalDay)) {
+            g.box("Your " + p.strain + " is a male, it will now be removed.");
+            clearSlot(g, n);
+        }
+    }
+}
+
+void early24Bonus(Game& g) {
+    for (auto& p : g.s.slots)
+        if (p.days.value() <= 14 && p.cycle == kCycle24) p.health += 0.09;
+}
+
+void bonus18(Game& g) {
+    for (auto& p : g.s.slots) {
+        double d = p.days.value();
+        if (d >= 14 && d <= 30 && p.cycle == kCycle18) p.health += 0.07;
     }
 }
 

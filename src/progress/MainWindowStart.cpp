@@ -1,5 +1,6 @@
 #include "progress/MainWindowStart.h"
 
+#include "engine/Windows.h"
 #include "lifecycle/LightCycle.h"
 
 namespace canopia {
@@ -20,6 +21,16 @@ void recreateMainWindow(Game& g) {
     for (auto& slot : g.s.slots) static_cast<PlantTab&>(slot) = PlantTab{};
     g.s.feed.feedback = MessageFeed{}.feedback;
     mainWindowStartup(g);
+}
+
+bool pictureScreenClicked(Game& g) {
+    if (!g.s.isOpen(win::LostGame)) return false;
+    g.closeWindow(win::LostGame);
+    recreateMainWindow(g);
+    g.s.mainWindowShown = true;
+    // The tip window reads its own start-up setting and closes itself at once when it is 0.
+    g.openByGame(win::Tip);
+    return true;
 }
 
 } // namespace canopia

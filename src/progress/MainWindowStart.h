@@ -16,4 +16,8 @@ void mainWindowStartup(Game& g);
 // then the start-up runs.
 void recreateMainWindow(Game& g);
 
+// A click (or a key) on the picture screen a lost game leaves: it closes, a fresh main window
+// shows, and the tip window opens. False when the picture screen is not showing.
+bool pictureScreenClicked(Game& g);
+
 } // namespace canopia

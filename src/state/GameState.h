@@ -203,7 +203,7 @@ struct HarvestWindow {
 
 struct MarketWindow {
     double p1 = 160;
-    std::string amount;
+    std::string amount = "0";            // the "Amount" box, at most three characters
 };
 
 // ---- progress -------------------------------------------------------------------------------

@@ -48,6 +48,11 @@ std::string formatCash(double v) {
     return (negative ? "-" : "") + grouped + "." + frac;
 }
 
+double snapDecimal(double v) {
+    if (v == 0 || !std::isfinite(v)) return v == 0 ? 0.0 : v;
+    return std::strtod(formatNumber(v).c_str(), nullptr);
+}
+
 double addFixed4(double a, double b) {
     long long sum = std::llround(a * 10000.0) + std::llround(b * 10000.0);
     return static_cast<double>(sum) / 10000.0;

@@ -63,6 +63,11 @@ std::string formatCash(double v);
 // Rounds to two decimals the way writing the cash text does.
 double roundCash(double v);
 
+// A sum or product of decimals read as the decimal it stands for: the double is cut to 15
+// significant digits, so 161.2 × 4.5 is 725.4 and not 725.4000000000001, and a running sum
+// never gathers the binary fractions of its terms.
+double snapDecimal(double v);
+
 // Adds in fixed point with four decimals, so hundredths add up without drift.
 double addFixed4(double a, double b);
 

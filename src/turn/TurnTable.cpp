@@ -4,6 +4,8 @@
 
 #include "economy/Advice.h"
 #include "economy/Cash.h"
+#include "economy/Harvest.h"
+#include "economy/Market.h"
 #include "economy/Stash.h"
 #include "health/Climate.h"
 #include "health/Growth.h"
@@ -14,7 +16,9 @@
 #include "turn/Turn.h"
 #include "lifecycle/Death.h"
 #include "lifecycle/Germination.h"
+#include "lifecycle/LightCycle.h"
 #include "lifecycle/Lighting.h"
+#include "lifecycle/Maturity.h"
 #include "lifecycle/Potting.h"
 #include "progress/Objectives.h"
 
@@ -44,15 +48,15 @@ const std::array<TurnStep, kTurnSteps>& turnSteps() {
         {9, "Death check", "lifecycle/Death", &deathCheck},
         {10, "Hide the secondary windows", "engine/Turn", &hideSecondaryWindows},
         {11, "Stash total", "economy/Stash", &stashTotal},
-        {12, "Personal use", "economy/Cash", nullptr},                                   // personal use: not built yet
-        {13, "Market price move and bounds", "economy/Market", nullptr},                 // market: not built yet
-        {14, "Market value message", "economy/Market", nullptr},                         // market: not built yet
+        {12, "Personal use", "economy/Cash", &personalUse},
+        {13, "Market price move and bounds", "economy/Market", &moveMarketPrice},
+        {14, "Market value message", "economy/Market", &marketValueMessage},
         {15, "Germination notices", "lifecycle/Germination", &germinationNotices},
         {16, "Germination timer", "lifecycle/Germination", &germinationTimer},
         {17, "Germination outcome", "lifecycle/Germination", &germinationOutcome},
         {18, "Sprouting", "lifecycle/Lighting", &sprouting},
         {19, "Planting deadline", "lifecycle/Germination", &plantingDeadline},
-        {20, "Light-cycle check", "lifecycle/LightCycle", nullptr},                      // light cycles: not built yet
+        {20, "Light-cycle check", "lifecycle/LightCycle", &lightCycleCheck},
         {21, "Hours since watering", "health/Watering", &hoursSinceWatering},
         {22, "Hours since feeding", "health/Nutrients", &hoursSinceFeeding},
         {23, "Heat effects, then watering and dryness", "health/Climate, health/Watering", &heatThenWatering},
@@ -63,18 +67,18 @@ const std::array<TurnStep, kTurnSteps>& turnSteps() {
         {28, "No humidifier", "health/Climate", &noHumidifier},
         {29, "Lamp effects on health and yield", "health/LightStress", &lampEffects},
         {30, "Height against light distance", "health/LightStress", &heightAgainstDistance},
-        {31, "Long vegetation and automatic flowering", "lifecycle/LightCycle", nullptr},  // light cycles: not built yet
-        {32, "Flowering progress, yield and maturity", "lifecycle/Maturity", nullptr},   // maturity: not built yet
-        {33, "Sexing", "lifecycle/LightCycle", nullptr},                                 // sexing: not built yet
+        {31, "Long vegetation and automatic flowering", "lifecycle/LightCycle", &longVegetation},
+        {32, "Flowering progress, yield and maturity", "lifecycle/Maturity", &ripening},
+        {33, "Sexing", "lifecycle/LightCycle", &sexing},
         {34, "Never-watered warning", "health/Watering", &neverWateredWarning},
-        {35, "Bankruptcy", "economy/Cash", nullptr},                                     // bankruptcy: not built yet
-        {36, "Harvesting window rows", "economy/Harvest", nullptr},                      // harvest: not built yet
+        {35, "Bankruptcy", "economy/Cash", &bankruptcyCheck},
+        {36, "Harvesting window rows", "economy/Harvest", &refreshHarvestWindow},
         {37, "Soil additives", "lifecycle/Potting", &soilAdditives},
         {38, "Nutrient levels", "health/Nutrients", &nutrientLevels},
         {39, "Missing pH reading", "health/SoilPh", &missingPhReading},
         {40, "pH reading refresh", "health/SoilPh", &phReadingRefresh},
-        {41, "Early 24/0 bonus", "lifecycle/LightCycle", nullptr},                       // light cycles: not built yet
-        {42, "18/6 bonus", "lifecycle/LightCycle", nullptr},                             // light cycles: not built yet
+        {41, "Early 24/0 bonus", "lifecycle/LightCycle", &early24Bonus},
+        {42, "18/6 bonus", "lifecycle/LightCycle", &bonus18},
         {43, "pH fluctuation", "health/SoilPh", &phFluctuation},
         {44, "Advice and random events, deficiency checks, the bust", "economy/Advice", &adviceStep},
         {45, "Lamp type against growth stage", "health/LightStress", &lampTypeAgainstStage},
@@ -82,7 +86,7 @@ const std::array<TurnStep, kTurnSteps>& turnSteps() {
         {47, "Pot-bound stunting", "lifecycle/Potting", &potBoundStunting},
         {48, "Low humidity", "health/Climate", &lowHumidity},
         {49, "Cash follow-up: cash objective, shop budget boxes", "progress/Objectives, economy/Shops", &cashFollowUp},
-        {50, "Negative yields become 0", "lifecycle/Maturity", nullptr},                 // maturity: not built yet
+        {50, "Negative yields become 0", "lifecycle/Maturity", &negativeYields},
         {51, "Basement", "economy/Advice", &basementStep},
         {52, "Novice health help", "health/Growth", &noviceHealthHelp},
         {53, "Vegetating without a light cycle", "lifecycle/Lighting", &vegetatingWithoutCycle},

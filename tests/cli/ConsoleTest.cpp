@@ -1,5 +1,6 @@
 #include "Harness.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sys/wait.h>
@@ -91,7 +92,9 @@ TEST(Console, ANewGameThroughAFewDonePresses) {
     EXPECT_EQ(first["budget"], "300.00");
     EXPECT_EQ(first["cash"], 300);
     EXPECT_EQ(first["personal"], "1.1");
-    EXPECT_EQ(first["p1"], 160);
+    // The market has moved once, by 90 pence at most, and the turn announced the price.
+    EXPECT_LE(std::abs(first["p1"].get<double>() - 160), 0.9 + 1e-9);
+    EXPECT_EQ(first["feedback"], "Harvested plants are currently valued at \xc2\xa3" + first["p1"].dump() + " per ounce.");
     EXPECT_EQ(first["timestep"], "6hours");
     EXPECT_EQ(first["location"], "basement");
     EXPECT_EQ(first["history"][0],
@@ -305,20 +308,20 @@ TEST(Console, LineBreaksInMessagesStayOnOneLine) {
 TEST(Console, QueuedNumbersComeBeforeTheConstant) {
     Output r = runScript(kStocked +
                       "germinate 1\nstep 6h\n"
-                      "rng 0.2\n"           // timer: floor(9 * 0.2) = 1, a delay of 15 turns
+                      "rng 0 0 0.2\n"       // the market stays; timer: floor(9 * 0.2) = 1, a delay of 15 turns
                       "done\nshow\n"
                       "rng always 0.95\n"   // would fail the seed: floor(10 * 0.95) = 9
-                      "rng 0.5\n"
-                      "set ref 15\ndone\nshow\n"  // the outcome at ref 16 takes the queued 0.5
+                      "set ref 15\nrng 0 0 0.5\ndone\nshow\n"  // the outcome at ref 16 takes the queued 0.5
                       "rng seeded\nanswer yes no\nshow\n");
     EXPECT_TRUE(r.tagged("error").empty());
     auto states = r.states();
     ASSERT_EQ(states.size(), 3u);
     EXPECT_EQ(states[0]["slots"][0]["dueTurn"], 16);
-    // Every turn also draws the drying of the five pots.
-    EXPECT_EQ(states[0]["draws"], 1 + 5);
+    // The market's two, the timer, a sexing draw per slot, the drying of the five pots.
+    EXPECT_EQ(states[0]["draws"], 2 + 1 + 5 + 5);
     EXPECT_EQ(states[1]["slots"][0]["status"], "Germinated");
-    EXPECT_EQ(states[1]["draws"], 1 + 5 + 1 + 5);
+    EXPECT_EQ(states[1]["draws"], 2 * (2 + 1 + 5 + 5));
+    EXPECT_EQ(states[1]["sex"], "M");     // the constant took over once the queue ran out
     EXPECT_EQ(r.tagged("open"), std::vector<std::string>{"Dialog3"});
     EXPECT_EQ(states[2], states[1]);     // neither control changes the game by itself
 }

@@ -46,7 +46,7 @@ TEST(ProgressAdvice, TheTopTitleOpensTheCongratulationsScreenAClickCloses) {
                          "show\n"
                          "click frmSplash1\n"
                          "show\n");
-    EXPECT_EQ(r.lines[0], "error: frmSplash1 is not showing");
+    EXPECT_EQ(r.lines[0], "error: the window frmSplash1 is not showing");
     EXPECT_EQ(r.lines[1], "box: You have been promoted to Supreme Grower.");
     EXPECT_EQ(r.lines[2], "open: frmSplash1");
     auto states = r.states();
@@ -61,7 +61,7 @@ TEST(ProgressAdvice, TheTopTitleOpensTheCongratulationsScreenAClickCloses) {
 
 TEST(ProgressAdvice, ClickRefusesOtherNames) {
     Output r = runScript(kGame + "click Form8\nclick\n");
-    EXPECT_EQ(r.tagged("error"), (std::vector<std::string>{"no window to click: Form8", "usage: click frmSplash1"}));
+    EXPECT_EQ(r.tagged("error"), (std::vector<std::string>{"no window to click: Form8", "usage: click NAME"}));
 }
 
 } // namespace

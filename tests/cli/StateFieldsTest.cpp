@@ -34,7 +34,7 @@ void leaves(const Json& node, const std::string& path, std::vector<std::pair<std
 // A game with a germinating seed, a planted one, bought stock and a few turns behind it.
 const std::string kBusy = kStocked +
     "buy equipment Fan\nbuy equipment \"pH Tester\"\n"
-    "germinate 1\nrng 0 0\nstep 6h\ndone\n"
+    "germinate 1\nrng 0 0 0 0\nstep 6h\ndone\n"
     "set ref 8\ndone\n"                          // germinated at ref 9
     "pot bag=1 size=3.5\ngerminate 1\nstep day\ndone\n";
 

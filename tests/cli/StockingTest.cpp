@@ -39,7 +39,7 @@ TEST(Stocking, TheShopsOwnRefusalsAreBoxesNotErrors) {
 TEST(Stocking, GerminatePotAndLightAPlant) {
     Output r = runScript(kStocked +
                       "germinate 1\nshow\n"
-                      "step 6h\nrng 0 0\ndone\n"        // the timer: 8 turns from ref 1
+                      "step 6h\nrng 0 0 0 0\ndone\n"    // the market stays; the timer: 8 turns from ref 1
                       "set ref 8\ndone\n"               // ref 9: germinated, the pot window opens
                       "rng 0.5\n"                       // sprouting 16 turns after potting
                       "pot bag=1 size=3.5\nshow\n"
@@ -102,7 +102,7 @@ TEST(Stocking, WindowRefusalsAreBoxesNotErrors) {
 TEST(Stocking, PotOptionsPersistAndAdditivesCount) {
     Output r = runScript(kStocked +
                       "buy compost Vermiculite\n"
-                      "germinate 1\nstep 6h\nrng 0 0\ndone\nset ref 8\ndone\n"
+                      "germinate 1\nstep 6h\nrng 0 0 0 0\ndone\nset ref 8\ndone\n"
                       "pot vermiculite=on bag=1\n"      // no size chosen yet: refused, the choice stays
                       "pot size=3.5\nshow\n");
     EXPECT_TRUE(r.tagged("error").empty());

@@ -5,7 +5,7 @@ namespace {
 
 // A potted Master Kush in slot 1, selected, and the "Water" button usable.
 const std::string kPotted = kStocked +
-    "germinate 1\nstep 6h\nrng 0 0\ndone\n"
+    "germinate 1\nstep 6h\nrng 0 0 0 0\ndone\n"
     "set ref 8\ndone\n"
     "rng 0.5\npot bag=1 size=3.5\n";
 

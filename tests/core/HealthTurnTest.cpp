@@ -20,15 +20,15 @@ protected:
         s.feed.history.clear();
     }
 
-    // A turn without the climate, light, pH and location rules, so that the sums below are the growth,
-    // watering and nutrient rules' own; the steps keep their order.
+    // A turn of the clock, the growth, watering and nutrient rules alone, so that the sums below
+    // are theirs; the steps keep their order. Step 23 brings the heat, which a cold room skips.
     void runTurnOfTheseRules() {
         for (const TurnStep& step : turnSteps()) {
             const std::string owner = step.owner;
-            if (!step.run || owner == "health/Climate" || owner == "health/LightStress" || owner == "health/SoilPh" ||
-                owner == "economy/Advice")
-                continue;
-            step.run(g);
+            const bool ours = owner.starts_with("engine/") || owner.starts_with("health/Growth") ||
+                              owner.starts_with("health/Watering") || owner.starts_with("health/Nutrients") ||
+                              owner == "health/Climate, health/Watering";
+            if (step.run && ours) step.run(g);
         }
     }
 

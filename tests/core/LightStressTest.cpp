@@ -295,6 +295,7 @@ TEST_F(LightStress, AnyPlayKeepsEveryValueFiniteAndInRange) {
         moveHumidity(g, pick(-20, 120));
         clickLightDistance(g, pick(0, 6), pick(-5, 30));
         s.main.level = pick(1, 3);
+        s.main.budget = 10000;         // personal use must not end the game mid-test
         ASSERT_TRUE(pressDone(g));
         ASSERT_GE(s.main.temperature, 0);
         ASSERT_LE(s.main.temperature, kTemperatureMax);

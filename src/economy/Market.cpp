@@ -1,0 +1,71 @@
+#include "economy/Market.h"
+
+#include "engine/Feed.h"
+#include "economy/Cash.h"
+#include "economy/Harvest.h"
+#include "economy/Stash.h"
+#include "engine/Windows.h"
+#include "progress/Objectives.h"
+
+namespace canopia {
+
+double priceStep(int k, int r) {
+    // Two kinds go down by pence, two up by pence, two down by tenths and three up by tenths:
+    // the price creeps upward by five pence a turn on average.
+    static constexpr int sign[9] = {-1, +1, +1, +1, -1, -1, +1, +1, -1};
+    static constexpr int tenths[9] = {0, 0, 1, 0, 0, 1, 1, 1, 1};
+    if (k < 0 || k > 8) return 0;
+    return sign[k] * r / (tenths[k] ? 10.0 : 100.0);
+}
+
+void moveMarketPrice(Game& g) {
+    double& p1 = g.s.market.p1;
+    int k = g.rng.below(9);
+    int r = g.rng.rounded(9);
+    p1 = addFixed4(p1, priceStep(k, r));
+    if (p1 <= 100) p1 = addFixed4(p1, 10);
+    if (p1 >= 200) p1 = addFixed4(p1, -10);
+}
+
+void marketValueMessage(Game& g) {
+    feed::postUnmarked(g.s.feed, "Harvested plants are currently valued at £" + formatNumber(g.s.market.p1) + " per ounce.");
+}
+
+void openMarketWindow(Game& g) { g.openWindow(win::Market); }
+
+void closeMarketWindow(Game& g) { g.closeWindow(win::Market); }
+
+void marketSell(Game& g) { openHarvestWindow(g); }
+
+bool editMarketAmount(Game& g, const std::string& text) {
+    if (text.size() > kMarketAmountLength) return false;
+    g.s.market.amount = isNumericText(text) ? text : "";
+    return true;
+}
+
+void marketBuy(Game& g) {
+    GameState& s = g.s;
+    // An empty box or an amount of nothing or less buys nothing and leaves the cash alone:
+    // a negative amount would otherwise sell ounces the player never had.
+    const double amount = numberValue(s.market.amount);
+    if (s.market.amount.empty() || !(amount > 0)) return;
+
+    const double cost = snapDecimal(amount * s.market.p1);
+    const double before = s.main.budget;
+    StashRow& row = stashRow(s, kStashRows);
+    if (s.main.budget <= cost) {
+        g.box("You can't afford to buy this much.");
+    } else {
+        s.main.budget -= cost;
+        row.hstrain = "Unknown";
+        row.oz = addFixed4(row.oz, amount);
+        row.active = true;
+        row.markAvailable = true;
+    }
+    stashTotal(g);
+    rewriteCash(g);
+    if (s.main.budget != before) unguardedCashTest(g);
+    row.value = stashValue(s.market.p1, row.oz);
+}
+
+} // namespace canopia
