@@ -38,6 +38,8 @@ public:
     void humidityMoved(int position);
     void lightDistanceMoved(int slot, int position);
     void doneClicked();
+    // File > New Game.
+    void newGameChosen();
 
     void refreshView();
 
