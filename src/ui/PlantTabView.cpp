@@ -43,7 +43,9 @@ int valueColumnWidth(ui::ValueBox* box) {
         if (fm.horizontalAdvance(w) > fm.horizontalAdvance(widest)) widest = w;
     const QString held = box->text();
     box->setText(widest);
-    const int width = box->QLabel::minimumSizeHint().width();
+    // The label indents its text from the left edge only; the same room on the right keeps
+    // the widest word clear of the frame.
+    const int width = box->QLabel::minimumSizeHint().width() + fm.horizontalAdvance(QLatin1Char('x')) / 2;
     box->setText(held);
     return width;
 }

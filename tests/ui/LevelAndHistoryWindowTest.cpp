@@ -104,7 +104,9 @@ private Q_SLOTS:
             const QRect row = list->visualItemRect(list->item(i));
             QVERIFY(row.right() <= width);
             const QRect text = fm.boundingRect(QRect(0, 0, row.width(), 10000), Qt::TextWordWrap, list->item(i)->text());
-            QVERIFY2(row.height() > text.height(), qPrintable(list->item(i)->text()));
+            // Room above and below the text, so that the last line of one entry and the first
+            // of the next never touch.
+            QVERIFY2(row.height() >= text.height() + 4, qPrintable(list->item(i)->text()));
             if (i > 0) QVERIFY(row.top() > previous.bottom());
             previous = row;
         }
