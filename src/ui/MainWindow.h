@@ -70,8 +70,15 @@ private:
     QTimer autoStart_;
 
     struct {
-        QPushButton *seeds, *water, *lights, *pots, *harvest, *shopping, *value, *done;
-    } buttons_{};
+        QPushButton* seeds = nullptr;
+        QPushButton* water = nullptr;
+        QPushButton* lights = nullptr;
+        QPushButton* pots = nullptr;
+        QPushButton* harvest = nullptr;
+        QPushButton* shopping = nullptr;
+        QPushButton* value = nullptr;
+        QPushButton* done = nullptr;
+    } buttons_;
     QLabel* cash_ = nullptr;
     QLabel* stash_ = nullptr;
     QLabel* hour_ = nullptr;

@@ -41,8 +41,8 @@ void showOption(QAbstractButton* option, bool checked, bool enabled);
 // A window's command buttons, laid out in the platform's order by their roles. Only
 // `defaultButton` answers Enter; the others never become default by taking the focus.
 struct RoledButton {
-    QPushButton* button;
-    QDialogButtonBox::ButtonRole role;
+    QPushButton* button = nullptr;
+    QDialogButtonBox::ButtonRole role = QDialogButtonBox::ActionRole;
 };
 QDialogButtonBox* buttonBox(std::initializer_list<RoledButton> buttons, QPushButton* defaultButton);
 
