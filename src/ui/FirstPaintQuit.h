@@ -25,5 +25,5 @@ protected:
     }
 
 private:
-    QWidget* window_;
+    QWidget* window_ = nullptr;
 };

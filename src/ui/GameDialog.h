@@ -12,7 +12,9 @@ class Game;
 class GameDialog : public QDialog {
     Q_OBJECT
 public:
-    // closeBox false: the window has no close box and Escape does nothing.
+    // closeBox false: a fixed-size window whose title bar asks for no close, minimise or
+    // maximise button. A window manager that draws a close button anyway gets the window's
+    // own close or cancel command from it, as Escape does.
     GameDialog(WindowHub& hub, const char* name, const QString& title, QWidget* parent, bool closeBox);
 
 protected:
@@ -22,13 +24,22 @@ protected:
     // Re-reads the part of the state the window shows. Subclasses call it once at the end of
     // their constructor; the hub calls it after every command.
     virtual void refreshView() = 0;
-    // The close box (and Escape): by default the game forgets the window as open.
+    // The close box and Escape: by default the game forgets the window as open. Windows with
+    // a "Close" or "Cancel" button run that button's command instead.
     virtual void closedByPlayer();
 
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+public:
+    // Shown again, the window comes back where the player left it.
+    void setVisible(bool visible) override;
 
 private:
     WindowHub& hub_;
-    bool closeBox_;
+    bool fixedSize_;
+    QPoint place_;
+    bool placeKept_ = false;
 };

@@ -1,9 +1,10 @@
 #include "ui/HistoryWindow.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -12,6 +13,34 @@
 #include "engine/Windows.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
+#include "ui/WindowParts.h"
+
+namespace {
+
+// Each entry is a block of its own: a little room above and below its lines and a rule under
+// it, so that an entry that wraps over several lines never runs into the next.
+class EntryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kPad = 4;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        return {s.width(), s.height() + 2 * kPad + 1};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem inner = option;
+        inner.rect.adjust(0, kPad, 0, -kPad - 1);
+        QStyledItemDelegate::paint(painter, inner, index);
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Mid));
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->restore();
+    }
+};
+
+} // namespace
 
 HistoryWindow::HistoryWindow(WindowHub& hub, QWidget* parent)
     : GameDialog(hub, canopia::win::History, QStringLiteral("Previous Information"), parent, false) {
@@ -21,32 +50,30 @@ HistoryWindow::HistoryWindow(WindowHub& hub, QWidget* parent)
     list_->setTextElideMode(Qt::ElideNone);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setAlternatingRowColors(true);
-    list_->setLayoutMode(QListView::Batched);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Rows are measured again whenever the width changes, so wrapped entries keep their height.
+    list_->setResizeMode(QListView::Adjust);
+    list_->setUniformItemSizes(false);
+    list_->setItemDelegate(new EntryDelegate(list_));
 
     auto* note = new QLabel(QStringLiteral(" The information in the box above lists all previous feedback given"));
     note->setWordWrap(true);
 
-    auto* clear = new QPushButton(QStringLiteral("Clear"));
-    clear->setObjectName(QStringLiteral("Clear"));
-    auto* close = new QPushButton(QStringLiteral("Close"));
-    close->setObjectName(QStringLiteral("Close"));
+    auto* clear = ui::namedButton(QStringLiteral("Clear"), QStringLiteral("Clear"));
+    auto* close = ui::namedButton(QStringLiteral("Close"), QStringLiteral("Close"));
     // Enter closes; emptying the history takes a deliberate click.
-    clear->setAutoDefault(false);
-    close->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(clear);
-    buttons->addWidget(close);
+    QDialogButtonBox* buttons = ui::buttonBox({{clear, QDialogButtonBox::DestructiveRole},
+                                               {close, QDialogButtonBox::RejectRole}},
+                                              close);
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(list_, 1);
     top->addWidget(note);
-    top->addLayout(buttons);
-    resize(520, 360);
+    top->addWidget(buttons);
+    setFixedSize(560, 400);
 
     connect(clear, &QPushButton::clicked, this, [this] { this->hub().command(canopia::clearHistory); });
-    connect(close, &QPushButton::clicked, this, [this] { this->hub().command(canopia::closeHistory); });
+    connect(close, &QPushButton::clicked, this, [this] { closedByPlayer(); });
 
     refreshView();
 }
@@ -66,4 +93,4 @@ void HistoryWindow::refreshView() {
     list_->scrollToBottom();
 }
 
-void HistoryWindow::reject() { this->hub().command(canopia::closeHistory); }
+void HistoryWindow::closedByPlayer() { this->hub().command(canopia::closeHistory); }

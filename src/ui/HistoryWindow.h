@@ -15,9 +15,9 @@ public:
 
 protected:
     void refreshView() override;
-    void reject() override;   // Escape is Close
+    void closedByPlayer() override;   // Escape (and a close box) is Close
 
 private:
-    QListWidget* list_;
+    QListWidget* list_ = nullptr;
     std::vector<std::string> shown_;   // what the list holds, to add only what is new
 };

@@ -11,6 +11,7 @@
 #include "engine/Windows.h"
 #include "progress/NewGame.h"
 #include "ui/WindowHub.h"
+#include "ui/WindowParts.h"
 
 using canopia::Game;
 
@@ -37,18 +38,14 @@ LevelWindow::LevelWindow(WindowHub& hub, QWidget* parent)
         options->addWidget(r);
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
+    auto* ok = ui::namedButton(QStringLiteral("OK"), QStringLiteral("OKButton"));
+    QDialogButtonBox* buttons = ui::buttonBox({{ok, QDialogButtonBox::AcceptRole}}, ok);
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(title);
     top->addWidget(text);
     top->addLayout(options);
-    top->addLayout(buttons);
+    top->addWidget(buttons);
     setMinimumWidth(340);
 
     connect(levels_, &QButtonGroup::idClicked, this,

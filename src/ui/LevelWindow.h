@@ -14,5 +14,5 @@ protected:
     void refreshView() override;
 
 private:
-    QButtonGroup* levels_;
+    QButtonGroup* levels_ = nullptr;
 };

@@ -26,8 +26,7 @@ LightingWindow::LightingWindow(WindowHub& hub, QWidget* parent)
     grid->addWidget(ui::columnHeading(QStringLiteral("Select")), 0, 1, Qt::AlignHCenter);
     for (int k = 1; k <= canopia::kLampRows; ++k) {
         Row& row = rows_[static_cast<size_t>(k - 1)];
-        row.type = ui::valueBox(QStringLiteral("lamp%1").arg(k));
-        row.type->setMinimumWidth(150);
+        row.type = ui::valueBox(QStringLiteral("lamp%1").arg(k), 150);
         row.select = new QRadioButton;
         row.select->setObjectName(QStringLiteral("lampSelect%1").arg(k));
         row.select->setAutoExclusive(false);   // the state says which lamp is chosen
@@ -39,18 +38,16 @@ LightingWindow::LightingWindow(WindowHub& hub, QWidget* parent)
     }
 
     auto* ok = ui::namedButton(QStringLiteral("OK"), QStringLiteral("OK"));
-    ok->setDefault(true);
     auto* buy = ui::namedButton(QStringLiteral("Buy"), QStringLiteral("Buy"));
     auto* close = ui::namedButton(QStringLiteral("Close"), QStringLiteral("Close"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addStretch(1);
-    buttons->addWidget(buy);
-    buttons->addWidget(close);
+    QDialogButtonBox* buttons = ui::buttonBox({{ok, QDialogButtonBox::AcceptRole},
+                                               {buy, QDialogButtonBox::ActionRole},
+                                               {close, QDialogButtonBox::RejectRole}},
+                                              ok);
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(frame, 1);
-    top->addLayout(buttons);
+    top->addWidget(buttons);
 
     connect(ok, &QPushButton::clicked, this, [this] { this->hub().command(canopia::lightingOk); });
     connect(buy, &QPushButton::clicked, this, [this] {

@@ -21,8 +21,8 @@ protected:
 
 private:
     struct Row {
-        QLabel* type;
-        QRadioButton* select;
+        QLabel* type = nullptr;
+        QRadioButton* select = nullptr;
     };
     std::array<Row, canopia::kLampRows> rows_{};
 };

@@ -36,6 +36,7 @@
 #include "ui/ShopWindow.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
+#include "ui/WindowParts.h"
 
 using canopia::Game;
 namespace win = canopia::win;
@@ -50,10 +51,7 @@ QPushButton* button(const QString& caption, const char* name) {
 
 // A read-only display box, as the main window shows its numbers.
 QLabel* display(const char* name, int minWidth = 70) {
-    auto* l = new QLabel;
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setMinimumWidth(minWidth);
+    QLabel* l = ui::valueBox(QString::fromLatin1(name), minWidth);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return l;
@@ -160,9 +158,12 @@ MainWindow::MainWindow(WindowHub& hub, QWidget* parent) : QMainWindow(parent), h
     });
     autoStart_.setSingleShot(true);
     autoStart_.setInterval(1);
+    // The timer may fire while a turn waits on a message box; it then waits for the turn.
     connect(&autoStart_, &QTimer::timeout, this, [this] {
-        hub_.command(canopia::fireAutoStart);
-        hub_.raise(QString::fromLatin1(win::SaveLoad));   // the chooser that armed it keeps the keyboard
+        hub_.whenIdle([this] {
+            hub_.command(canopia::fireAutoStart);
+            hub_.raise(QString::fromLatin1(win::SaveLoad));   // the chooser that armed it keeps the keyboard
+        });
     });
     createWindows();
     refreshView();
@@ -285,6 +286,7 @@ QWidget* MainWindow::buildInformation() {
     feedback_ = new QPlainTextEdit;
     feedback_->setObjectName(QStringLiteral("feedback"));
     feedback_->setReadOnly(true);
+    ui::lookReadOnly(feedback_);
     feedback_->setMinimumWidth(220);
     (new QVBoxLayout(frame))->addWidget(feedback_);
     return frame;
@@ -352,7 +354,7 @@ QWidget* MainWindow::buildBottomStrip() {
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     connect(action(file, QStringLiteral("New Game"), "newGame", Qt::Key_F2), &QAction::triggered, this,
-            [this] { openCommand(canopia::newGameCommand, win::Settings); });
+            &MainWindow::newGameChosen);
     action(file, QStringLiteral("Open and Save"), "openSave");   // the saved-game chooser comes later
     file->addSeparator();
     connect(action(file, QStringLiteral("Exit"), "exit", QKeySequence(Qt::CTRL | Qt::Key_X)),
@@ -388,6 +390,13 @@ void MainWindow::buildMenus() {
 void MainWindow::openCommand(void (*op)(Game&), const char* window) {
     hub_.command(op);
     hub_.raise(QString::fromLatin1(window));
+}
+
+// The game makes its main window afresh; this one stays where the player put it and shows
+// the first plant in front, as a new window would.
+void MainWindow::newGameChosen() {
+    openCommand(canopia::newGameCommand, win::Settings);
+    tabs_->setCurrentIndex(1);
 }
 
 void MainWindow::seedsClicked() { openCommand(canopia::openSeedWindow, win::Seeds); }

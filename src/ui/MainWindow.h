@@ -38,6 +38,8 @@ public:
     void humidityMoved(int position);
     void lightDistanceMoved(int slot, int position);
     void doneClicked();
+    // File > New Game.
+    void newGameChosen();
 
     void refreshView();
 
@@ -68,8 +70,15 @@ private:
     QTimer autoStart_;
 
     struct {
-        QPushButton *seeds, *water, *lights, *pots, *harvest, *shopping, *value, *done;
-    } buttons_{};
+        QPushButton* seeds = nullptr;
+        QPushButton* water = nullptr;
+        QPushButton* lights = nullptr;
+        QPushButton* pots = nullptr;
+        QPushButton* harvest = nullptr;
+        QPushButton* shopping = nullptr;
+        QPushButton* value = nullptr;
+        QPushButton* done = nullptr;
+    } buttons_;
     QLabel* cash_ = nullptr;
     QLabel* stash_ = nullptr;
     QLabel* hour_ = nullptr;

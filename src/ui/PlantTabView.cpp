@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "economy/Shops.h"
 #include "engine/Commands.h"
 #include "engine/Game.h"
 #include "lifecycle/LightCycle.h"
@@ -17,16 +18,40 @@
 #include "ui/StrainPicture.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
+#include "ui/WindowParts.h"
 
 using canopia::Game;
 
 namespace {
 
-QLabel* valueLabel(const QString& name, int n) {
-    auto* l = new QLabel;
-    l->setObjectName(name + QString::number(n));
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setMinimumWidth(60);
+// The words a plant tab's value column must show whole: every strain and lamp on sale, and
+// every status a plant can have.
+QStringList longValueWords() {
+    QStringList words = {QStringLiteral("Germinating"), QStringLiteral("Germinated"), QStringLiteral("Planted"),
+                         QStringLiteral("Vegetating"), QStringLiteral("Flowering")};
+    for (auto shop : {canopia::ShopId::Seeds, canopia::ShopId::Lights})
+        for (const auto& entry : canopia::catalogue(shop))
+            if (!entry.isHeader()) words << ui::qs(entry.text);
+    return words;
+}
+
+// The width of a value box that shows the widest of those words without cutting it.
+int valueColumnWidth(ui::ValueBox* box) {
+    const QFontMetrics fm = box->fontMetrics();
+    QString widest;
+    for (const QString& w : longValueWords())
+        if (fm.horizontalAdvance(w) > fm.horizontalAdvance(widest)) widest = w;
+    const QString held = box->text();
+    box->setText(widest);
+    // The label indents its text from the left edge only; the same room on the right keeps
+    // the widest word clear of the frame.
+    const int width = box->QLabel::minimumSizeHint().width() + fm.horizontalAdvance(QLatin1Char('x')) / 2;
+    box->setText(held);
+    return width;
+}
+
+ui::ValueBox* valueLabel(const QString& name, int n, int floor = 40) {
+    ui::ValueBox* l = ui::valueBox(name + QString::number(n), floor);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
@@ -59,18 +84,21 @@ void PlantTabView::ensureBuilt() {
 
 void PlantTabView::build() {
     auto* grid = new QGridLayout;
-    grid->setColumnStretch(1, 1);
-    strain_ = valueLabel(QStringLiteral("strain"), n_);
-    status_ = valueLabel(QStringLiteral("status"), n_);
+    grid->setColumnStretch(3, 1);
+    ui::ValueBox* strain = valueLabel(QStringLiteral("strain"), n_);
+    const int column = valueColumnWidth(strain);
+    strain->setFloorWidth(column);
+    strain_ = strain;
+    status_ = valueLabel(QStringLiteral("status"), n_, column);
     cycle_ = new QLineEdit;
     cycle_->setObjectName(QStringLiteral("cycle%1").arg(n_));
-    cycle_->setMaximumWidth(80);
-    light_ = valueLabel(QStringLiteral("light"), n_);
-    watered_ = valueLabel(QStringLiteral("watered"), n_);
-    nutrients_ = valueLabel(QStringLiteral("nutrients"), n_);
-    height_ = valueLabel(QStringLiteral("height"), n_);
-    potsize_ = valueLabel(QStringLiteral("potsize"), n_);
-    ph_ = valueLabel(QStringLiteral("ph"), n_);
+    cycle_->setFixedWidth(column);
+    light_ = valueLabel(QStringLiteral("light"), n_, column);
+    watered_ = valueLabel(QStringLiteral("watered"), n_, column);
+    nutrients_ = valueLabel(QStringLiteral("nutrients"), n_, column);
+    height_ = valueLabel(QStringLiteral("height"), n_, column);
+    potsize_ = valueLabel(QStringLiteral("potsize"), n_, column);
+    ph_ = valueLabel(QStringLiteral("ph"), n_, column);
     addRow(grid, QStringLiteral("Strain"), strain_);
     addRow(grid, QStringLiteral("Status"), status_);
     addRow(grid, QStringLiteral("Light Cycle (24/0, 18/6 or 12/12)"), cycle_);
@@ -92,9 +120,9 @@ void PlantTabView::build() {
 
     auto* flowering = new QGroupBox(QStringLiteral("Flowering"));
     auto* fgrid = new QGridLayout(flowering);
-    fgrid->setColumnStretch(1, 1);
-    percent_ = valueLabel(QStringLiteral("percent"), n_);
-    ounces_ = valueLabel(QStringLiteral("ounces"), n_);
+    fgrid->setColumnStretch(3, 1);
+    percent_ = valueLabel(QStringLiteral("percent"), n_, 70);
+    ounces_ = valueLabel(QStringLiteral("ounces"), n_, 70);
     fgrid->addWidget(new QLabel(QStringLiteral("Percent Complete:")), 0, 0);
     fgrid->addWidget(percent_, 0, 1);
     fgrid->addWidget(new QLabel(QStringLiteral(" %")), 0, 2);
@@ -154,5 +182,5 @@ void PlantTabView::refreshView() {
     health_->setValue(std::clamp(p.bar, 0, 100));
     ui::setLabelText(percent_, canopia::formatNumber(p.percent));
     ui::setLabelText(ounces_, canopia::formatNumber(p.ounces));
-    picture_->setPicture(ui::strainPicture(p.picture));
+    picture_->setPicture(hub_.strainPicture(p.picture));
 }

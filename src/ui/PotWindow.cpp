@@ -21,14 +21,12 @@ using canopia::Game;
 PotWindow::PotWindow(WindowHub& hub, QWidget* parent)
     : GameDialog(hub, canopia::win::Pots, QStringLiteral("Pot Size"), parent, false) {
     auto* ok = ui::namedButton(QStringLiteral("OK"), QStringLiteral("OK"));
-    ok->setDefault(true);
     auto* cancel = ui::namedButton(QStringLiteral("Cancel"), QStringLiteral("Cancel"));
     auto* buy = ui::namedButton(QStringLiteral("Buy Compost/Pots"), QStringLiteral("BuyCompost"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(buy);
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QDialogButtonBox* buttons = ui::buttonBox({{ok, QDialogButtonBox::AcceptRole},
+                                               {cancel, QDialogButtonBox::RejectRole},
+                                               {buy, QDialogButtonBox::ActionRole}},
+                                              ok);
 
     auto* lower = new QHBoxLayout;
     lower->addWidget(buildSizeFrame(), 1);
@@ -37,10 +35,10 @@ PotWindow::PotWindow(WindowHub& hub, QWidget* parent)
     auto* top = new QVBoxLayout(this);
     top->addWidget(buildCompostFrame(), 1);
     top->addLayout(lower);
-    top->addLayout(buttons);
+    top->addWidget(buttons);
 
     connect(ok, &QPushButton::clicked, this, [this] { this->hub().command(canopia::potOk); });
-    connect(cancel, &QPushButton::clicked, this, [this] { this->hub().command(canopia::closePotWindow); });
+    connect(cancel, &QPushButton::clicked, this, [this] { closedByPlayer(); });
     connect(buy, &QPushButton::clicked, this, [this] {
         this->hub().command(canopia::potWindowBuy);
         this->hub().raise(QString::fromLatin1(canopia::win::CompostShop));
@@ -58,8 +56,7 @@ QWidget* PotWindow::buildCompostFrame() {
     grid->addWidget(ui::columnHeading(QStringLiteral("Contents")), 0, 2);
     for (int k = 1; k <= canopia::kCompostBags; ++k) {
         Bag& bag = bags_[static_cast<size_t>(k - 1)];
-        bag.type = ui::valueBox(QStringLiteral("bagType%1").arg(k));
-        bag.type->setMinimumWidth(170);
+        bag.type = ui::valueBox(QStringLiteral("bagType%1").arg(k), 170);
         bag.select = new QRadioButton;
         bag.select->setObjectName(QStringLiteral("bag%1").arg(k));
         bag.select->setAutoExclusive(false);   // the state says which bag is chosen
@@ -117,6 +114,8 @@ QWidget* PotWindow::buildMixFrame() {
             [this](bool on) { this->hub().command([on](Game& g) { canopia::potSetPerlite(g, on); }); });
     return frame;
 }
+
+void PotWindow::closedByPlayer() { this->hub().command(canopia::closePotWindow); }
 
 void PotWindow::refreshView() {
     const auto& pots = game().s.pots;

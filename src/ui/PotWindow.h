@@ -19,6 +19,7 @@ public:
 
 protected:
     void refreshView() override;
+    void closedByPlayer() override;   // Escape (and a close box) is Cancel
 
 private:
     QWidget* buildCompostFrame();
@@ -26,14 +27,14 @@ private:
     QWidget* buildMixFrame();
 
     struct Bag {
-        QLabel* type;
-        QRadioButton* select;
-        QLabel* contents;
-        QPushButton* discard;
+        QLabel* type = nullptr;
+        QRadioButton* select = nullptr;
+        QLabel* contents = nullptr;
+        QPushButton* discard = nullptr;
     };
     struct Size {
-        QRadioButton* select;
-        QLabel* count;
+        QRadioButton* select = nullptr;
+        QLabel* count = nullptr;
     };
     std::array<Bag, canopia::kCompostBags> bags_{};
     std::array<Size, canopia::kPotSizes> sizes_{};

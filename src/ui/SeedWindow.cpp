@@ -27,11 +27,9 @@ SeedWindow::SeedWindow(WindowHub& hub, QWidget* parent)
     grid->addWidget(ui::columnHeading(QStringLiteral("Select")), 0, 2, Qt::AlignHCenter);
     for (int k = 1; k <= canopia::kSeedRows; ++k) {
         Row& row = rows_[static_cast<size_t>(k - 1)];
-        row.strain = ui::valueBox(QStringLiteral("strain%1").arg(k));
-        row.strain->setMinimumWidth(150);
-        row.quantity = ui::valueBox(QStringLiteral("quantity%1").arg(k));
+        row.strain = ui::valueBox(QStringLiteral("strain%1").arg(k), 150);
+        row.quantity = ui::valueBox(QStringLiteral("quantity%1").arg(k), 60);
         row.quantity->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        row.quantity->setMinimumWidth(60);
         // The state decides which row is chosen, none at first, which Qt's automatic
         // exclusivity cannot show.
         row.select = new QRadioButton;
@@ -49,26 +47,26 @@ SeedWindow::SeedWindow(WindowHub& hub, QWidget* parent)
     auto* buy = ui::namedButton(QStringLiteral("Buy"), QStringLiteral("Buy"));
     auto* close = ui::namedButton(QStringLiteral("Close"), QStringLiteral("Close"));
     // Enter closes; using a seed takes a deliberate click.
-    close->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(germinate);
-    buttons->addStretch(1);
-    buttons->addWidget(buy);
-    buttons->addWidget(close);
+    QDialogButtonBox* buttons = ui::buttonBox({{germinate, QDialogButtonBox::AcceptRole},
+                                               {buy, QDialogButtonBox::ActionRole},
+                                               {close, QDialogButtonBox::RejectRole}},
+                                              close);
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(frame, 1);
-    top->addLayout(buttons);
+    top->addWidget(buttons);
 
     connect(germinate, &QPushButton::clicked, this, [this] { this->hub().command(canopia::germinate); });
     connect(buy, &QPushButton::clicked, this, [this] {
         this->hub().command(canopia::seedWindowBuy);
         this->hub().raise(QString::fromLatin1(canopia::win::SeedShop));
     });
-    connect(close, &QPushButton::clicked, this, [this] { this->hub().command(canopia::closeSeedWindow); });
+    connect(close, &QPushButton::clicked, this, [this] { closedByPlayer(); });
 
     refreshView();
 }
+
+void SeedWindow::closedByPlayer() { this->hub().command(canopia::closeSeedWindow); }
 
 void SeedWindow::refreshView() {
     const auto& seeds = game().s.seeds;

@@ -16,12 +16,13 @@ public:
 
 protected:
     void refreshView() override;
+    void closedByPlayer() override;   // Escape (and a close box) is Close
 
 private:
     struct Row {
-        QLabel* strain;
-        QLabel* quantity;
-        QRadioButton* select;
+        QLabel* strain = nullptr;
+        QLabel* quantity = nullptr;
+        QRadioButton* select = nullptr;
     };
     std::array<Row, canopia::kSeedRows> rows_{};
 };

@@ -15,6 +15,7 @@
 #include "progress/NewGame.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
+#include "ui/WindowParts.h"
 
 using canopia::Game;
 using canopia::SettingsBox;
@@ -72,23 +73,19 @@ SettingsWindow::SettingsWindow(WindowHub& hub, QWidget* parent)
                         1);
     grid->addLayout(levelBox, 6, 0, 1, 3);
 
-    ok_ = new QPushButton(QStringLiteral("OK"));
-    ok_->setObjectName(QStringLiteral("OKButton"));
-    ok_->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    auto* byDefault = new QPushButton(QStringLiteral("Default"));
-    byDefault->setObjectName(QStringLiteral("DefaultButton"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(byDefault);
-    buttons->addStretch(1);
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel);
+    // Enter presses OK whichever button was clicked last.
+    ok_ = ui::namedButton(QStringLiteral("OK"), QStringLiteral("OKButton"));
+    auto* cancel = ui::namedButton(QStringLiteral("Cancel"), QStringLiteral("CancelButton"));
+    auto* byDefault = ui::namedButton(QStringLiteral("Default"), QStringLiteral("DefaultButton"));
+    QDialogButtonBox* buttons = ui::buttonBox({{ok_, QDialogButtonBox::AcceptRole},
+                                               {cancel, QDialogButtonBox::RejectRole},
+                                               {byDefault, QDialogButtonBox::ResetRole}},
+                                              ok_);
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(frame);
-    setMinimumWidth(460);
-    top->addLayout(buttons);
+    frame->setMinimumWidth(440);
+    top->addWidget(buttons);
 
     // Every edit goes to the game, which may turn the box into "0" at once.
     connect(budget_, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -113,4 +110,4 @@ void SettingsWindow::refreshView() {
     if (auto* b = levels_->button(st.option); b && !b->isChecked()) b->setChecked(true);
 }
 
-void SettingsWindow::reject() { this->hub().command(canopia::settingsCancel); }
+void SettingsWindow::closedByPlayer() { this->hub().command(canopia::settingsCancel); }

@@ -14,11 +14,11 @@ public:
 
 protected:
     void refreshView() override;
-    void reject() override;   // Escape is Cancel
+    void closedByPlayer() override;   // Escape (and a close box) is Cancel
 
 private:
-    QLineEdit* budget_;
-    QLineEdit* personal_;
-    QButtonGroup* levels_;
-    QPushButton* ok_;
+    QLineEdit* budget_ = nullptr;
+    QLineEdit* personal_ = nullptr;
+    QButtonGroup* levels_ = nullptr;
+    QPushButton* ok_ = nullptr;
 };

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -42,13 +41,6 @@ const char* shopButtonCaption(ShopId shop) {
     return "Equipment";
 }
 
-QLineEdit* readOnlyBox(const QString& name) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::ClickFocus);
-    return box;
-}
 
 } // namespace
 
@@ -65,14 +57,13 @@ ShopWindow::ShopWindow(WindowHub& hub, ShopId shop, QWidget* parent)
     info_ = new QPlainTextEdit;
     info_->setObjectName(QStringLiteral("information"));
     info_->setReadOnly(true);
+    ui::lookReadOnly(info_);
     info_->setMinimumHeight(info_->fontMetrics().lineSpacing() * 6);
 
-    price_ = readOnlyBox(QStringLiteral("price"));
-    price_->setAlignment(Qt::AlignRight);
-    price_->setMaximumWidth(80);
-    budget_ = readOnlyBox(QStringLiteral("budgetBox"));
-    budget_->setAlignment(Qt::AlignRight);
-    budget_->setMaximumWidth(110);
+    price_ = ui::valueBox(QStringLiteral("price"), 80);
+    price_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    budget_ = ui::valueBox(QStringLiteral("budgetBox"), 110);
+    budget_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* money = new QHBoxLayout;
     money->addWidget(new QLabel(QStringLiteral("£")));
@@ -90,11 +81,9 @@ ShopWindow::ShopWindow(WindowHub& hub, ShopId shop, QWidget* parent)
     auto* buy = ui::namedButton(QStringLiteral("Buy"), QStringLiteral("Buy"));
     auto* close = ui::namedButton(QStringLiteral("Close"), QStringLiteral("Close"));
     // Enter closes the shop; spending money takes a deliberate click.
-    close->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(buy);
-    buttons->addWidget(close);
+    QDialogButtonBox* buttons = ui::buttonBox({{buy, QDialogButtonBox::AcceptRole},
+                                               {close, QDialogButtonBox::RejectRole}},
+                                              close);
 
     auto* others = new QGroupBox(QStringLiteral("Other Items"));
     others->setObjectName(QStringLiteral("otherItems"));
@@ -111,8 +100,8 @@ ShopWindow::ShopWindow(WindowHub& hub, ShopId shop, QWidget* parent)
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(frame, 1);
-    top->addLayout(buttons);
     top->addWidget(others);
+    top->addWidget(buttons);
     resize(440, 380);
 
     connect(list_, &QComboBox::activated, this, [this](int index) {
@@ -148,6 +137,6 @@ void ShopWindow::refreshView() {
     }
     const QString info = ui::qs(canopia::shownInfo(s, shop_));
     if (info_->toPlainText() != info) info_->setPlainText(info);
-    ui::setTextKeepingCursor(price_, std::to_string(canopia::shownPrice(s, shop_)));
-    ui::setTextKeepingCursor(budget_, w.budgetBox);
+    ui::setLabelText(price_, QString::number(canopia::shownPrice(s, shop_)));
+    ui::setLabelText(budget_, w.budgetBox);
 }

@@ -6,7 +6,7 @@
 #include "ui/GameDialog.h"
 
 class QComboBox;
-class QLineEdit;
+class QLabel;
 class QPlainTextEdit;
 
 class ShopWindow : public GameDialog {
@@ -22,8 +22,8 @@ private:
     void fillList();
 
     canopia::ShopId shop_;
-    QComboBox* list_;
-    QPlainTextEdit* info_;
-    QLineEdit* price_;
-    QLineEdit* budget_;
+    QComboBox* list_ = nullptr;
+    QPlainTextEdit* info_ = nullptr;
+    QLabel* price_ = nullptr;
+    QLabel* budget_ = nullptr;
 };

@@ -1,20 +1,12 @@
 #include "ui/StrainPicture.h"
 
-#include <QHash>
-
 #include "engine/DataFiles.h"
 
 namespace ui {
 
-QPixmap strainPicture(const std::string& strain) {
-    static QHash<QString, QPixmap> cache;
-    if (strain.empty()) return {};
-    const QString key = QString::fromStdString(strain);
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd()) return *it;
+QPixmap loadStrainPicture(const std::string& strain) {
     QPixmap picture;
     if (auto path = canopia::strainPicturePath(strain)) picture.load(QString::fromStdString(*path));
-    cache.insert(key, picture);
     return picture;
 }
 

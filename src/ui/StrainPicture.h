@@ -1,5 +1,6 @@
 #pragma once
-// Strain pictures, read from disk once per strain and kept for the rest of the run.
+// Strain pictures. The hub keeps those it has read (WindowHub::strainPicture), so that no
+// pixmap outlives the application.
 
 #include <QLabel>
 #include <QPixmap>
@@ -7,9 +8,9 @@
 
 namespace ui {
 
-// The picture of `strain`; a null pixmap when there is none (a missing or unreadable file, a
-// name that is not a plain strain name). Each strain is looked up on disk at most once.
-QPixmap strainPicture(const std::string& strain);
+// Reads the picture of `strain`; a null pixmap when there is none (a missing or unreadable
+// file, a name that is not a plain strain name).
+QPixmap loadStrainPicture(const std::string& strain);
 
 } // namespace ui
 

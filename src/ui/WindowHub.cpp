@@ -1,8 +1,11 @@
 #include "ui/WindowHub.h"
 
 #include <QWidget>
+#include <QWindow>
+#include <exception>
 
 #include "engine/Game.h"
+#include "ui/StrainPicture.h"
 
 WindowHub::WindowHub(canopia::Game& game, QObject* parent) : QObject(parent), game_(game) {}
 
@@ -41,7 +44,19 @@ void WindowHub::setMainWindow(QWidget* main) { main_ = main; }
 
 void WindowHub::sync() {
     const auto& s = game_.s;
-    if (main_ && main_->isVisible() != s.mainWindowShown) main_->setVisible(s.mainWindowShown);
+    if (main_ && main_->isVisible() != s.mainWindowShown) {
+        QWindow* handle = main_->windowHandle();
+        if (!s.mainWindowShown) {
+            mainPosKept_ = handle != nullptr;
+            if (handle) mainPos_ = handle->position();
+            main_->hide();
+        } else {
+            // A window mapped again without a position of its own is placed afresh by the
+            // window manager, often in a corner. Given its place while hidden, it asks for it.
+            if (mainPosKept_ && handle) handle->setPosition(mainPos_);
+            main_->show();
+        }
+    }
     for (auto it = windows_.begin(); it != windows_.end(); ++it) {
         bool open = s.isOpen(it.key().toStdString());
         if (!open) {
@@ -61,6 +76,7 @@ void WindowHub::raise(const QString& name) {
     if (!isBuilt(name)) return;
     QWidget* w = window(name);
     if (!w->isVisible()) return;
+    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->raise();
     w->activateWindow();
 }
@@ -70,4 +86,58 @@ void WindowHub::changed() {
     Q_EMIT refresh();
 }
 
+void WindowHub::guarded(const std::function<void()>& f) {
+    struct Depth {
+        int& d;
+        explicit Depth(int& depth) : d(depth) { ++d; }
+        ~Depth() { --d; }
+    };
+    {
+        Depth running(depth_);
+        try {
+            f();
+            changed();
+        } catch (const std::exception& e) {
+            reportFault(QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            reportFault(QString());
+        }
+    }
+    if (depth_ == 0 && !deferred_.empty()) {
+        auto waiting = std::move(deferred_);
+        deferred_.clear();
+        for (auto& w : waiting) w();
+    }
+}
+
+// The command stops where the fault arose; the windows then show whatever the game holds.
+void WindowHub::reportFault(const QString& what) {
+    const QString text = what.isEmpty() ? QStringLiteral("internal error")
+                                        : QStringLiteral("internal error: ") + what;
+    qWarning("canopia: %s", qUtf8Printable(text));
+    try {
+        game_.box(text.toStdString());
+        changed();
+    } catch (...) {
+        qWarning("canopia: the windows could not be brought up to date after that error");
+    }
+}
+
+void WindowHub::whenIdle(std::function<void()> f) {
+    if (busy())
+        deferred_.push_back(std::move(f));
+    else
+        f();
+}
+
 void WindowHub::tickClock() { Q_EMIT clockTicked(); }
+
+QPixmap WindowHub::strainPicture(const std::string& strain) {
+    if (strain.empty()) return {};
+    const QString key = QString::fromStdString(strain);
+    auto it = pictures_.constFind(key);
+    if (it != pictures_.constEnd()) return *it;
+    QPixmap picture = ui::loadStrainPicture(strain);
+    pictures_.insert(key, picture);
+    return picture;
+}

@@ -2,12 +2,18 @@
 // One hub per program run. It knows every secondary window by its name in the rules, shows and
 // hides them as the game's list of open windows says, and tells every window to re-read the
 // state after each player command. The game's open list is the truth; the widgets follow it.
+// Every player command goes through command(), which is also where a fault inside the game is
+// caught and reported.
 
 #include <QHash>
 #include <QObject>
+#include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -37,18 +43,27 @@ public:
 
     // Shows or hides every registered window as game.s.openWindows says.
     void sync();
-    // A window the player asked for again comes to the front.
+    // A window the player asked for again comes to the front, minimised or not.
     void raise(const QString& name);
     // After every player command: sync(), then every window re-reads the state.
     void changed();
-    // Runs one player command on the game, then changed().
+    // Runs one player command on the game, then changed(). An exception thrown inside is
+    // reported to the player and ends only that command, never the program.
     template <class F>
     void command(F&& f) {
-        f(game_);
-        changed();
+        guarded([&] { f(game_); });
     }
+    // True while a command runs, including while its message box waits for the player.
+    bool busy() const { return depth_ > 0; }
+    // Runs `f` now, or, while a command runs, as soon as it has finished: a timer must not
+    // enter the middle of a turn that waits on a message box.
+    void whenIdle(std::function<void()> f);
     // The clock moved during a turn; the main window repaints it at once.
     void tickClock();
+
+    // The picture of `strain`; a null pixmap when there is none. Each strain is read from disk
+    // at most once while the hub lives (which is within the application's lifetime).
+    QPixmap strainPicture(const std::string& strain);
 
 Q_SIGNALS:
     void refresh();
@@ -60,7 +75,16 @@ private:
         std::function<QWidget*()> make;
     };
 
+    void guarded(const std::function<void()>& f);
+    void reportFault(const QString& what);
+
     canopia::Game& game_;
     mutable QHash<QString, Entry> windows_;
     QPointer<QWidget> main_;
+    // Where the player left the main window before a New Game hid it.
+    QPoint mainPos_;
+    bool mainPosKept_ = false;
+    int depth_ = 0;
+    std::vector<std::function<void()>> deferred_;
+    QHash<QString, QPixmap> pictures_;
 };

@@ -1,20 +1,49 @@
 #pragma once
-// Pieces the stock windows (shops, seeds, pots, lamps) are built from, so that they look alike.
+// Pieces the windows are built from, so that they look and behave alike.
 
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QString>
+#include <initializer_list>
 
 class QAbstractButton;
-class QLabel;
+class QAbstractScrollArea;
 class QPushButton;
 
 namespace ui {
 
+// A read-only value box. It is never narrower than its text, so a long name widens the window
+// rather than being cut off, and never narrower than its floor, so a column of them lines up.
+class ValueBox : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setFloorWidth(int width);
+    int floorWidth() const { return floor_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    int floor_ = 40;
+};
+
 QPushButton* namedButton(const QString& caption, const QString& name);
 // A column caption over a list of rows.
 QLabel* columnHeading(const QString& text);
-// A read-only value in a sunken box, as the game shows names and counts.
-QLabel* valueBox(const QString& name);
+// A value the player reads but cannot change. Every such box in the game looks the same: the
+// style's own frame drawn whole, on the window's background, so that it never passes for a
+// box to type into.
+ValueBox* valueBox(const QString& name, int floorWidth = 40);
+// The same read-only look for a text area the player only reads.
+void lookReadOnly(QAbstractScrollArea* area);
 // Shows an option as the state has it without letting the change count as a click.
 void showOption(QAbstractButton* option, bool checked, bool enabled);
+
+// A window's command buttons, laid out in the platform's order by their roles. Only
+// `defaultButton` answers Enter; the others never become default by taking the focus.
+struct RoledButton {
+    QPushButton* button = nullptr;
+    QDialogButtonBox::ButtonRole role = QDialogButtonBox::ActionRole;
+};
+QDialogButtonBox* buttonBox(std::initializer_list<RoledButton> buttons, QPushButton* defaultButton);
 
 } // namespace ui

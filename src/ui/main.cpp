@@ -8,6 +8,7 @@
 #include "engine/Game.h"
 #include "turn/Startup.h"
 #include "ui/FirstPaintQuit.h"
+#include "ui/GameApplication.h"
 #include "ui/MainWindow.h"
 #include "ui/QtFrontend.h"
 #include "ui/WindowHub.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--quit-after-first-paint") == 0) quitAfterFirstPaint = true;
 
-    QApplication app(argc, argv);
+    GameApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Canopia"));
     QApplication::setApplicationName(QStringLiteral("canopia"));
     // The grow room's own close box ends the program, even while a hidden main window waits

@@ -62,7 +62,6 @@ private Q_SLOTS:
         f.menuAction("previousInformation")->trigger();
         QWidget* w = f.window(win::History);
         QCOMPARE(w->windowTitle(), QStringLiteral("Previous Information"));
-        QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(listed(f), history(f));
         QCOMPARE(listed(f).size(), 1);
 
@@ -82,6 +81,36 @@ private Q_SLOTS:
         f.menuAction("previousInformation")->trigger();
         QCOMPARE(listed(f), history(f));
         QCOMPARE(listed(f).size(), 1);
+    }
+
+    // An entry that wraps over several lines keeps them to its own row: rows never overlap, each
+    // is tall enough for its wrapped text, and a rule sets it off from the next.
+    void eachEntryHasARowOfItsOwn() {
+        UiFixture f;
+        f.game.s.feed.history = {
+            "You have bought a new light, to use it select a plant from one of the tabs and then click on 'lights'.",
+            "Short.",
+            "This plant is a 2 time winner of the cannabis cup. Master kush is a strong plant for almost all climates. "
+            "Only the real cool countries out will have a second guess. This plant has maintained a high quality.",
+            "Level is set at novice."};
+        f.menuAction("previousInformation")->trigger();
+        QWidget* w = f.window(win::History);
+        auto* list = f.child<QListWidget>(w, "List1");
+        QTest::qWait(0);
+        const QFontMetrics fm = list->fontMetrics();
+        const int width = list->viewport()->width();
+        QRect previous;
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect row = list->visualItemRect(list->item(i));
+            QVERIFY(row.right() <= width);
+            const QRect text = fm.boundingRect(QRect(0, 0, row.width(), 10000), Qt::TextWordWrap, list->item(i)->text());
+            // Room above and below the text, so that the last line of one entry and the first
+            // of the next never touch.
+            QVERIFY2(row.height() >= text.height() + 4, qPrintable(list->item(i)->text()));
+            if (i > 0) QVERIFY(row.top() > previous.bottom());
+            previous = row;
+        }
+        QVERIFY(list->visualItemRect(list->item(0)).height() > 2 * fm.lineSpacing());   // it wraps
     }
 
     void clearEmptiesAndCloses_closeOnlyHides() {

@@ -9,6 +9,9 @@
 #include <QSlider>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "UiFixture.h"
 #include "turn/Turn.h"
 #include "ui/StrainPicture.h"
@@ -296,12 +299,97 @@ private Q_SLOTS:
         f.hub.changed();
         QVERIFY(!picture().isNull());
         // The same strain is not read again.
-        QCOMPARE(ui::strainPicture("Kaya").cacheKey(), picture().cacheKey());
+        QCOMPARE(f.hub.strainPicture("Kaya").cacheKey(), picture().cacheKey());
         for (const char* name : {"No Such Strain", "../pictures/Kaya", "pictures/Kaya"}) {
             f.game.s.slot(1).picture = name;
             f.hub.changed();
             QVERIFY2(picture().isNull(), name);
         }
+    }
+
+    // The plant tab's value column holds the longest strain, status and lamp whole, at the
+    // default size and at the smallest size the window allows; nothing else is cut there either.
+    void nothingIsCutOffAtTheSmallestSize() {
+        UiFixture f;
+        auto& p = f.game.s.slot(1);
+        p.strain = "Northern Bright";
+        p.status = "Vegetating";
+        p.light = "150w HPS";
+        p.potsize = "1 Gallon";
+        f.game.s.main.budgetText = "1,234,567.89";
+        f.hub.changed();
+        for (QSize size : {QSize(960, 680), QSize(1, 1)}) {
+            f.main->resize(size);
+            QTest::qWait(0);
+            if (size.width() == 1) QCOMPARE(f.main->size(), f.main->minimumSize());
+            for (const char* name : {"strain1", "status1", "light1"}) {
+                auto* box = f.child<QLabel>(name);
+                const int need = box->fontMetrics().horizontalAdvance(box->text());
+                QVERIFY2(box->contentsRect().width() >= need, name);
+            }
+            for (auto* label : f.main->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->wordWrap() || label->inherits("PictureLabel")) continue;
+                QVERIFY2(label->width() >= label->minimumSizeHint().width(), qPrintable(label->objectName() + ": " + label->text()));
+            }
+            for (auto* button : f.main->findChildren<QAbstractButton*>())
+                if (button->isVisible())
+                    QVERIFY2(button->width() >= button->minimumSizeHint().width(), qPrintable(button->text()));
+        }
+        // The column is as wide on every tab, whatever it holds.
+        f.showPlantTab(4);
+        QTest::qWait(0);
+        QCOMPARE(f.child<QLabel>("strain4")->width(), f.child<QLabel>("strain1")->width());
+    }
+
+    // The game makes its main window afresh on New Game: the first plant in front, the window
+    // where the player left it.
+    void aNewGameShowsTabOneWhereThePlayerLeftTheWindow() {
+        UiFixture f;
+        f.startGame();
+        f.main->move(123, 77);
+        QTest::qWait(0);
+        const QPoint place = f.main->pos();
+        f.showPlantTab(3);
+        f.menuAction("newGame")->trigger();
+        QCOMPARE(f.child<QTabWidget>("SSTab1")->currentIndex(), 1);
+        f.click(f.window(win::Settings), "OKButton");
+        QVERIFY(f.main->isVisible());
+        QCOMPARE(f.main->pos(), place);
+        QCOMPARE(f.child<QTabWidget>("SSTab1")->currentIndex(), 1);
+    }
+
+    // The game's list of open windows decides what shows after New Game: a Set Level window it
+    // no longer lists does not survive on screen.
+    void aNewGameShowsOnlyWhatTheGameListsAsOpen() {
+        UiFixture f;
+        f.menuAction("levelMenu")->trigger();
+        QVERIFY(f.window(win::Level)->isVisible());
+        f.menuAction("newGame")->trigger();
+        QCOMPARE(f.window(win::Level)->isVisible(), f.game.s.isOpen(win::Level));
+        f.game.s.openWindows.erase(std::remove(f.game.s.openWindows.begin(), f.game.s.openWindows.end(),
+                                               std::string(win::Level)),
+                                   f.game.s.openWindows.end());
+        f.click(f.window(win::Settings), "CancelButton");
+        QVERIFY(!f.window(win::Level)->isVisible());
+    }
+
+    // A fault inside a command is reported like a message and ends only that command.
+    void aFaultInACommandIsReportedAndThePlayGoesOn() {
+        UiFixture f;
+        f.startGame();
+        f.hub.command([](canopia::Game& g) {
+            g.s.main.level = 3;
+            throw std::runtime_error("no such lamp");
+        });
+        QCOMPARE(f.frontend.boxes, std::vector<std::string>{"internal error: no such lamp"});
+        QVERIFY(!f.hub.busy());
+        QCOMPARE(f.label("level"), QStringLiteral("3"));   // the windows show what the game holds
+        f.hub.command([](canopia::Game&) { throw 42; });
+        QCOMPARE(f.frontend.boxes.back(), std::string("internal error"));
+        UiFixture::tick(f.child<QRadioButton>("Option2"));
+        f.click("done");
+        QCOMPARE(f.game.s.main.ref, 1);
+        QVERIFY(f.main->isVisible());
     }
 
     // Secondary windows are built when first needed, not at start-up.

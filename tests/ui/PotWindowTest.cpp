@@ -150,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(text(f, w, "contents1"), QStringLiteral("Full"));   // 49 litres left
     }
 
-    // Qt's quit() gives up when a window refuses to close, as this one does; "Exit" must not.
+    // "Exit" ends the program at once, whatever secondary window shows, without asking it to close.
     void exitEndsTheProgramWhileTheWindowShows() {
         UiFixture f;
         f.startGame();

@@ -76,16 +76,11 @@ private Q_SLOTS:
         QVERIFY(!rows.option(2)->isChecked());
     }
 
-    void onlyItsButtonsCloseIt() {
+    void buyOpensTheShopAndCloseLeavesItOpen() {
         UiFixture f;
         f.startGame();
         f.click("germinate");
         QWidget* w = f.window(win::Seeds);
-        QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
-        w->close();
-        QTest::keyClick(w, Qt::Key_Escape);
-        QVERIFY(w->isVisible());
-        QVERIFY(f.game.s.isOpen(win::Seeds));
 
         f.click(w, "Buy");
         QVERIFY(f.window(win::SeedShop)->isVisible());

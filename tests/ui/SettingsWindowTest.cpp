@@ -21,22 +21,40 @@ class SettingsWindowTest : public QObject {
     }
 
 private Q_SLOTS:
-    void opensWithItsDefaultsAndNoCloseBox() {
+    void opensWithItsDefaults() {
         UiFixture f;
         f.menuAction("newGame")->trigger();
         QWidget* w = f.window(win::Settings);
         QVERIFY(w->isVisible() && w->isWindow() && !w->isModal());
         QCOMPARE(w->objectName(), QStringLiteral("Dialog"));
-        QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(box(f, "budget")->text(), QStringLiteral("200"));
         QCOMPARE(box(f, "personal")->text(), QStringLiteral("2"));
         QVERIFY(f.child<QRadioButton>(w, "average")->isChecked());
         QVERIFY(f.child<QPushButton>(w, "OKButton")->isDefault());
+    }
 
-        // Without a close box, closing from outside leaves it open.
-        w->close();
-        QVERIFY(w->isVisible());
-        QVERIFY(f.game.s.isOpen(win::Settings));
+    // Clicking "Default" gives it the focus; Enter must still press OK, not Default again.
+    void enterPressesOkAfterDefault() {
+        UiFixture f;
+        f.menuAction("newGame")->trigger();
+        QWidget* w = f.window(win::Settings);
+        UiFixture::tick(f.child<QRadioButton>(w, "expert"));
+        auto* byDefault = f.child<QPushButton>(w, "DefaultButton");
+        f.click(w, "DefaultButton");
+        byDefault->setFocus();
+        QCOMPARE(box(f, "budget")->text(), QStringLiteral("200"));
+        QTest::keyClick(byDefault, Qt::Key_Return);
+        QVERIFY(!w->isVisible());
+        QVERIFY(f.main->isVisible());
+        QCOMPARE(f.game.s.main.level, 2);
+        QCOMPARE(f.label("budget"), QStringLiteral("200.00"));
+
+        // The same from a box the player typed into.
+        f.menuAction("newGame")->trigger();
+        typeOver(box(f, "budget"), "150");
+        QTest::keyClick(box(f, "budget"), Qt::Key_Enter);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(f.label("budget"), QStringLiteral("150.00"));
     }
 
     void boxesFollowTheirRulesKeyByKey_data() {
@@ -138,6 +156,20 @@ private Q_SLOTS:
         auto history = f.game.s.feed.history;
         QTest::qWait(20);
         QCOMPARE(f.game.s.feed.history, history);
+    }
+
+    // A message box in a turn runs its own event loop; the one-shot start must not run inside it.
+    void theAutomaticStartWaitsForARunningCommand() {
+        UiFixture f;
+        f.hub.command(canopia::armAutoStart);
+        int levelDuringCommand = -1;
+        f.hub.command([&](canopia::Game& g) {
+            QTest::qWait(30);   // as a message box waits for the player
+            levelDuringCommand = g.s.main.level;
+        });
+        QCOMPARE(levelDuringCommand, 0);
+        QTRY_COMPARE(f.game.s.main.level, 2);
+        QVERIFY(!f.hub.busy());
     }
 
     void escapeCancels() {

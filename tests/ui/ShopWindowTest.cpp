@@ -19,8 +19,8 @@ namespace {
 
 QComboBox* list(const UiFixture& f, QWidget* shop) { return f.child<QComboBox>(shop, "list"); }
 QString info(const UiFixture& f, QWidget* shop) { return f.child<QPlainTextEdit>(shop, "information")->toPlainText(); }
-QString price(const UiFixture& f, QWidget* shop) { return f.child<QLineEdit>(shop, "price")->text(); }
-QString budget(const UiFixture& f, QWidget* shop) { return f.child<QLineEdit>(shop, "budgetBox")->text(); }
+QString price(const UiFixture& f, QWidget* shop) { return f.child<QLabel>(shop, "price")->text(); }
+QString budget(const UiFixture& f, QWidget* shop) { return f.child<QLabel>(shop, "budgetBox")->text(); }
 
 // Walks the closed list with the arrow keys to `text`, as a player does from the keyboard.
 void choose(QComboBox* box, const QString& text) {

@@ -1,0 +1,161 @@
+// What every secondary window shares: fixed windows without buttons that do nothing, command
+// buttons in one box at the bottom, one read-only look.
+
+#include <QDialogButtonBox>
+#include <QLayout>
+#include <QLineEdit>
+
+#include "UiFixture.h"
+#include "economy/Shops.h"
+
+namespace win = canopia::win;
+using Role = QDialogButtonBox::ButtonRole;
+
+namespace {
+
+// Opens `name` the way the player does.
+QWidget* open(UiFixture& f, const QString& name) {
+    if (name == win::Settings) f.menuAction("newGame")->trigger();
+    else if (name == win::History) f.menuAction("previousInformation")->trigger();
+    else if (name == win::Level) f.menuAction("levelMenu")->trigger();
+    else if (name == win::Seeds) f.click("germinate");
+    else if (name == win::Pots) f.click("pot");
+    else if (name == win::Lighting) f.click("light");
+    else if (name == win::SeedShop) f.click("buy");
+    else f.hub.command([&](canopia::Game& g) { g.openWindow(name.toStdString()); });
+    QWidget* w = f.window(name.toLatin1().constData());
+    if (w) QTest::qWait(0);   // the layout settles
+    return w;
+}
+
+} // namespace
+
+class WindowLookTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Seeds, pot size, settings and history: fixed dialogs that ask for no close, minimise or
+    // maximise button. A window manager that draws a close button anyway gets the window's own
+    // Close or Cancel from it, as Escape does; nothing is left that does nothing.
+    void fixedDialogsOfferNoDeadButton_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("seeds") << QString::fromLatin1(win::Seeds);
+        QTest::newRow("pot size") << QString::fromLatin1(win::Pots);
+        QTest::newRow("settings") << QString::fromLatin1(win::Settings);
+        QTest::newRow("history") << QString::fromLatin1(win::History);
+    }
+    void fixedDialogsOfferNoDeadButton() {
+        QFETCH(QString, name);
+        for (int how = 0; how < 2; ++how) {
+            UiFixture f;
+            if (name != win::Settings) f.startGame();
+            QWidget* w = open(f, name);
+            QVERIFY(w && w->isVisible());
+            const Qt::WindowFlags flags = w->windowFlags();
+            QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+            QVERIFY(flags & Qt::WindowTitleHint);
+            QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowMaximizeButtonHint)));
+            QCOMPARE(w->minimumSize(), w->maximumSize());
+            QCOMPARE(w->size(), w->minimumSize());
+
+            if (how == 0) w->close();
+            else QTest::keyClick(w, Qt::Key_Escape);
+            QVERIFY(!w->isVisible());
+            QVERIFY(!f.game.s.isOpen(name.toStdString()));
+            QVERIFY(f.main->isVisible());   // the settings' Cancel shows the grow room again
+        }
+    }
+
+    // While a New Game hides the grow room the settings window is all there is on screen.
+    void theSettingsWindowStaysWhenMinimisedAlone() {
+        UiFixture f;
+        QWidget* w = open(f, QString::fromLatin1(win::Settings));
+        w->showMinimized();
+        QTRY_VERIFY(!w->isMinimized());
+        QVERIFY(w->isVisible());
+    }
+
+    // Every window's command buttons sit in one button box at the bottom, placed by their roles;
+    // Enter presses only the default button.
+    void buttonsSitInOneBoxAtTheBottom_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QList<int>>("roles");
+        QTest::addColumn<QString>("defaultButton");
+        QTest::newRow("settings") << QString::fromLatin1(win::Settings)
+                                  << QStringList{"OKButton", "CancelButton", "DefaultButton"}
+                                  << QList<int>{Role::AcceptRole, Role::RejectRole, Role::ResetRole} << "OKButton";
+        QTest::newRow("level") << QString::fromLatin1(win::Level) << QStringList{"OKButton"}
+                               << QList<int>{Role::AcceptRole} << "OKButton";
+        QTest::newRow("history") << QString::fromLatin1(win::History) << QStringList{"Clear", "Close"}
+                                 << QList<int>{Role::DestructiveRole, Role::RejectRole} << "Close";
+        QTest::newRow("seeds") << QString::fromLatin1(win::Seeds) << QStringList{"Germinate", "Buy", "Close"}
+                               << QList<int>{Role::AcceptRole, Role::ActionRole, Role::RejectRole} << "Close";
+        QTest::newRow("pot size") << QString::fromLatin1(win::Pots) << QStringList{"OK", "Cancel", "BuyCompost"}
+                                  << QList<int>{Role::AcceptRole, Role::RejectRole, Role::ActionRole} << "OK";
+        QTest::newRow("lighting") << QString::fromLatin1(win::Lighting) << QStringList{"OK", "Buy", "Close"}
+                                  << QList<int>{Role::AcceptRole, Role::ActionRole, Role::RejectRole} << "OK";
+        for (auto shop : {canopia::ShopId::Seeds, canopia::ShopId::Compost, canopia::ShopId::Lights,
+                          canopia::ShopId::Equipment})
+            QTest::newRow(canopia::shopWindowName(shop))
+                << QString::fromLatin1(canopia::shopWindowName(shop)) << QStringList{"Buy", "Close"}
+                << QList<int>{Role::AcceptRole, Role::RejectRole} << "Close";
+    }
+    void buttonsSitInOneBoxAtTheBottom() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, buttons);
+        QFETCH(QList<int>, roles);
+        QFETCH(QString, defaultButton);
+        UiFixture f;
+        if (name != win::Settings && name != win::Level) f.startGame();
+        QWidget* w = open(f, name);
+        QVERIFY(w && w->isVisible());
+        auto* box = w->findChild<QDialogButtonBox*>(QStringLiteral("buttons"));
+        QVERIFY(box);
+        // The last item of the window's layout, so nothing sits below it.
+        QLayout* top = w->layout();
+        QCOMPARE(top->itemAt(top->count() - 1)->widget(), box);
+        QCOMPARE(box->buttons().size(), buttons.size());
+        for (int i = 0; i < buttons.size(); ++i) {
+            auto* b = w->findChild<QPushButton*>(buttons[i]);
+            QVERIFY2(b, qPrintable(buttons[i]));
+            QCOMPARE(int(box->buttonRole(b)), roles[i]);
+            QCOMPARE(b->isDefault(), buttons[i] == defaultButton);
+            QVERIFY2(!b->autoDefault(), qPrintable(buttons[i]));
+        }
+        // No other push button of the window is a default or becomes one on focus.
+        for (auto* b : w->findChildren<QPushButton*>())
+            if (!buttons.contains(b->objectName())) QVERIFY(!b->isDefault() && !b->autoDefault());
+    }
+
+    // Read-only values look the same wherever they are, and none can be typed into.
+    void readOnlyBoxesLookAlikeAndTakeNoTyping() {
+        UiFixture f;
+        f.startGame();
+        f.showPlantTab(1);
+        QWidget* shop = open(f, QString::fromLatin1(win::SeedShop));
+        QList<QWidget*> boxes = {f.child("budget"), f.child("stash"), f.child("level"), f.child("personal"),
+                                 f.child("strain1"), f.child("status1"), f.child("light1"), f.child("height1"),
+                                 f.child("percent1"), f.child(shop, "price"), f.child(shop, "budgetBox")};
+        auto* reference = qobject_cast<QLabel*>(boxes.first());
+        QVERIFY(reference);
+        for (QWidget* w : boxes) {
+            QVERIFY(w);
+            auto* label = qobject_cast<QLabel*>(w);
+            QVERIFY2(label, qPrintable(w->objectName()));
+            QVERIFY2(!qobject_cast<QLineEdit*>(w), qPrintable(w->objectName()));
+            QCOMPARE(label->frameStyle(), reference->frameStyle());
+            QCOMPARE(label->frameShape(), QFrame::StyledPanel);
+            QVERIFY2(label->autoFillBackground(), qPrintable(w->objectName()));
+            QCOMPARE(label->backgroundRole(), QPalette::Window);
+            QVERIFY(!(label->textInteractionFlags() & Qt::TextEditable));
+        }
+        const QString before = f.child<QLabel>(shop, "budgetBox")->text();
+        QTest::keyClicks(f.child(shop, "budgetBox"), "999");
+        QCOMPARE(f.child<QLabel>(shop, "budgetBox")->text(), before);
+    }
+};
+
+QTEST_MAIN(WindowLookTest)
+#include "WindowLookTest.moc"
