@@ -22,7 +22,8 @@ TEST_F(NewGame, ProgramStartShowsTheWelcomeAndNothingIsUsable) {
 }
 
 TEST_F(NewGame, BudgetAndPersonalLimits) {
-    struct Case { const char* budget; const char* personal; const char* refusal; };
+    struct Case { const char* budget; std::string personal; const char* refusal; };
+    const std::string hugeDigits = "1" + std::string(400, '0');   // past the largest double
     const Case cases[] = {
         {"49", "2", "That's not enough money to start up a grow room!"},
         {"50", "2", nullptr},
@@ -32,11 +33,13 @@ TEST_F(NewGame, BudgetAndPersonalLimits) {
         {"200", "1.1", nullptr},
         {"200", "20.9", nullptr},
         {"200", "21", "Your going to have to cut down on weed!"},
+        {"200", hugeDigits, "Your going to have to cut down on weed!"},
+        {"200", "1e400", "Your going to have to cut down on weed!"},
         {"0", "0", "That's not enough money to start up a grow room!"},   // the first test wins
         {"1.", "2", "That's not enough money to start up a grow room!"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.budget) + " / " + c.personal);
+        SCOPED_TRACE(std::string(c.budget) + " / " + c.personal.substr(0, 12));
         Game game(&ui, 1);
         mainWindowStartup(game);
         ui.clear();
