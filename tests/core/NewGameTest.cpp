@@ -3,6 +3,10 @@
 #include "engine/Commands.h"
 #include "engine/Turn.h"
 #include "engine/Windows.h"
+#include "economy/Shops.h"
+#include "lifecycle/Germination.h"
+#include "lifecycle/Lighting.h"
+#include "lifecycle/Potting.h"
 
 namespace canopia::test {
 namespace {
@@ -158,6 +162,54 @@ TEST_F(NewGame, TheCommandResetsTheMainWindowAndCancelLeavesNoGame) {
     ASSERT_TRUE(settingsOk(g));
     EXPECT_EQ(s.slot(2).health, 100);
     EXPECT_EQ(s.harvest.stash[0].oz, 0);
+}
+
+// The windows New Game returns to their initial values close with them and open next time as
+// new: a shop on its opening entry, the Set Level window on Intermediate.
+TEST_F(NewGame, TheCommandClosesTheWindowsItResets) {
+    startGame("300", "1.1", 1);
+    openSeedWindow(g);
+    openPotWindow(g);
+    openLightingWindow(g);
+    for (ShopId shop : {ShopId::Seeds, ShopId::Compost, ShopId::Lights, ShopId::Equipment}) openShop(g, shop);
+    selectShopEntry(g, ShopId::Lights, findShopEntry(ShopId::Lights, "70w HPS"));
+    openHistory(g);
+    const int made = s.mainWindowMade;
+
+    newGameCommand(g);
+    EXPECT_EQ(s.openWindows, (std::vector<std::string>{win::History, win::Settings}));
+    EXPECT_EQ(s.mainWindowMade, made + 1);
+    ASSERT_TRUE(settingsOk(g));
+    openShop(g, ShopId::Lights);
+    buy(g, ShopId::Lights);
+    EXPECT_TRUE(ui.boxes().empty());
+    EXPECT_EQ(s.lighting.lamps[0].type, "150w HPS");
+    EXPECT_EQ(s.main.budgetText, "250.00");
+}
+
+// A Set Level window left open cannot choose a level for the no-game state Cancel leaves.
+TEST_F(NewGame, ASetLevelWindowLeftOpenDoesNotOutliveNewGame) {
+    startGame();
+    openLevelWindow(g);
+    levelChoose(g, 3);
+    newGameCommand(g);
+    EXPECT_FALSE(s.isOpen(win::Level));
+    EXPECT_EQ(s.levelWindow.option, 2);
+    settingsCancel(g);
+    EXPECT_EQ(s.main.level, 0);
+    EXPECT_EQ(s.feed.feedback, kWelcomeText);
+}
+
+// The settings OK closes the windows it resets as well, also when no New Game came first.
+TEST_F(NewGame, SettingsOkClosesTheWindowsItResets) {
+    startGame();
+    openShop(g, ShopId::Compost);
+    g.openWindow(win::Market);
+    g.openWindow(win::Cheat);
+    g.openWindow(win::Harvesting);
+    armAutoStart(g);
+    fireAutoStart(g);
+    EXPECT_EQ(s.openWindows, std::vector<std::string>{});
 }
 
 TEST_F(NewGame, TheSettingsWindowKeepsItsValuesBetweenGames) {
