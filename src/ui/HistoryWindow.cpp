@@ -45,7 +45,7 @@ HistoryWindow::HistoryWindow(WindowHub& hub, QWidget* parent)
     top->addLayout(buttons);
     resize(520, 360);
 
-    connect(clear, &QPushButton::clicked, this, [this] { this->hub().command(canopia::clearHistory); });
+    connect(clear, &QPushButton::clicked, this, [this] { this->hub().command(canopia::Command::HistoryWindow, canopia::clearHistory); });
     connect(close, &QPushButton::clicked, this, [this] { this->hub().command(canopia::closeHistory); });
 
     refreshView();

@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <utility>
+
+#include "engine/CommandGate.h"
 
 class QWidget;
 
@@ -47,6 +50,19 @@ public:
         f(game_);
         changed();
     }
+    // A command of a control: it runs only when the game's command gate lets it run now (a
+    // disabled control can still be reached by a shortcut or a click already queued); either
+    // way every window then shows the state again.
+    template <class F>
+    void command(canopia::Command gate, int index, F&& f) {
+        if (allows(gate, index)) f(game_);
+        changed();
+    }
+    template <class F>
+    void command(canopia::Command gate, F&& f) {
+        command(gate, 0, std::forward<F>(f));
+    }
+    bool allows(canopia::Command gate, int index = 0) const;
     // The clock moved during a turn; the main window repaints it at once.
     void tickClock();
 
