@@ -17,6 +17,7 @@
 #include "economy/Harvest.h"
 #include "economy/Market.h"
 #include "economy/Shops.h"
+#include "engine/CommandGate.h"
 #include "engine/Commands.h"
 #include "turn/Startup.h"
 #include "turn/Turn.h"
@@ -79,15 +80,23 @@ std::string arity(const Args& a, size_t lo, size_t hi, const char* usage) {
     return "";
 }
 
-// A position such as a slot or a row, lo to hi. Returns why it is refused, or "".
-std::string readIndex(const std::string& text, int lo, int hi, const char* what, int& out) {
+// A position such as a slot or a row, written as a number within its range. Returns why it is
+// refused, or "".
+// A slider position or other whole value within [lo, hi].
+std::string readValue(const std::string& text, int lo, int hi, const char* what, int& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     if (text.empty() || ec != std::errc() || p != text.data() + text.size())
         return std::string(what) + " must be a number: " + text;
     if (out < lo || out > hi)
-        return std::string(what) + " " + text + " is out of range (" + std::to_string(lo) + " to " +
-               std::to_string(hi) + ")";
+        return std::string(what) + " " + text + " is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")";
     return "";
+}
+
+std::string readIndex(const std::string& text, Position position, const char* what, int& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (text.empty() || ec != std::errc() || p != text.data() + text.size())
+        return std::string(what) + " must be a number: " + text;
+    return outOfRange(position, out);
 }
 
 // 1 novice, 2 intermediate, 3 expert; 0 for any other word.
@@ -176,17 +185,13 @@ private:
         return (this->*it->second)(Args(line.begin() + 1, line.end()));
     }
 
-    // The main window's menus and buttons can be used only while it shows: New Game hides it
-    // until its settings are confirmed or cancelled.
-    std::string mainWindowUsable() const { return g_.s.mainWindowShown ? "" : "the main window is hidden"; }
+    std::string gate(Command c, int index = 0) const { return whyNot(g_.s, c, index); }
 
-    // A command of a secondary window works while the window shows; otherwise it is opened as
-    // its main-window button opens it, when that button is usable.
-    std::string reach(const char* window, bool Buttons::*button, const char* caption, void (*open)(Game&)) {
-        if (g_.s.isOpen(window)) return "";
-        if (auto why = mainWindowUsable(); !why.empty()) return why;
-        if (!(g_.s.main.buttons.*button)) return std::string("the \"") + caption + "\" button is unusable";
-        open(g_);
+    // A command of a secondary window works while the window shows; otherwise it is opened the
+    // way the player would open it, when the player can.
+    std::string reach(const char* window, void (*open)(Game&)) {
+        if (auto why = whyNotReachable(g_.s, window); !why.empty()) return why;
+        if (!g_.s.isOpen(window)) open(g_);
         return "";
     }
 
@@ -204,7 +209,7 @@ private:
 
     std::string newGame(const Args& a) {
         if (auto why = arity(a, 0, 0, "newgame"); !why.empty()) return why;
-        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        if (auto why = gate(Command::NewGame); !why.empty()) return why;
         newGameCommand(g_);
         return "";
     }
@@ -219,7 +224,7 @@ private:
         if (auto why = arity(a, pressed ? 1 : 2, pressed ? 1 : 2, usage); !why.empty()) return why;
         int option = what == "level" ? levelNumber(a[1]) : 0;
         if (what == "level" && option == 0) return "unknown level: " + a[1];
-        if (!g_.s.isOpen(win::Settings)) return "the settings window is not open";
+        if (auto why = gate(Command::SettingsWindow); !why.empty()) return why;
 
         if (what == "level") settingsChooseLevel(g_, option);
         else if (what == "budget") settingsType(g_, SettingsBox::Budget, a[1]);
@@ -234,7 +239,7 @@ private:
         if (auto why = arity(a, 3, 3, "new BUDGET PERSONAL novice|intermediate|expert"); !why.empty()) return why;
         int option = levelNumber(a[2]);
         if (option == 0) return "unknown level: " + a[2];
-        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        if (auto why = gate(Command::NewGame); !why.empty()) return why;
         newGameCommand(g_);
         settingsChooseLevel(g_, option);
         settingsType(g_, SettingsBox::Budget, a[0]);
@@ -247,7 +252,7 @@ private:
         if (auto why = arity(a, 1, 1, "level novice|intermediate|expert"); !why.empty()) return why;
         int option = levelNumber(a[0]);
         if (option == 0) return "unknown level: " + a[0];
-        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        if (auto why = gate(Command::LevelMenu); !why.empty()) return why;
         openLevelWindow(g_);
         levelChoose(g_, option);
         levelOk(g_);
@@ -257,36 +262,33 @@ private:
     std::string step(const Args& a) {
         if (auto why = arity(a, 1, 1, "step day|6h"); !why.empty()) return why;
         if (a[0] != "day" && a[0] != "6h") return "unknown time step: " + a[0];
-        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        if (auto why = gate(Command::TimeStep); !why.empty()) return why;
         chooseTimeStep(g_, a[0] == "day" ? TimeStep::Day : TimeStep::SixHours);
         return "";
     }
 
     std::string done(const Args& a) {
         if (auto why = arity(a, 0, 0, "done"); !why.empty()) return why;
-        if (auto why = mainWindowUsable(); !why.empty()) return why;
-        if (!pressDone(g_)) return "the \"Done\" button is unusable";
+        if (auto why = gate(Command::Done); !why.empty()) return why;
+        pressDone(g_);
         return "";
     }
 
     std::string select(const Args& a) {
         if (auto why = arity(a, 2, 2, "select N on|off"); !why.empty()) return why;
         int n = 0;
-        if (auto why = readIndex(a[0], 1, kSlots, "plant", n); !why.empty()) return why;
+        if (auto why = readIndex(a[0], Position::Plant, "plant", n); !why.empty()) return why;
         auto on = onOff(a[1]);
         if (!on) return "select takes on or off, not: " + a[1];
-        if (auto why = mainWindowUsable(); !why.empty()) return why;
-        if (!selectPlant(g_, n, *on)) return "the Select box of plant " + a[0] + " is unusable";
+        if (auto why = gate(Command::SelectBox, n); !why.empty()) return why;
+        selectPlant(g_, n, *on);
         return "";
     }
 
     std::string history(const Args& a) {
         if (auto why = arity(a, 1, 1, "history clear"); !why.empty()) return why;
         if (a[0] != "clear") return "unknown history command: " + a[0];
-        if (!g_.s.isOpen(win::History)) {
-            if (auto why = mainWindowUsable(); !why.empty()) return why;
-            openHistory(g_);
-        }
+        if (auto why = reach(win::History, &openHistory); !why.empty()) return why;
         clearHistory(g_);
         return "";
     }
@@ -317,7 +319,7 @@ private:
         }
         if (!knownDevice) return "unknown menu: " + a[0] + " (usage: " + usage + ")";
         if (!chosen) return "no entry " + a[1] + " in the " + a[0] + " menu";
-        if (auto why = mainWindowUsable(); !why.empty()) return why;
+        if (auto why = gate(Command::ClimateMenu); !why.empty()) return why;
         if (!chooseClimateEntry(g_, chosen->entry)) return std::string("the Options menu entry ") + chosen->caption + " is unusable";
         return "";
     }
@@ -325,19 +327,19 @@ private:
     std::string humidity(const Args& a) {
         if (auto why = arity(a, 1, 1, "humidity V"); !why.empty()) return why;
         int v = 0;
-        if (auto why = readIndex(a[0], 0, kHumidityMax, "humidity", v); !why.empty()) return why;
-        if (auto why = mainWindowUsable(); !why.empty()) return why;
-        if (!moveHumidity(g_, v)) return "the humidity slider is unusable";
+        if (auto why = readValue(a[0], 0, kHumidityMax, "humidity", v); !why.empty()) return why;
+        if (auto why = gate(Command::HumiditySlider); !why.empty()) return why;
+        moveHumidity(g_, v);
         return "";
     }
 
     std::string distance(const Args& a) {
         if (auto why = arity(a, 2, 2, "distance N POS"); !why.empty()) return why;
         int n = 0, pos = 0;
-        if (auto why = readIndex(a[0], 1, kSlots, "plant", n); !why.empty()) return why;
-        if (auto why = readIndex(a[1], 0, kLightDistanceMax, "light distance", pos); !why.empty()) return why;
-        if (auto why = mainWindowUsable(); !why.empty()) return why;
-        if (!clickLightDistance(g_, n, pos)) return "the light-distance slider of plant " + a[0] + " is unusable";
+        if (auto why = readIndex(a[0], Position::Plant, "plant", n); !why.empty()) return why;
+        if (auto why = readValue(a[1], 0, kLightDistanceMax, "light distance", pos); !why.empty()) return why;
+        if (auto why = gate(Command::LightDistance, n); !why.empty()) return why;
+        clickLightDistance(g_, n, pos);
         return "";
     }
 
@@ -393,18 +395,6 @@ private:
 
     // ---- shops, seeds, pots, lamps ---------------------------------------------------------
 
-    // Every shop can be reached from any other through its "Other Items" buttons, and the first
-    // one from the main window's "Shopping" or from the seed, pot and lighting windows.
-    std::string shopReachable() const {
-        for (const char* w : {win::SeedShop, win::CompostShop, win::LightShop, win::EquipmentShop,
-                              win::Seeds, win::Pots, win::Lighting})
-            if (g_.s.isOpen(w)) return "";
-        if (auto why = mainWindowUsable(); !why.empty()) return why;
-        const Buttons& b = g_.s.main.buttons;
-        if (b.Shopping || b.Seeds || b.Pots || b.Lights) return "";
-        return "the \"Shopping\" button is unusable";
-    }
-
     std::string buyItem(const Args& a) {
         if (auto why = arity(a, 1, 2, "buy seeds|compost|lights|equipment [ENTRY]"); !why.empty()) return why;
         auto shop = shopNamed(a[0]);
@@ -415,8 +405,9 @@ private:
             if (entry < 0) return "no entry \"" + a[1] + "\" in the " + a[0] + " shop";
         }
         return atomically([&] {
-            if (auto why = shopReachable(); !why.empty()) return why;
+            if (auto why = whyNotReachable(g_.s, shopWindowName(*shop)); !why.empty()) return why;
             openShop(g_, *shop);
+            if (auto why = gate(Command::Shop, static_cast<int>(*shop)); !why.empty()) return why;
             if (entry >= 0 && !selectShopEntry(g_, *shop, entry)) return "\"" + a[1] + "\" cannot be selected";
             buy(g_, *shop);
             return std::string();
@@ -427,10 +418,10 @@ private:
     struct RowWindow {
         const char* usage;
         const char* rowName;
-        int rows;
+        Position position;
+        Command row;
+        Command button;                  // the window's button that `press` presses
         const char* window;
-        bool Buttons::*button;
-        const char* caption;
         void (*open)(Game&);
         bool (*choose)(Game&, int);
         void (*press)(Game&);
@@ -440,22 +431,26 @@ private:
         if (auto why = arity(a, 0, 1, w.usage); !why.empty()) return why;
         int row = 0;
         if (a.size() == 1)
-            if (auto why = readIndex(a[0], 1, w.rows, w.rowName, row); !why.empty()) return why;
+            if (auto why = readIndex(a[0], w.position, w.rowName, row); !why.empty()) return why;
         return atomically([&] {
-            if (auto why = reach(w.window, w.button, w.caption, w.open); !why.empty()) return why;
-            if (row > 0 && !w.choose(g_, row)) return std::string(w.rowName) + " " + a[0] + " cannot be chosen";
+            if (auto why = reach(w.window, w.open); !why.empty()) return why;
+            if (row > 0) {
+                if (auto why = gate(w.row, row); !why.empty()) return why;
+                w.choose(g_, row);
+            }
+            if (auto why = gate(w.button); !why.empty()) return why;
             w.press(g_);
             return std::string();
         });
     }
 
     std::string germinateSeed(const Args& a) {
-        return chooseRowAndPress(a, {"germinate [ROW]", "seed row", kSeedRows, win::Seeds, &Buttons::Seeds, "Seeds",
+        return chooseRowAndPress(a, {"germinate [ROW]", "seed row", Position::SeedRow, Command::SeedRow, Command::SeedWindow, win::Seeds,
                                      &openSeedWindow, &chooseSeedRow, &germinate});
     }
 
     std::string light(const Args& a) {
-        return chooseRowAndPress(a, {"light [ROW]", "lamp row", kLampRows, win::Lighting, &Buttons::Lights, "Lights",
+        return chooseRowAndPress(a, {"light [ROW]", "lamp row", Position::LampRow, Command::LampRow, Command::LightingWindow, win::Lighting,
                                      &openLightingWindow, &chooseLampRow, &lightingOk});
     }
 
@@ -472,7 +467,7 @@ private:
         int bag = 0, size = 0;
         std::optional<bool> vermiculite, perlite;
         if (named.count("bag"))
-            if (auto why = readIndex(named["bag"], 1, kCompostBags, "compost bag", bag); !why.empty()) return why;
+            if (auto why = readIndex(named["bag"], Position::CompostBag, "compost bag", bag); !why.empty()) return why;
         if (named.count("size") && (size = potSizeNamed(named["size"])) == 0) return "unknown pot size: " + named["size"];
         if (named.count("vermiculite") && !(vermiculite = onOff(named["vermiculite"])))
             return "vermiculite takes on or off, not: " + named["vermiculite"];
@@ -480,12 +475,24 @@ private:
             return "perlite takes on or off, not: " + named["perlite"];
 
         return atomically([&] {
-            if (auto why = reach(win::Pots, &Buttons::Pots, "Pots", &openPotWindow); !why.empty()) return why;
-            if (bag > 0 && !potChooseBag(g_, bag)) return "compost bag " + named["bag"] + " cannot be chosen";
-            if (size > 0 && !potChooseSize(g_, size)) return "the " + named["size"] + " size cannot be chosen";
-            if (vermiculite && !potSetVermiculite(g_, *vermiculite))
-                return std::string("the \"Add Vermiculite\" box is unusable");
-            if (perlite && !potSetPerlite(g_, *perlite)) return std::string("the \"Add Perlite\" box is unusable");
+            if (auto why = reach(win::Pots, &openPotWindow); !why.empty()) return why;
+            if (bag > 0) {
+                if (auto why = gate(Command::CompostBag, bag); !why.empty()) return why;
+                potChooseBag(g_, bag);
+            }
+            if (size > 0) {
+                if (auto why = gate(Command::PotSize, size); !why.empty()) return why;
+                potChooseSize(g_, size);
+            }
+            if (vermiculite) {
+                if (auto why = gate(Command::AddVermiculite); !why.empty()) return why;
+                potSetVermiculite(g_, *vermiculite);
+            }
+            if (perlite) {
+                if (auto why = gate(Command::AddPerlite); !why.empty()) return why;
+                potSetPerlite(g_, *perlite);
+            }
+            if (auto why = gate(Command::PotWindow); !why.empty()) return why;
             potOk(g_);
             return std::string();
         });
@@ -494,10 +501,11 @@ private:
     std::string discard(const Args& a) {
         if (auto why = arity(a, 1, 1, "discard K"); !why.empty()) return why;
         int bag = 0;
-        if (auto why = readIndex(a[0], 1, kCompostBags, "compost bag", bag); !why.empty()) return why;
+        if (auto why = readIndex(a[0], Position::CompostBag, "compost bag", bag); !why.empty()) return why;
         return atomically([&] {
-            if (auto why = reach(win::Pots, &Buttons::Pots, "Pots", &openPotWindow); !why.empty()) return why;
-            if (!discardBag(g_, bag)) return "the \"Discard\" button of compost bag " + a[0] + " is unusable";
+            if (auto why = reach(win::Pots, &openPotWindow); !why.empty()) return why;
+            if (auto why = gate(Command::DiscardBag, bag); !why.empty()) return why;
+            discardBag(g_, bag);
             return std::string();
         });
     }
@@ -524,12 +532,12 @@ private:
             int slider = key == "A" ? 1 : key == "B" ? 2 : key == "C" ? 3 : key == "D" ? 4 : 0;
             if (slider == 0) return "unknown water argument: " + arg + " (usage: " + usage + ")";
             int position = 0;
-            if (auto why = readIndex(arg.substr(eq + 1), 0, kSliderMax, ("slider " + key).c_str(), position); !why.empty())
+            if (auto why = readValue(arg.substr(eq + 1), 0, kSliderMax, ("slider " + key).c_str(), position); !why.empty())
                 return why;
             if (!sliders.emplace(slider, position).second) return "slider " + key + " is given twice";
         }
         return atomically([&] {
-            if (auto why = reach(win::Watering, &Buttons::Water, "Water", &openWateringWindow); !why.empty()) return why;
+            if (auto why = reach(win::Watering, &openWateringWindow); !why.empty()) return why;
             if (method) wateringChooseMethod(g_, *method);
             for (auto [slider, position] : sliders) wateringSetSlider(g_, slider, position);
             wateringOk(g_);
@@ -542,9 +550,9 @@ private:
     std::string cycle(const Args& a) {
         if (auto why = arity(a, 2, 2, "cycle N TEXT"); !why.empty()) return why;
         int n = 0;
-        if (auto why = readIndex(a[0], 1, kSlots, "plant", n); !why.empty()) return why;
-        if (auto why = mainWindowUsable(); !why.empty()) return why;
-        if (!typeCycle(g_, n, a[1])) return "the light-cycle box of plant " + a[0] + " is unusable";
+        if (auto why = readIndex(a[0], Position::Plant, "plant", n); !why.empty()) return why;
+        if (auto why = gate(Command::CycleBox, n); !why.empty()) return why;
+        typeCycle(g_, n, a[1]);
         return "";
     }
 
@@ -556,17 +564,20 @@ private:
             marketSell(g_);
             return "";
         }
-        return reach(win::Harvesting, &Buttons::Harvest, "Harvest", &openHarvestWindow);
+        return reach(win::Harvesting, &openHarvestWindow);
     }
 
     std::string harvest(const Args& a) {
         if (auto why = arity(a, 0, 1, "harvest [N]"); !why.empty()) return why;
         int n = 0;
         if (a.size() == 1)
-            if (auto why = readIndex(a[0], 1, kSlots, "plant", n); !why.empty()) return why;
+            if (auto why = readIndex(a[0], Position::Plant, "plant", n); !why.empty()) return why;
         return atomically([&] {
             if (auto why = reachHarvesting(); !why.empty()) return why;
-            if (n > 0 && !chooseHarvestPlant(g_, n)) return "the option of plant " + a[0] + " is unusable";
+            if (n > 0) {
+                if (auto why = gate(Command::HarvestPlant, n); !why.empty()) return why;
+                chooseHarvestPlant(g_, n);
+            }
             harvestPlant(g_);
             return std::string();
         });
@@ -576,13 +587,15 @@ private:
         std::vector<int> rows;
         for (const auto& arg : a) {
             int k = 0;
-            if (auto why = readIndex(arg, 1, kStashRows, "stash row", k); !why.empty()) return why;
+            if (auto why = readIndex(arg, Position::StashRow, "stash row", k); !why.empty()) return why;
             rows.push_back(k);
         }
         return atomically([&] {
             if (auto why = reachHarvesting(); !why.empty()) return why;
-            for (int k : rows)
-                if (!markForSale(g_, k, true)) return "the sale mark of stash row " + std::to_string(k) + " is unusable";
+            for (int k : rows) {
+                if (auto why = gate(Command::SaleMark, k); !why.empty()) return why;
+                markForSale(g_, k, true);
+            }
             sellMarked(g_);
             return std::string();
         });
@@ -591,7 +604,7 @@ private:
     std::string market(const Args& a) {
         if (auto why = arity(a, 0, 1, "market [AMOUNT]"); !why.empty()) return why;
         return atomically([&] {
-            if (auto why = reach(win::Market, &Buttons::Value, "Value", &openMarketWindow); !why.empty()) return why;
+            if (auto why = reach(win::Market, &openMarketWindow); !why.empty()) return why;
             if (a.size() == 1 && !editMarketAmount(g_, a[0]))
                 return "the amount box takes at most " + std::to_string(kMarketAmountLength) + " characters";
             marketBuy(g_);

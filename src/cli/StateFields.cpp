@@ -73,6 +73,10 @@ constexpr double kBig = 1e9;
 constexpr Range kAny{-1e300, 1e300, false};
 constexpr Range kNonNegative{0, 1e300, false};
 constexpr Range kCount{0, kBig, true};
+// Money and ounces: the rules multiply prices by ounces and add the results to the cash, so
+// each stays small enough that no product or sum of them leaves the finite doubles.
+constexpr double kMaxAmount = 1e15;
+constexpr Range kAmount{-kMaxAmount, kMaxAmount, false};
 
 std::optional<double> parseIn(const std::string& text, Range r, std::string& why) {
     auto v = parseNumber(text);
@@ -229,7 +233,7 @@ Node slotNode(int n) {
         choice("potsize", f(FIELD(potsize)), kPotSizeWords),
         text("phReading", f(FIELD(phReading))),
         number("percent", f(FIELD(percent))),
-        number("ounces", f(FIELD(ounces))),
+        number("ounces", f(FIELD(ounces)), kAmount),
         unsetNumber("days", f(FIELD(days)), kCount),
         unsetNumber("dueTurn", f(FIELD(dueTurn)), kCount),
         flag("selected", f(FIELD(selected))),
@@ -336,10 +340,14 @@ Node cashNode(std::string key, bool asText) {
                     std::optional<double> amount;
                     std::string why;
                     if (asText) {
-                        if (isNumericText(v) && std::isfinite(numberValue(v))) amount = numberValue(v);
-                        else why = "not an amount: " + v;
+                        if (!isNumericText(v))
+                            why = "not an amount: " + v;
+                        else if (!(std::fabs(numberValue(v)) <= kMaxAmount))
+                            why = "out of range: " + v;
+                        else
+                            amount = numberValue(v);
                     } else {
-                        amount = parseIn(v, kAny, why);
+                        amount = parseIn(v, kAmount, why);
                     }
                     if (amount) setCash(g, *amount);
                     return why;
@@ -372,8 +380,8 @@ Node buildRoot() {
     add(cashNode("budget", true));
     add(cashNode("cash", false));
     add(text("personal", FIELD(s.main.personal)));
-    add(number("stash", FIELD(s.main.stash)));
-    add(number("p1", FIELD(s.market.p1)));
+    add(number("stash", FIELD(s.main.stash), kAmount));
+    add(number("p1", FIELD(s.market.p1), kAmount));
 
     // the feed
     add(enumChoice<TimeStep>("timestep", FIELD(s.main.timeStep), {"", "1day", "6hours"}));
@@ -450,8 +458,8 @@ Node buildRoot() {
         auto row = [i](auto& g) -> auto& { return g.s.harvest.stash[static_cast<size_t>(i)]; };
         return object("", {
             text("hstrain", within(row, FIELD(hstrain))),
-            number("oz", within(row, FIELD(oz))),
-            number("value", within(row, FIELD(value))),
+            number("oz", within(row, FIELD(oz)), kAmount),
+            number("value", within(row, FIELD(value)), kAmount),
             flag("marked", within(row, FIELD(marked))),
             flag("active", within(row, FIELD(active))),
         });
@@ -515,7 +523,7 @@ Node buildRoot() {
             return leaf("", [box](const Game& g) { return num(numberValue(box(g))); },
                         [box](Game& g, const std::string& v) {
                             std::string why;
-                            if (auto d = parseIn(v, kAny, why)) box(g) = formatNumber(*d);
+                            if (auto d = parseIn(v, kAmount, why)) box(g) = formatNumber(*d);
                             return why;
                         });
         }),

@@ -20,6 +20,7 @@ void recreateMainWindow(Game& g) {
     g.s.main = MainWindow{};
     for (auto& slot : g.s.slots) static_cast<PlantTab&>(slot) = PlantTab{};
     g.s.feed.feedback = MessageFeed{}.feedback;
+    ++g.s.mainWindowMade;
     mainWindowStartup(g);
 }
 

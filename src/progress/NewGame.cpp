@@ -1,5 +1,7 @@
 #include "progress/NewGame.h"
 
+#include <initializer_list>
+
 #include "economy/Cash.h"
 #include "progress/MainWindowStart.h"
 #include "engine/Windows.h"
@@ -15,9 +17,17 @@ std::string& boxText(GameState& s, SettingsBox box) {
     return box == SettingsBox::Budget ? s.settings.budget : s.settings.personal;
 }
 
+// A window returned to its initial values is closed with them, so that it next opens as a new
+// window does (a shop on its opening entry) instead of showing an emptied model.
+void closeWindows(Game& g, std::initializer_list<const char*> names) {
+    for (const char* name : names) g.closeWindow(name);
+}
+
 // The groups New Game returns to their initial values before any choice is made.
 void resetForNewGameCommand(Game& g) {
     GameState& s = g.s;
+    closeWindows(g, {win::Level, win::Seeds, win::SeedShop, win::CompostShop, win::LightShop,
+                     win::EquipmentShop, win::Pots, win::Lighting, win::Watering});
     s.levelWindow = LevelWindow{};
     s.seeds = {};
     s.feed.history.clear();
@@ -33,6 +43,7 @@ void resetForNewGameCommand(Game& g) {
 void resetForNewGame(Game& g) {
     GameState& s = g.s;
     resetForNewGameCommand(g);
+    closeWindows(g, {win::Harvesting, win::Cheat, win::Market});
     for (auto& slot : s.slots) static_cast<PlantStats&>(slot) = PlantStats{};
     s.hidden = HiddenGlobals{};
     s.progress = Progress{};

@@ -272,6 +272,8 @@ struct GameState {
     CheatWindow cheat;
     std::vector<std::string> openWindows;   // secondary windows showing now, in opening order
     bool mainWindowShown = true;             // hidden while a New Game waits for its settings
+    int mainWindowMade = 0;                  // times the main window was made afresh; a front end
+                                             // seeing it change shows its window as new (tab "1")
     bool gameOver = false;                   // a lost game, until the next new game
 
     PlantSlot& slot(int n) { return slots.at(static_cast<size_t>(n - 1)); }

@@ -1,6 +1,8 @@
 #include "state/Values.h"
 
 #include <cctype>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,25 +29,53 @@ std::string formatNumber(double v) {
     return buf;
 }
 
+namespace {
+
+// From here on v * 100 lies beyond 2^53, where every double is whole and rounding it changes
+// nothing; scaling up the largest values would only overflow.
+constexpr double kWholeHundredths = 9007199254740992.0 / 100.0;   // 2^53 / 100
+// Below this, |a| * 10^4 and |b| * 10^4 add up inside a 64-bit integer.
+constexpr double kFixed4Limit = 4e14;
+
+// Inserts a comma between every group of three digits of a run of digits.
+std::string grouped(std::string_view whole) {
+    std::string out;
+    out.reserve(whole.size() + whole.size() / 3);
+    for (size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) out += ',';
+        out += whole[i];
+    }
+    return out;
+}
+
+} // namespace
+
 double roundCash(double v) {
+    if (!std::isfinite(v) || std::fabs(v) >= kWholeHundredths) return v;
     double r = std::round(v * 100.0) / 100.0;
     return r == 0 ? 0.0 : r;
 }
 
 std::string formatCash(double v) {
-    long long cents = std::llround(std::fabs(v) * 100.0);
-    bool negative = v < 0 && cents != 0;
-    std::string whole = std::to_string(cents / 100);
-    std::string grouped;
-    int count = 0;
-    for (auto it = whole.rbegin(); it != whole.rend(); ++it) {
-        if (count > 0 && count % 3 == 0) grouped.insert(grouped.begin(), ',');
-        grouped.insert(grouped.begin(), *it);
-        ++count;
+    if (!std::isfinite(v)) return formatNumber(v);
+    std::string whole;
+    std::string frac;
+    if (std::fabs(v) < kWholeHundredths) {
+        long long cents = std::llround(std::fabs(v) * 100.0);
+        whole = std::to_string(cents / 100);
+        frac = twoDigits(static_cast<int>(cents % 100));
+    } else {
+        // v * 100 would be rounded (or overflow a 64-bit integer): write the double's own
+        // decimal digits instead, exact for every finite double (at most 309 before the point).
+        char buf[400];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, 2);
+        std::string_view text(buf, ec == std::errc() ? static_cast<size_t>(end - buf) : 0);
+        size_t point = text.find('.');
+        whole = text.substr(0, point);
+        frac = point == std::string_view::npos ? "00" : std::string(text.substr(point + 1));
     }
-    char frac[4];
-    std::snprintf(frac, sizeof frac, "%02lld", cents % 100);
-    return (negative ? "-" : "") + grouped + "." + frac;
+    bool negative = v < 0 && (whole != "0" || frac != "00");
+    return (negative ? "-" : "") + grouped(whole) + "." + frac;
 }
 
 double snapDecimal(double v) {
@@ -54,6 +84,8 @@ double snapDecimal(double v) {
 }
 
 double addFixed4(double a, double b) {
+    // Past the fixed-point range a double has no ten-thousandths to keep; add it plainly.
+    if (!(std::fabs(a) < kFixed4Limit && std::fabs(b) < kFixed4Limit)) return a + b;
     long long sum = std::llround(a * 10000.0) + std::llround(b * 10000.0);
     return static_cast<double>(sum) / 10000.0;
 }
@@ -99,7 +131,9 @@ double numberValue(std::string_view t) {
     if (clean.empty()) return 0.0;
     char* end = nullptr;
     double v = std::strtod(clean.c_str(), &end);
-    return std::isfinite(v) ? v : 0.0;
+    // A number too large for a double is still larger than any limit a rule checks it against.
+    if (std::isinf(v)) return v > 0 ? DBL_MAX : -DBL_MAX;
+    return std::isnan(v) ? 0.0 : v;
 }
 
 std::string twoDigits(int v) {

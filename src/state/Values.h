@@ -58,6 +58,7 @@ std::string formatNumber(double v);
 
 // Cash as the main window shows it: two decimals and comma digit grouping ("1,234.50").
 // Always this form, whatever the machine's locale, so that a saved game reads back anywhere.
+// Every finite value has its text, however large.
 std::string formatCash(double v);
 
 // Rounds to two decimals the way writing the cash text does.
@@ -68,7 +69,8 @@ double roundCash(double v);
 // never gathers the binary fractions of its terms.
 double snapDecimal(double v);
 
-// Adds in fixed point with four decimals, so hundredths add up without drift.
+// Adds in fixed point with four decimals, so hundredths add up without drift. Values too large
+// to carry four decimals are added as plain doubles.
 double addFixed4(double a, double b);
 
 // Whether a text box's text counts as a number while the player types: blanks around, an
@@ -77,7 +79,8 @@ double addFixed4(double a, double b);
 bool isNumericText(std::string_view text);
 
 // The numeric value of a text box, reading as much of a number as the text starts with
-// (grouping commas skipped); 0 when it starts with none.
+// (grouping commas skipped); 0 when it starts with none. A number too large for a double reads
+// as the largest double of its sign, so it still compares above (below) every limit.
 double numberValue(std::string_view text);
 
 // Two-digit text of a whole number 0..99 ("06").

@@ -72,7 +72,7 @@ HistoryWindow::HistoryWindow(WindowHub& hub, QWidget* parent)
     top->addWidget(buttons);
     setFixedSize(560, 400);
 
-    connect(clear, &QPushButton::clicked, this, [this] { this->hub().command(canopia::clearHistory); });
+    connect(clear, &QPushButton::clicked, this, [this] { this->hub().command(canopia::Command::HistoryWindow, canopia::clearHistory); });
     connect(close, &QPushButton::clicked, this, [this] { closedByPlayer(); });
 
     refreshView();

@@ -49,8 +49,8 @@ LevelWindow::LevelWindow(WindowHub& hub, QWidget* parent)
     setMinimumWidth(340);
 
     connect(levels_, &QButtonGroup::idClicked, this,
-            [this](int id) { this->hub().command([id](Game& g) { canopia::levelChoose(g, id); }); });
-    connect(ok, &QPushButton::clicked, this, [this] { this->hub().command(canopia::levelOk); });
+            [this](int id) { this->hub().command(canopia::Command::LevelWindow, [id](Game& g) { canopia::levelChoose(g, id); }); });
+    connect(ok, &QPushButton::clicked, this, [this] { this->hub().command(canopia::Command::LevelWindow, canopia::levelOk); });
 
     refreshView();
 }

@@ -34,7 +34,7 @@ LightingWindow::LightingWindow(WindowHub& hub, QWidget* parent)
         grid->addWidget(row.type, k, 0);
         grid->addWidget(row.select, k, 1, Qt::AlignHCenter);
         connect(row.select, &QRadioButton::clicked, this,
-                [this, k] { this->hub().command([k](Game& g) { canopia::chooseLampRow(g, k); }); });
+                [this, k] { this->hub().command(canopia::Command::LampRow, k, [k](Game& g) { canopia::chooseLampRow(g, k); }); });
     }
 
     auto* ok = ui::namedButton(QStringLiteral("OK"), QStringLiteral("OK"));
@@ -49,9 +49,9 @@ LightingWindow::LightingWindow(WindowHub& hub, QWidget* parent)
     top->addWidget(frame, 1);
     top->addWidget(buttons);
 
-    connect(ok, &QPushButton::clicked, this, [this] { this->hub().command(canopia::lightingOk); });
+    connect(ok, &QPushButton::clicked, this, [this] { this->hub().command(canopia::Command::LightingWindow, canopia::lightingOk); });
     connect(buy, &QPushButton::clicked, this, [this] {
-        this->hub().command(canopia::lightingWindowBuy);
+        this->hub().command(canopia::Command::LightingWindow, canopia::lightingWindowBuy);
         this->hub().raise(QString::fromLatin1(canopia::win::LightShop));
     });
     connect(close, &QPushButton::clicked, this, [this] { closedByPlayer(); });

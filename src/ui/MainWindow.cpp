@@ -258,9 +258,9 @@ QWidget* MainWindow::buildTimeRow() {
     t->addWidget(day_);
     t->addWidget(sixHours_);
     connect(day_, &QRadioButton::clicked, this,
-            [this] { hub_.command([](Game& g) { canopia::chooseTimeStep(g, canopia::TimeStep::Day); }); });
+            [this] { hub_.command(canopia::Command::TimeStep, [](Game& g) { canopia::chooseTimeStep(g, canopia::TimeStep::Day); }); });
     connect(sixHours_, &QRadioButton::clicked, this,
-            [this] { hub_.command([](Game& g) { canopia::chooseTimeStep(g, canopia::TimeStep::SixHours); }); });
+            [this] { hub_.command(canopia::Command::TimeStep, [](Game& g) { canopia::chooseTimeStep(g, canopia::TimeStep::SixHours); }); });
     h->addWidget(timeFrame);
     return row;
 }
@@ -363,11 +363,11 @@ void MainWindow::buildMenus() {
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     connect(action(view, QStringLiteral("Previous Information"), "previousInformation",
                    QKeySequence(Qt::CTRL | Qt::Key_I)),
-            &QAction::triggered, this, [this] { openCommand(canopia::openHistory, win::History); });
+            &QAction::triggered, this, [this] { openCommand(canopia::Command::HistoryMenu, canopia::openHistory, win::History); });
     action(view, QStringLiteral("Cheat Passwords"), "cheatPasswords", Qt::Key_F1);
     action(view, QStringLiteral("Objectives"), "objectives", QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(action(view, QStringLiteral("Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)),
-            &QAction::triggered, this, [this] { openCommand(canopia::openLevelWindow, win::Level); });
+            &QAction::triggered, this, [this] { openCommand(canopia::Command::LevelMenu, canopia::openLevelWindow, win::Level); });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     for (size_t d = 0; d < climateMenus_.size(); ++d) {
@@ -387,23 +387,23 @@ void MainWindow::buildMenus() {
 
 // ---- commands -------------------------------------------------------------------------------
 
-void MainWindow::openCommand(void (*op)(Game&), const char* window) {
-    hub_.command(op);
+void MainWindow::openCommand(canopia::Command gate, void (*op)(Game&), const char* window) {
+    hub_.command(gate, op);
     hub_.raise(QString::fromLatin1(window));
 }
 
 // The game makes its main window afresh; this one stays where the player put it and shows
 // the first plant in front, as a new window would.
 void MainWindow::newGameChosen() {
-    openCommand(canopia::newGameCommand, win::Settings);
+    openCommand(canopia::Command::NewGame, canopia::newGameCommand, win::Settings);
     tabs_->setCurrentIndex(1);
 }
 
-void MainWindow::seedsClicked() { openCommand(canopia::openSeedWindow, win::Seeds); }
-void MainWindow::lightsClicked() { openCommand(canopia::openLightingWindow, win::Lighting); }
-void MainWindow::potsClicked() { openCommand(canopia::openPotWindow, win::Pots); }
+void MainWindow::seedsClicked() { openCommand(canopia::Command::SeedsButton, canopia::openSeedWindow, win::Seeds); }
+void MainWindow::lightsClicked() { openCommand(canopia::Command::LightsButton, canopia::openLightingWindow, win::Lighting); }
+void MainWindow::potsClicked() { openCommand(canopia::Command::PotsButton, canopia::openPotWindow, win::Pots); }
 void MainWindow::shoppingClicked() {
-    openCommand([](Game& g) { canopia::openShop(g, canopia::ShopId::Seeds); }, win::SeedShop);
+    openCommand(canopia::Command::ShoppingButton, [](Game& g) { canopia::openShop(g, canopia::ShopId::Seeds); }, win::SeedShop);
 }
 
 // The windows these open come with the watering and harvest rules.
@@ -424,7 +424,7 @@ void MainWindow::lightDistanceMoved(int slot, int position) {
     refreshView();
 }
 
-void MainWindow::doneClicked() { hub_.command(canopia::pressDone); }
+void MainWindow::doneClicked() { hub_.command(canopia::Command::Done, canopia::pressDone); }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <array>
 
+#include "engine/CommandGate.h"
 #include "engine/Game.h"
 
 class QAction;
@@ -62,7 +63,7 @@ private:
     void refreshClock();
     void refreshMenus();
     // A player command that opens a window: the window comes to the front even when it shows.
-    void openCommand(void (*op)(canopia::Game&), const char* window);
+    void openCommand(canopia::Command gate, void (*op)(canopia::Game&), const char* window);
     canopia::Game& game();
 
     WindowHub& hub_;

@@ -37,10 +37,10 @@ PotWindow::PotWindow(WindowHub& hub, QWidget* parent)
     top->addLayout(lower);
     top->addWidget(buttons);
 
-    connect(ok, &QPushButton::clicked, this, [this] { this->hub().command(canopia::potOk); });
+    connect(ok, &QPushButton::clicked, this, [this] { this->hub().command(canopia::Command::PotWindow, canopia::potOk); });
     connect(cancel, &QPushButton::clicked, this, [this] { closedByPlayer(); });
     connect(buy, &QPushButton::clicked, this, [this] {
-        this->hub().command(canopia::potWindowBuy);
+        this->hub().command(canopia::Command::PotWindow, canopia::potWindowBuy);
         this->hub().raise(QString::fromLatin1(canopia::win::CompostShop));
     });
 
@@ -70,9 +70,9 @@ QWidget* PotWindow::buildCompostFrame() {
         grid->addWidget(bag.contents, k, 2);
         grid->addWidget(bag.discard, k, 3);
         connect(bag.select, &QRadioButton::clicked, this,
-                [this, k] { this->hub().command([k](Game& g) { canopia::potChooseBag(g, k); }); });
+                [this, k] { this->hub().command(canopia::Command::CompostBag, k, [k](Game& g) { canopia::potChooseBag(g, k); }); });
         connect(bag.discard, &QPushButton::clicked, this,
-                [this, k] { this->hub().command([k](Game& g) { canopia::discardBag(g, k); }); });
+                [this, k] { this->hub().command(canopia::Command::DiscardBag, k, [k](Game& g) { canopia::discardBag(g, k); }); });
     }
     return frame;
 }
@@ -93,7 +93,7 @@ QWidget* PotWindow::buildSizeFrame() {
         grid->addWidget(size.select, k - 1, 0);
         grid->addWidget(size.count, k - 1, 1);
         connect(size.select, &QRadioButton::clicked, this,
-                [this, k] { this->hub().command([k](Game& g) { canopia::potChooseSize(g, k); }); });
+                [this, k] { this->hub().command(canopia::Command::PotSize, k, [k](Game& g) { canopia::potChooseSize(g, k); }); });
     }
     return frame;
 }
@@ -109,9 +109,9 @@ QWidget* PotWindow::buildMixFrame() {
     column->addWidget(perlite_);
     column->addStretch(1);
     connect(vermiculite_, &QCheckBox::clicked, this,
-            [this](bool on) { this->hub().command([on](Game& g) { canopia::potSetVermiculite(g, on); }); });
+            [this](bool on) { this->hub().command(canopia::Command::AddVermiculite, [on](Game& g) { canopia::potSetVermiculite(g, on); }); });
     connect(perlite_, &QCheckBox::clicked, this,
-            [this](bool on) { this->hub().command([on](Game& g) { canopia::potSetPerlite(g, on); }); });
+            [this](bool on) { this->hub().command(canopia::Command::AddPerlite, [on](Game& g) { canopia::potSetPerlite(g, on); }); });
     return frame;
 }
 

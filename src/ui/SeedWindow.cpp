@@ -40,7 +40,7 @@ SeedWindow::SeedWindow(WindowHub& hub, QWidget* parent)
         grid->addWidget(row.quantity, k, 1);
         grid->addWidget(row.select, k, 2, Qt::AlignHCenter);
         connect(row.select, &QRadioButton::clicked, this,
-                [this, k] { this->hub().command([k](Game& g) { canopia::chooseSeedRow(g, k); }); });
+                [this, k] { this->hub().command(canopia::Command::SeedRow, k, [k](Game& g) { canopia::chooseSeedRow(g, k); }); });
     }
 
     auto* germinate = ui::namedButton(QStringLiteral("Germinate"), QStringLiteral("Germinate"));
@@ -56,9 +56,9 @@ SeedWindow::SeedWindow(WindowHub& hub, QWidget* parent)
     top->addWidget(frame, 1);
     top->addWidget(buttons);
 
-    connect(germinate, &QPushButton::clicked, this, [this] { this->hub().command(canopia::germinate); });
+    connect(germinate, &QPushButton::clicked, this, [this] { this->hub().command(canopia::Command::SeedWindow, canopia::germinate); });
     connect(buy, &QPushButton::clicked, this, [this] {
-        this->hub().command(canopia::seedWindowBuy);
+        this->hub().command(canopia::Command::SeedWindow, canopia::seedWindowBuy);
         this->hub().raise(QString::fromLatin1(canopia::win::SeedShop));
     });
     connect(close, &QPushButton::clicked, this, [this] { closedByPlayer(); });

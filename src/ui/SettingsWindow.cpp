@@ -89,15 +89,15 @@ SettingsWindow::SettingsWindow(WindowHub& hub, QWidget* parent)
 
     // Every edit goes to the game, which may turn the box into "0" at once.
     connect(budget_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        this->hub().command([&](Game& g) { canopia::settingsEdit(g, SettingsBox::Budget, t.toStdString()); });
+        this->hub().command(canopia::Command::SettingsWindow, [&](Game& g) { canopia::settingsEdit(g, SettingsBox::Budget, t.toStdString()); });
     });
     connect(personal_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        this->hub().command([&](Game& g) { canopia::settingsEdit(g, SettingsBox::Personal, t.toStdString()); });
+        this->hub().command(canopia::Command::SettingsWindow, [&](Game& g) { canopia::settingsEdit(g, SettingsBox::Personal, t.toStdString()); });
     });
     connect(levels_, &QButtonGroup::idClicked, this,
-            [this](int id) { this->hub().command([id](Game& g) { canopia::settingsChooseLevel(g, id); }); });
-    connect(byDefault, &QPushButton::clicked, this, [this] { this->hub().command(canopia::settingsDefault); });
-    connect(ok_, &QPushButton::clicked, this, [this] { this->hub().command(canopia::settingsOk); });
+            [this](int id) { this->hub().command(canopia::Command::SettingsWindow, [id](Game& g) { canopia::settingsChooseLevel(g, id); }); });
+    connect(byDefault, &QPushButton::clicked, this, [this] { this->hub().command(canopia::Command::SettingsWindow, canopia::settingsDefault); });
+    connect(ok_, &QPushButton::clicked, this, [this] { this->hub().command(canopia::Command::SettingsWindow, canopia::settingsOk); });
     connect(cancel, &QPushButton::clicked, this, [this] { this->hub().command(canopia::settingsCancel); });
 
     refreshView();

@@ -94,7 +94,7 @@ ShopWindow::ShopWindow(WindowHub& hub, ShopId shop, QWidget* parent)
         auto* b = ui::namedButton(caption, QStringLiteral("other") + caption);
         otherRow->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, to] {
-            this->hub().command([this, to](Game& g) { canopia::switchShop(g, shop_, to); });
+            this->hub().command(canopia::Command::Shop, static_cast<int>(shop_), [this, to](Game& g) { canopia::switchShop(g, shop_, to); });
         });
     }
 
@@ -105,10 +105,10 @@ ShopWindow::ShopWindow(WindowHub& hub, ShopId shop, QWidget* parent)
     resize(440, 380);
 
     connect(list_, &QComboBox::activated, this, [this](int index) {
-        this->hub().command([this, index](Game& g) { canopia::selectShopEntry(g, shop_, index); });
+        this->hub().command(canopia::Command::Shop, static_cast<int>(shop_), [this, index](Game& g) { canopia::selectShopEntry(g, shop_, index); });
     });
     connect(buy, &QPushButton::clicked, this,
-            [this] { this->hub().command([this](Game& g) { canopia::buy(g, shop_); }); });
+            [this] { this->hub().command(canopia::Command::Shop, static_cast<int>(shop_), [this](Game& g) { canopia::buy(g, shop_); }); });
     connect(close, &QPushButton::clicked, this, [this] { closedByPlayer(); });
 
     refreshView();

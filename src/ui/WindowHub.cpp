@@ -17,6 +17,8 @@ WindowHub::~WindowHub() {
 
 canopia::Game& WindowHub::game() { return game_; }
 
+bool WindowHub::allows(canopia::Command gate, int index) const { return canopia::mayRun(game_.s, gate, index); }
+
 void WindowHub::add(QWidget* window) {
     windows_[window->objectName()] = Entry{window, nullptr};
 }

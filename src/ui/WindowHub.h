@@ -14,6 +14,9 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <utility>
+
+#include "engine/CommandGate.h"
 
 class QWidget;
 
@@ -58,6 +61,20 @@ public:
     // Runs `f` now, or, while a command runs, as soon as it has finished: a timer must not
     // enter the middle of a turn that waits on a message box.
     void whenIdle(std::function<void()> f);
+    // A command of a control: it runs only when the game's command gate lets it run now (a
+    // disabled control can still be reached by a shortcut or a click already queued); either
+    // way every window then shows the state again.
+    template <class F>
+    void command(canopia::Command gate, int index, F&& f) {
+        guarded([&] {
+            if (allows(gate, index)) f(game_);
+        });
+    }
+    template <class F>
+    void command(canopia::Command gate, F&& f) {
+        command(gate, 0, std::forward<F>(f));
+    }
+    bool allows(canopia::Command gate, int index = 0) const;
     // The clock moved during a turn; the main window repaints it at once.
     void tickClock();
 

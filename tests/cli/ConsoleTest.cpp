@@ -164,6 +164,20 @@ TEST(Console, CancelAndLevelAndHistory) {
     EXPECT_TRUE(r.tagged("error").empty());
 }
 
+// New Game closes the windows it resets; a shop opens again on its opening entry.
+TEST(Console, NewGameClosesTheWindowsItResets) {
+    Output r = runScript(
+        "new 300 1.1 novice\nbuy seeds \"Master Kush\"\nbuy lights \"70w HPS\"\ngerminate 1\npot\n"
+        "show\nnewgame\nshow\nsettings ok\nbuy lights\nshow\n");
+    auto states = r.states();
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(states[0]["open"], Json::array({"dialog2", "Dialog5", "form3", "Dialog3"}));
+    EXPECT_EQ(states[1]["open"], Json::array({"Dialog"}));
+    EXPECT_EQ(r.tagged("box"), std::vector<std::string>{"You haven't selected a soil type to fill your pot(s) with!"});
+    EXPECT_EQ(states[2]["lights"][0], "150w HPS");
+    EXPECT_EQ(states[2]["budget"], "250.00");
+}
+
 // Every command a player could not carry out answers one error line and changes nothing.
 TEST(Console, ErrorsLeaveTheGameUnchanged) {
     struct Case { std::string setup; std::string command; std::string reason; };

@@ -138,6 +138,19 @@ TEST(StateFields, StatusCycleAndCashGoThroughTheGame) {
     EXPECT_EQ(poor.state()["budget"], "5.00");
 }
 
+// The largest amounts `set` takes format and add up to the pound through a turn.
+TEST(StateFields, LargestAmountsFormatAndSum) {
+    Output r = runScript(kGame + "set cash 1e15\nshow\nset cash -1e15\n"
+                         "set stashRows.1.oz 1e15\nset stashRows.2.oz 1e15\nset stashRows.3.oz 0.25\n"
+                         "step 6h\ndone\nshow\n");
+    EXPECT_EQ(r.tagged("error"), std::vector<std::string>{});
+    auto states = r.states();
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["budget"], "1,000,000,000,000,000.00");
+    EXPECT_EQ(states[1]["budget"], "-1,000,000,000,000,000.00");
+    EXPECT_EQ(states[1]["stash"].get<double>(), 2e15 + 0.25);
+}
+
 TEST(StateFields, RefusedValuesChangeNothing) {
     const char* const commands[] = {
         "slots.1.lightDistance 26", "slots.1.lightDistance -1", "slots.1.lightDistance 2.5",
@@ -152,6 +165,10 @@ TEST(StateFields, RefusedValuesChangeNothing) {
         "title King", "titles.1 false", "watering.A 11", "watering.method drown",
         "seedStock.1.quantity -1", "pots.1 0.5", "compost.1.contents Half", "compost.1.litres -1",
         "temperature 16", "humidity 101",
+        // money and ounces beyond what the game's sums can carry, and values that are no number
+        "cash 1e17", "cash -1e17", "budget 99999999999999999", "budget 1e400", "budget -1e400",
+        "cash 1e400", "cash inf", "cash nan", "budget inf", "p1 1e16", "p1 -inf", "stash 1e300",
+        "stashRows.1.oz 1e16", "stashRows.1.value nan", "slots.1.ounces 1e999", "harvesting.ounces.1 2e15",
         // paths that are not a field
         "titles.11 true", "friends.9 true", "friends.0 true", "slots.0.health 1", "slots.6.health 1",
         "slots.01.health 1", "slots.1 x", "slots x", "slots.1.health.x 1", "slots..1 1", "\"\" 1",

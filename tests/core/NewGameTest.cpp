@@ -3,6 +3,10 @@
 #include "engine/Commands.h"
 #include "turn/Turn.h"
 #include "engine/Windows.h"
+#include "economy/Shops.h"
+#include "lifecycle/Germination.h"
+#include "lifecycle/Lighting.h"
+#include "lifecycle/Potting.h"
 
 namespace canopia::test {
 namespace {
@@ -22,7 +26,8 @@ TEST_F(NewGame, ProgramStartShowsTheWelcomeAndNothingIsUsable) {
 }
 
 TEST_F(NewGame, BudgetAndPersonalLimits) {
-    struct Case { const char* budget; const char* personal; const char* refusal; };
+    struct Case { const char* budget; std::string personal; const char* refusal; };
+    const std::string hugeDigits = "1" + std::string(400, '0');   // past the largest double
     const Case cases[] = {
         {"49", "2", "That's not enough money to start up a grow room!"},
         {"50", "2", nullptr},
@@ -32,11 +37,13 @@ TEST_F(NewGame, BudgetAndPersonalLimits) {
         {"200", "1.1", nullptr},
         {"200", "20.9", nullptr},
         {"200", "21", "Your going to have to cut down on weed!"},
+        {"200", hugeDigits, "Your going to have to cut down on weed!"},
+        {"200", "1e400", "Your going to have to cut down on weed!"},
         {"0", "0", "That's not enough money to start up a grow room!"},   // the first test wins
         {"1.", "2", "That's not enough money to start up a grow room!"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.budget) + " / " + c.personal);
+        SCOPED_TRACE(std::string(c.budget) + " / " + c.personal.substr(0, 12));
         Game game(&ui, 1);
         startProgram(game);
         ui.clear();
@@ -155,6 +162,54 @@ TEST_F(NewGame, TheCommandResetsTheMainWindowAndCancelLeavesNoGame) {
     ASSERT_TRUE(settingsOk(g));
     EXPECT_EQ(s.slot(2).health, 100);
     EXPECT_EQ(s.harvest.stash[0].oz, 0);
+}
+
+// The windows New Game returns to their initial values close with them and open next time as
+// new: a shop on its opening entry, the Set Level window on Intermediate.
+TEST_F(NewGame, TheCommandClosesTheWindowsItResets) {
+    startGame("300", "1.1", 1);
+    openSeedWindow(g);
+    openPotWindow(g);
+    openLightingWindow(g);
+    for (ShopId shop : {ShopId::Seeds, ShopId::Compost, ShopId::Lights, ShopId::Equipment}) openShop(g, shop);
+    selectShopEntry(g, ShopId::Lights, findShopEntry(ShopId::Lights, "70w HPS"));
+    openHistory(g);
+    const int made = s.mainWindowMade;
+
+    newGameCommand(g);
+    EXPECT_EQ(s.openWindows, (std::vector<std::string>{win::History, win::Settings}));
+    EXPECT_EQ(s.mainWindowMade, made + 1);
+    ASSERT_TRUE(settingsOk(g));
+    openShop(g, ShopId::Lights);
+    buy(g, ShopId::Lights);
+    EXPECT_TRUE(ui.boxes().empty());
+    EXPECT_EQ(s.lighting.lamps[0].type, "150w HPS");
+    EXPECT_EQ(s.main.budgetText, "250.00");
+}
+
+// A Set Level window left open cannot choose a level for the no-game state Cancel leaves.
+TEST_F(NewGame, ASetLevelWindowLeftOpenDoesNotOutliveNewGame) {
+    startGame();
+    openLevelWindow(g);
+    levelChoose(g, 3);
+    newGameCommand(g);
+    EXPECT_FALSE(s.isOpen(win::Level));
+    EXPECT_EQ(s.levelWindow.option, 2);
+    settingsCancel(g);
+    EXPECT_EQ(s.main.level, 0);
+    EXPECT_EQ(s.feed.feedback, kWelcomeText);
+}
+
+// The settings OK closes the windows it resets as well, also when no New Game came first.
+TEST_F(NewGame, SettingsOkClosesTheWindowsItResets) {
+    startGame();
+    openShop(g, ShopId::Compost);
+    g.openWindow(win::Market);
+    g.openWindow(win::Cheat);
+    g.openWindow(win::Harvesting);
+    armAutoStart(g);
+    fireAutoStart(g);
+    EXPECT_EQ(s.openWindows, std::vector<std::string>{});
 }
 
 TEST_F(NewGame, TheSettingsWindowKeepsItsValuesBetweenGames) {

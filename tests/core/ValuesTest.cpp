@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "state/GameState.h"
 #include "state/Values.h"
 
@@ -12,6 +15,39 @@ TEST(Values, CashTextHasTwoDecimalsAndGrouping) {
         {-0.5, "-0.50"},     {-0.001, "0.00"},         {999.999, "1,000.00"},
         {1234567.891, "1,234,567.89"}, {-1234.5, "-1,234.50"}, {100, "100.00"}};
     for (auto [value, text] : cases) EXPECT_EQ(formatCash(value), text) << value;
+}
+
+// Past 9.2e16 pounds the cents no longer fit a 64-bit integer; the text must not wrap or crash.
+TEST(Values, CashTextOfLargeAmounts) {
+    const std::pair<double, const char*> cases[] = {
+        {1e15, "1,000,000,000,000,000.00"},
+        {1e15 + 0.5, "1,000,000,000,000,000.50"},
+        {-1e15, "-1,000,000,000,000,000.00"},
+        {999999999999999.9, "999,999,999,999,999.88"},   // the nearest double, to the cent
+        {9.3e16, "93,000,000,000,000,000.00"},
+        {1e17, "100,000,000,000,000,000.00"},
+        {99999999999999999.0, "100,000,000,000,000,000.00"},
+        {-1e17, "-100,000,000,000,000,000.00"},
+        {1e22, "10,000,000,000,000,000,000,000.00"}};
+    for (auto [value, text] : cases) EXPECT_EQ(formatCash(value), text) << value;
+
+    std::string largest = formatCash(std::numeric_limits<double>::max());
+    EXPECT_EQ(largest.rfind("179,769,313,486,231,570,", 0), 0u) << largest;
+    EXPECT_EQ(largest.size(), 309 + 102 + 3u);   // 309 digits, 102 commas, ".00"
+    EXPECT_EQ(formatCash(-std::numeric_limits<double>::max()), "-" + largest);
+}
+
+TEST(Values, CashRoundingAndFixedPointSumsOfLargeAmounts) {
+    const double big = std::numeric_limits<double>::max();
+    for (double v : {1e15, -1e17, 1e300, big, -big}) EXPECT_EQ(roundCash(v), v) << v;
+    EXPECT_EQ(roundCash(1e13 + 0.004), 1e13);
+
+    struct Case { double a, b, sum; };
+    const Case cases[] = {
+        {0, 1e15, 1e15},           {1e15, 0, 1e15},          {1e15, 1e15, 2e15},
+        {-1e15, 1e15, 0},          {1e15, -0.5, 1e15 - 0.5}, {3e14, 3e14, 6e14},
+        {1e17, 2.5, 1e17 + 2.5},   {big / 2, big / 2, big},  {-1e300, 1e300, 0}};
+    for (const Case& c : cases) EXPECT_EQ(addFixed4(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
 TEST(Values, PlainNumbersDropTrailingZerosAndNoise) {
@@ -30,6 +66,12 @@ TEST(Values, NumericTextWhileTyping) {
     EXPECT_DOUBLE_EQ(numberValue("1,234.50"), 1234.5);
     EXPECT_DOUBLE_EQ(numberValue("1."), 1);
     EXPECT_DOUBLE_EQ(numberValue("abc"), 0);
+    // Too large for a double: still more than any limit, never 0.
+    const std::string huge = "1" + std::string(400, '0');
+    EXPECT_TRUE(isNumericText(huge));
+    EXPECT_EQ(numberValue(huge), std::numeric_limits<double>::max());
+    EXPECT_EQ(numberValue("-1e400"), -std::numeric_limits<double>::max());
+    EXPECT_EQ(numberValue("1e-400"), 0);
 }
 
 TEST(Values, FixedPointHundredthsAddWithoutDrift) {

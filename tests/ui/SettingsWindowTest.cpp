@@ -130,6 +130,16 @@ private Q_SLOTS:
         QCOMPARE(f.label("personal"), QStringLiteral("20.9"));
     }
 
+    // Four hundred digits are far more than 21 grams, not 0.
+    void aPersonalUseTooLargeForANumberIsTooMuch() {
+        UiFixture f;
+        f.menuAction("newGame")->trigger();
+        typeOver(box(f, "personal"), QStringLiteral("1") + QString(400, QLatin1Char('0')));
+        f.click(f.window(win::Settings), "OKButton");
+        QCOMPARE(f.frontend.boxes, std::vector<std::string>{"Your going to have to cut down on weed!"});
+        QCOMPARE(f.game.s.main.level, 0);
+    }
+
     // A later New Game shows what the window held when it was last closed.
     void theBoxesKeepTheirTextsBetweenOpenings() {
         UiFixture f;

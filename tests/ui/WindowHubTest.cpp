@@ -42,6 +42,25 @@ private Q_SLOTS:
         QCOMPARE(built, 1);
         game.setFrontend(nullptr);
     }
+
+    // A control used while the game's gate refuses it (a disabled button reached by a shortcut,
+    // a click queued before New Game hid the main window) changes nothing; the windows refresh.
+    void aCommandTheGateRefusesDoesNotRun() {
+        canopia::Game game;
+        WindowHub hub(game);
+        int refreshed = 0, ran = 0;
+        connect(&hub, &WindowHub::refresh, [&] { ++refreshed; });
+        hub.command(canopia::Command::Done, [&](canopia::Game&) { ++ran; });
+        hub.command(canopia::Command::SelectBox, 6, [&](canopia::Game&) { ++ran; });
+        QCOMPARE(ran, 0);
+        QCOMPARE(refreshed, 2);
+        game.s.main.buttons.Done = true;
+        hub.command(canopia::Command::Done, [&](canopia::Game&) { ++ran; });
+        QCOMPARE(ran, 1);
+        game.s.mainWindowShown = false;
+        hub.command(canopia::Command::Done, [&](canopia::Game&) { ++ran; });
+        QCOMPARE(ran, 1);
+    }
 };
 
 QTEST_MAIN(WindowHubTest)

@@ -1,0 +1,73 @@
+#pragma once
+// May a player's command run now, and if not, why.
+//
+// One answer per command for both front ends: the console prints a refusal as its error line,
+// the window program keeps the control disabled and asks again when the control is used (a
+// shortcut or a queued click can still arrive). The answer covers what makes a control
+// unusable: the window it sits in not showing, a button or menu entry not yet usable, a slot or
+// row out of range or not selectable. What the game says once a command runs (a message box
+// such as "You can't afford this item.") belongs to the rule, not here.
+
+#include <string>
+
+#include "state/GameState.h"
+
+namespace canopia {
+
+enum class Command {
+    // The main window's menus, buttons and boxes: usable only while the main window shows.
+    NewGame,          // File > "New Game"
+    LevelMenu,        // View > "Level"
+    HistoryMenu,      // View > "Previous Information"
+    TimeStep,         // "1 Day" / "6 Hours"
+    Done,
+    SeedsButton,
+    WaterButton,
+    LightsButton,
+    PotsButton,
+    HarvestButton,
+    ShoppingButton,
+    ValueButton,
+    SelectBox,        // index: the plant, 1 to 5
+    CycleBox,         // index: the plant, 1 to 5; its light-cycle box
+    ClimateMenu,      // an entry of the Options menu; the rule says which entries are usable
+    HumiditySlider,
+    LightDistance,    // index: the plant, 1 to 5; its light-distance slider
+
+    // Controls of the secondary windows: usable while their window shows.
+    SettingsWindow,   // any control of the settings window
+    LevelWindow,      // the Set Level window's options and OK
+    HistoryWindow,    // "Clear", "Close"
+    SeedWindow,       // "Germinate", "Buy", "Close"
+    SeedRow,          // index: the seed row, 1 to 10
+    PotWindow,        // OK, "Cancel", "Buy Compost/Pots"
+    CompostBag,       // index: the bag option, 1 to 5
+    PotSize,          // index: 1 = 3.5 inch ... 4 = 3 gallon
+    AddVermiculite,
+    AddPerlite,
+    DiscardBag,       // index: the bag, 1 to 5
+    LightingWindow,   // OK, "Buy", "Close"
+    LampRow,          // index: the lamp row, 1 to 5
+    Shop,             // index: the ShopId; its list, "Buy", "Other Items", "Close"
+    WateringWindow,   // the method options, the sliders, OK, "Cancel"
+    HarvestWindow,    // "Harvest", "Sell", "Close"
+    HarvestPlant,     // index: the plant option, 1 to 5
+    SaleMark,         // index: the stash row's sale mark, 1 to 6
+    MarketWindow,     // the amount box, "Buy", "Sell", "Close"
+};
+
+// "" when the command may run now; otherwise why not, as one short sentence.
+std::string whyNot(const GameState& s, Command c, int index = 0);
+inline bool mayRun(const GameState& s, Command c, int index = 0) { return whyNot(s, c, index).empty(); }
+
+// The positions a command names, with their ranges.
+enum class Position { Plant, SeedRow, CompostBag, LampRow, StashRow };
+// "" when n is a position of that kind, otherwise why not ("plant 6 is out of range (1 to 5)").
+std::string outOfRange(Position p, int n);
+
+// Whether the player can get the window on screen now: it shows already, or a usable control
+// opens it (a main-window button or menu entry, or, for a shop, a "Buy" or "Other Items" button
+// of a window that shows). "" when so, otherwise why not.
+std::string whyNotReachable(const GameState& s, const char* window);
+
+} // namespace canopia
