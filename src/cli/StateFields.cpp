@@ -339,12 +339,18 @@ Node cashNode(std::string key, bool asText) {
                 });
 }
 
-Node clockNode(std::string key, std::string MainWindow::*field, int highest) {
-    return leaf(std::move(key), [field](const Game& g) { return Json(g.s.main.*field); },
-                [field, highest](Game& g, const std::string& v) {
+// The clock is shown as two-digit text. `step` is the distance between the values it holds
+// between turns: the hour is always a multiple of six there.
+Node clockNode(std::string key, int MainWindow::*field, int highest, int step) {
+    return leaf(std::move(key), [field](const Game& g) { return Json(twoDigits(g.s.main.*field)); },
+                [field, highest, step](Game& g, const std::string& v) {
                     std::string why;
-                    if (auto d = parseIn(v, {0, static_cast<double>(highest), true}, why))
-                        g.s.main.*field = twoDigits(static_cast<int>(*d));
+                    auto d = parseIn(v, {0, static_cast<double>(highest), true}, why);
+                    if (d && static_cast<int>(*d) % step != 0) {
+                        why = "not a multiple of " + std::to_string(step) + ": " + v;
+                        d.reset();
+                    }
+                    if (d) g.s.main.*field = static_cast<int>(*d);
                     return why;
                 });
 }
@@ -354,8 +360,8 @@ Node buildRoot() {
     auto add = [&root](Node n) { root.push_back(std::move(n)); };
 
     // the clock
-    add(clockNode("time", &MainWindow::time, 24));
-    add(clockNode("minutes", &MainWindow::Text1, 59));
+    add(clockNode("time", &MainWindow::time, 24, 6));
+    add(clockNode("minutes", &MainWindow::Text1, 59, 1));
     add(number("ref", FIELD(s.main.ref), kCount));
     add(number("dayref", FIELD(s.main.dayref), {0, 4, true}));
 

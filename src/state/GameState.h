@@ -155,8 +155,8 @@ struct ClimateMenus {
 };
 
 struct MainWindow {
-    std::string time = "00";
-    std::string Text1 = "00";
+    int time = 0;                        // the hour; shown as two digits ("06")
+    int Text1 = 0;                       // the minutes beside it; shown as two digits
     int ref = 0;
     int dayref = 0;
     TimeStep timeStep = TimeStep::None;

@@ -138,6 +138,22 @@ TEST(StateFields, StatusCycleAndCashGoThroughTheGame) {
     EXPECT_EQ(poor.state()["budget"], "5.00");
 }
 
+// The clock and the quarter of the day hold only what the turn can make of them: an hour
+// between turns is a multiple of six, so a turn never runs the clock past "24", and a "1 Day"
+// press always reaches the end of the day.
+TEST(StateFields, TheClockAndTheQuarterStayInTheTurnsRange) {
+    Output r = runScript(kGame + "set time 18\nset minutes 30\nset dayref 3\nset time 23\nset dayref 7\n"
+                                 "step 6h\ndone\nshow\nstep day\ndone\nshow\n");
+    EXPECT_EQ(r.tagged("error").size(), 2u);
+    ASSERT_EQ(r.states().size(), 2u);
+    EXPECT_EQ(r.states()[0]["time"], "24");
+    EXPECT_EQ(r.states()[0]["minutes"], "00");
+    EXPECT_EQ(r.states()[0]["dayref"], 4);
+    EXPECT_EQ(r.states()[1]["time"], "24");
+    EXPECT_EQ(r.states()[1]["dayref"], 4);
+    EXPECT_EQ(r.states()[1]["ref"], 5);
+}
+
 TEST(StateFields, RefusedValuesChangeNothing) {
     const char* const commands[] = {
         "slots.1.lightDistance 26", "slots.1.lightDistance -1", "slots.1.lightDistance 2.5",
@@ -145,7 +161,7 @@ TEST(StateFields, RefusedValuesChangeNothing) {
         "slots.1.L 6", "slots.1.L 0", "slots.1.L D", "slots.1.W 4", "slots.1.bar 101",
         "slots.1.days 1.5", "slots.1.days -1", "slots.1.days G",
         "sex X", "phtester maybe", "slots.1.fem maybe", "slots.1.potsize 4.0", "slots.1.status Dead",
-        "time 25", "time x", "minutes 60",
+        "time 25", "time x", "time 23", "time 5", "minutes 60", "dayref 7", "dayref -1",
         "slots.1.health abc", "slots.1.health 1e999", "slots.1.health nan", "slots.1.health \"\"",
         "slots.1.health \" 5\"", "budget abc", "budget \"\"", "cash 1,234",
         "isnew yes", "isnew 1", "humidifier Maybe", "fan normal", "timestep 6h", "location attic",

@@ -142,7 +142,7 @@ TEST_F(NewGame, TheCommandResetsTheMainWindowAndCancelLeavesNoGame) {
     EXPECT_TRUE(s.mainWindowShown);
     EXPECT_EQ(s.main.level, 0);
     EXPECT_EQ(s.main.ref, 0);
-    EXPECT_EQ(s.main.time, "00");
+    EXPECT_EQ(twoDigits(s.main.time), "00");
     EXPECT_FALSE(s.main.buttons.Done);
     EXPECT_EQ(s.feed.feedback, kWelcomeText);
     EXPECT_TRUE(s.feed.history.empty());

@@ -201,7 +201,7 @@ private Q_SLOTS:
         int mismatches = 0;
         f.frontend.onTick = [&] {
             QString shown = f.label("time") + ":" + f.label("Text1");
-            QString held = QString::fromStdString(f.game.s.main.time + ":" + f.game.s.main.Text1);
+            QString held = QString::fromStdString(canopia::twoDigits(f.game.s.main.time) + ":" + canopia::twoDigits(f.game.s.main.Text1));
             if (shown != held) ++mismatches;
             seen << shown;
         };
