@@ -16,7 +16,7 @@ void fillGrowRoom(Game& g) {
     startProgram(g);
     newGameCommand(g);
     settingsOk(g);
-    const char* statuses[] = {"Germinating", "Planted", "Vegetating", "Vegetating", "Flowering"};
+    const PlantStatus statuses[] = {PlantStatus::Germinating, PlantStatus::Planted, PlantStatus::Vegetating, PlantStatus::Vegetating, PlantStatus::Flowering};
     for (int n = 1; n <= kSlots; ++n) {
         auto& p = g.s.slot(n);
         p.strain = "Master Kush";
@@ -26,7 +26,7 @@ void fillGrowRoom(Game& g) {
         p.cycle = n >= 3 ? "18/6" : "";
         p.light = n >= 3 ? "400w HPS" : "";
         p.L = 1;
-        p.potsize = "1 Gallon";
+        p.potsize = PotSize::Gallon1;
         p.height = 30;
     }
     g.s.seeds[0] = {"Master Kush", 10, false, true};

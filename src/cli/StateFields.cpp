@@ -106,16 +106,6 @@ Node text(std::string key, Acc acc) {
 }
 
 template <class Acc>
-Node choice(std::string key, Acc acc, std::vector<std::string> allowed) {
-    return leaf(std::move(key), [acc](const Game& g) { return Json(acc(g)); },
-                [acc, allowed](Game& g, const std::string& v) {
-                    std::string why = oneOfReason(v, allowed);
-                    if (why.empty()) acc(g) = v;
-                    return why;
-                });
-}
-
-template <class Acc>
 Node number(std::string key, Acc acc, Range r = kAny) {
     return leaf(std::move(key), [acc](const Game& g) { return num(acc(g)); },
                 [acc, r](Game& g, const std::string& v) {
@@ -143,23 +133,40 @@ Node flag(std::string key, Acc acc) {
                 });
 }
 
-// A number that shows its placeholder word until set; the word sets it back to unset.
+// A whole number that shows its placeholder word until set; the word sets it back to unset.
 template <class Acc>
-Node unsetNumber(std::string key, Acc acc, Range r = kAny) {
+Node unsetNumber(std::string key, Acc acc, Range r) {
     return leaf(std::move(key),
                 [acc](const Game& g) {
-                    const UnsetNum& u = acc(g);
-                    return u.isSet() ? num(u.value()) : Json(u.word());
+                    const UnsetInt& u = acc(g);
+                    return u.isSet() ? Json(u.value()) : Json(u.word());
                 },
                 [acc, r](Game& g, const std::string& v) {
-                    UnsetNum& u = acc(g);
+                    UnsetInt& u = acc(g);
                     if (v == u.word()) {
                         u.unset();
                         return std::string();
                     }
                     std::string why;
-                    if (auto d = parseIn(v, r, why)) u.set(*d);
+                    if (auto d = parseIn(v, r, why)) u.set(static_cast<int>(*d));
                     return why;
+                });
+}
+
+// A closed word set of the game, stored as its enum.
+template <class E>
+std::vector<std::string> wordList() {
+    return {Words<E>::list.begin(), Words<E>::list.end()};
+}
+
+template <class E, class Acc>
+Node word(std::string key, Acc acc) {
+    return leaf(std::move(key), [acc](const Game& g) { return Json(std::string(wordOf<E>(acc(g)))); },
+                [acc](Game& g, const std::string& v) {
+                    auto e = parseWord<E>(v);
+                    if (!e) return oneOfReason(v, wordList<E>());
+                    acc(g) = *e;
+                    return std::string();
                 });
 }
 
@@ -190,20 +197,18 @@ auto within(Row row, Acc acc) {
 
 // ---- the record -------------------------------------------------------------------------
 
-const std::vector<std::string> kStatuses{"", "Germinating", "Germinated", "Planted", "Vegetating", "Flowering"};
-const std::vector<std::string> kPotSizeWords{"", "3.5", "5.0", "1 Gallon", "3 Gallon"};
-const std::vector<std::string> kNoYes{"no", "yes"};
 
 Node slotNode(int n) {
     auto slot = [n](auto& g) -> auto& { return g.s.slot(n); };
     auto f = [slot](auto acc) { return within(slot, acc); };
     std::vector<Node> items{
         text("strain", f(FIELD(strain))),
-        leaf("status", [n](const Game& g) { return Json(g.s.slot(n).status); },
+        leaf("status", [n](const Game& g) { return Json(std::string(wordOf(g.s.slot(n).status))); },
              [n](Game& g, const std::string& v) {
-                 std::string why = oneOfReason(v, kStatuses);
-                 if (why.empty()) setStatus(g, n, v);
-                 return why;
+                 auto status = parseWord<PlantStatus>(v);
+                 if (!status) return oneOfReason(v, wordList<PlantStatus>());
+                 setStatus(g, n, *status);
+                 return std::string();
              }),
         leaf("cycle", [n](const Game& g) { return Json(g.s.slot(n).cycle); },
              [n](Game& g, const std::string& v) {
@@ -215,7 +220,7 @@ Node slotNode(int n) {
         hours("watered", f(FIELD(watered))),
         hours("nutrients", f(FIELD(nutrients))),
         number("height", f(FIELD(height))),
-        choice("potsize", f(FIELD(potsize)), kPotSizeWords),
+        word<PotSize>("potsize", f(FIELD(potsize))),
         text("phReading", f(FIELD(phReading))),
         number("percent", f(FIELD(percent))),
         number("ounces", f(FIELD(ounces))),
@@ -229,7 +234,7 @@ Node slotNode(int n) {
         number("health", f(FIELD(health))),
         number("feeder", f(FIELD(feeder))),
         number("sexed", f(FIELD(sexed)), {0, 1, true}),
-        choice("fem", f(FIELD(fem)), kNoYes),
+        word<YesNo>("fem", f(FIELD(fem))),
         number("ph", f(FIELD(ph))),
         leaf("soil", [n](const Game& g) { return Json(g.s.slot(n).soilText()); },
              [n](Game& g, const std::string& v) {
@@ -241,7 +246,7 @@ Node slotNode(int n) {
         number("V", f(FIELD(V)), kCount),
         number("P", f(FIELD(P)), kCount),
         unsetNumber("L", f(FIELD(L)), {1, kLampRows, true}),
-        unsetNumber("LD", f(FIELD(LD))),
+        unsetNumber("LD", f(FIELD(LD)), kCount),
         unsetNumber("W", f(FIELD(W)), {1, 3, true}),
         number("wd", f(FIELD(wd))),
         number("temp", f(FIELD(temp))),
@@ -276,16 +281,16 @@ Node enumChoice(std::string key, Acc acc, std::vector<std::string> words) {
 
 // Climate equipment is owned and set by which of its menu entries are usable: the entry of the
 // current setting is the unusable one, and a device not owned has every entry unusable.
-Node equipment(std::string key, std::string (*read)(const GameState&), std::vector<bool ClimateMenus::*> entries,
-               std::vector<std::string> settings) {
-    return leaf(std::move(key), [read](const Game& g) { return Json(read(g.s)); },
-                [entries, settings](Game& g, const std::string& v) {
-                    std::vector<std::string> allowed{"none"};
-                    allowed.insert(allowed.end(), settings.begin(), settings.end());
-                    std::string why = oneOfReason(v, allowed);
-                    if (!why.empty()) return why;
+// `entries` are in the order of the setting's enum after its None.
+template <class Setting>
+Node equipment(std::string key, Setting (*read)(const GameState&), std::vector<bool ClimateMenus::*> entries) {
+    return leaf(std::move(key), [read](const Game& g) { return Json(std::string(wordOf(read(g.s)))); },
+                [entries](Game& g, const std::string& v) {
+                    auto setting = parseWord<Setting>(v);
+                    if (!setting) return oneOfReason(v, wordList<Setting>());
                     for (size_t i = 0; i < entries.size(); ++i)
-                        g.s.main.menus.*entries[i] = v != "none" && settings[i] != v;
+                        g.s.main.menus.*entries[i] =
+                            *setting != Setting::None && static_cast<size_t>(*setting) != i + 1;
                     return std::string();
                 });
 }
@@ -394,19 +399,16 @@ Node buildRoot() {
     add(number("temperature", FIELD(s.main.temperature), {0, 15, true}));
     add(number("humidity", FIELD(s.main.humidity), {0, 100, true}));
     add(flag("humidityUsable", FIELD(s.main.humidityUsable)));
-    add(equipment("humidifier", &humidifierSetting, {&ClimateMenus::humidOn, &ClimateMenus::humidOff},
-                  {"On", "Off"}));
+    add(equipment("humidifier", &humidifierSetting, {&ClimateMenus::humidOn, &ClimateMenus::humidOff}));
     add(equipment("fan", &fanSetting,
-                  {&ClimateMenus::fanFast, &ClimateMenus::fanNormal, &ClimateMenus::fanSlow, &ClimateMenus::fanOff},
-                  {"Fast", "Normal", "Slow", "Off"}));
+                  {&ClimateMenus::fanFast, &ClimateMenus::fanNormal, &ClimateMenus::fanSlow, &ClimateMenus::fanOff}));
     add(equipment("heater", &heaterSetting,
-                  {&ClimateMenus::heaterHigh, &ClimateMenus::heaterLow, &ClimateMenus::heaterOff},
-                  {"High", "Low", "Off"}));
+                  {&ClimateMenus::heaterHigh, &ClimateMenus::heaterLow, &ClimateMenus::heaterOff}));
     add(enumChoice<Location>("location", FIELD(s.main.location), {"", "basement", "spareroom"}));
 
     // grow-room hidden fields
-    add(choice("sex", FIELD(s.hidden.sex), {"", "M", "F"}));
-    add(choice("phtester", FIELD(s.hidden.phtester), kNoYes));
+    add(word<Sex>("sex", FIELD(s.hidden.sex)));
+    add(word<YesNo>("phtester", FIELD(s.hidden.phtester)));
     add(number("count7", FIELD(s.hidden.count7), kCount));
     add(number("gameover", FIELD(s.hidden.gameover)));
     add(number("risk", FIELD(s.hidden.risk)));
@@ -432,7 +434,7 @@ Node buildRoot() {
         return object("", {
             text("type", within(bag, FIELD(type))),
             number("litres", within(bag, FIELD(litres)), kNonNegative),
-            choice("contents", within(bag, FIELD(contents)), {"Full", "Plenty Left", "Nearly Empty", "N/A"}),
+            word<BagContents>("contents", within(bag, FIELD(contents))),
         });
     }));
     add(list("pots", kPotSizes, [](int i) {
@@ -502,7 +504,7 @@ Node buildRoot() {
     }));
     constexpr Range kNutrientSlider{0, 10, true};
     add(object("watering", {
-        choice("method", FIELD(s.watering.method), {"", "spray", "watering", "soak", "none"}),
+        word<WateringMethod>("method", FIELD(s.watering.method)),
         number("A", FIELD(s.watering.A), kNutrientSlider),
         number("B", FIELD(s.watering.B), kNutrientSlider),
         number("C", FIELD(s.watering.C), kNutrientSlider),

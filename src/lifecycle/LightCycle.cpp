@@ -21,11 +21,11 @@ void lightCycleChanged(Game& g, int n) {
 
     if (p.cycle == "12/12") {
         // A small pot cannot carry a flowering plant.
-        if (p.potsize == "3.5") p.health -= 60;
-        else if (p.potsize == "5.0") p.health -= 40;
-        else if (p.potsize == "1 Gallon") p.health -= 30;
+        if (p.potsize == PotSize::Inch3_5) p.health -= 60;
+        else if (p.potsize == PotSize::Inch5_0) p.health -= 40;
+        else if (p.potsize == PotSize::Gallon1) p.health -= 30;
 
-        setStatus(g, n, "Flowering");
+        setStatus(g, n, PlantStatus::Flowering);
         p.cycleEditable = false;
         if (p.days.value() <= 14) p.health -= n == 1 ? 10 : 15;
         feed::post(s.feed, "Your plant has been switched to 12/12, it's status will now be set to 'Flowering' however this is only judged by the light cycle, it may take a short while before the plant actually flowers.");
@@ -44,12 +44,12 @@ void lightCycleChanged(Game& g, int n) {
     }
 }
 
-void setStatus(Game& g, int n, const std::string& status) {
+void setStatus(Game& g, int n, PlantStatus status) {
     if (!validSlot(n)) return;
     auto& p = g.s.slot(n);
     if (p.status == status) return;
     p.status = status;
-    if (status == "Flowering") {
+    if (status == PlantStatus::Flowering) {
         p.cycleEditable = false;
         g.s.main.buttons.Harvest = true;
     }

@@ -14,6 +14,6 @@ void setCycle(Game& g, int n, const std::string& cycle);
 void lightCycleChanged(Game& g, int n);
 
 // Writes slot n's status; a new value runs the status change handling.
-void setStatus(Game& g, int n, const std::string& status);
+void setStatus(Game& g, int n, PlantStatus status);
 
 } // namespace canopia

@@ -7,11 +7,8 @@
 
 namespace canopia {
 
-// Size words written to a plant, in the window's order: 3.5 inch, 5.0 inch, 1 gallon, 3 gallon.
-const char* potSizeWord(int size);     // size 1..4
-
 // The "Contents" word of a bag: "Full", "Plenty Left", "Nearly Empty" or "N/A".
-std::string contentsWord(const CompostBag& bag);
+BagContents contentsWord(const CompostBag& bag);
 
 void openPotWindow(Game& g);           // main window "Pots"
 // The game opens the pot window by itself when a seed germinates during a six-hour press.

@@ -74,7 +74,7 @@ void advanceDayref(Game& g) {
 void advanceDayCounters(Game& g) {
     if (g.s.main.dayref != 4) return;
     for (auto& p : g.s.slots)
-        if (p.status == "Vegetating" || p.status == "Flowering") p.days = p.days.value() + 1;
+        if (p.status == PlantStatus::Vegetating || p.status == PlantStatus::Flowering) p.days = p.days.value() + 1;
 }
 
 void clearNewMark(Game& g) { g.s.feed.isnew = false; }

@@ -125,7 +125,7 @@ void PotWindow::refreshView() {
         const Bag& bag = bags_[k];
         ui::setLabelText(bag.type, stock.type);
         ui::showOption(bag.select, stock.chosen, stock.available);
-        ui::setLabelText(bag.contents, stock.contents);
+        ui::setLabelText(bag.contents, std::string(canopia::wordOf(stock.contents)));
         bag.discard->setEnabled(stock.discardEnabled);
     }
     for (size_t k = 0; k < sizes_.size(); ++k) {

@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(TurnEngine, FirstSixHourPressRunsOneTurn) {
-    s.slot(1).status = "Vegetating";
+    s.slot(1).status = PlantStatus::Vegetating;
     press(TimeStep::SixHours);
     EXPECT_EQ(twoDigits(s.main.time), "06");
     EXPECT_EQ(twoDigits(s.main.Text1), "00");
@@ -28,10 +28,10 @@ TEST_F(TurnEngine, FirstSixHourPressRunsOneTurn) {
 }
 
 TEST_F(TurnEngine, FirstDayPressRunsFourTurnsAndCountsOneDay) {
-    s.slot(1).status = "Vegetating";
-    s.slot(2).status = "Flowering";
+    s.slot(1).status = PlantStatus::Vegetating;
+    s.slot(2).status = PlantStatus::Flowering;
     s.slot(2).days = 7;
-    s.slot(3).status = "Planted";
+    s.slot(3).status = PlantStatus::Planted;
     press(TimeStep::Day);
     EXPECT_EQ(twoDigits(s.main.time), "24");
     EXPECT_EQ(s.main.ref, 4);

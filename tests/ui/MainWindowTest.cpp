@@ -233,12 +233,12 @@ private Q_SLOTS:
         UiFixture f;
         auto& p = f.game.s.slot(3);
         p.strain = "Kaya";
-        p.status = "Vegetating";
+        p.status = canopia::PlantStatus::Vegetating;
         p.light = "400w MH";
         p.watered = canopia::Hours::of(12);
         p.nutrients = canopia::Hours::never();
         p.height = 12.5;
-        p.potsize = "1 Gallon";
+        p.potsize = canopia::PotSize::Gallon1;
         p.days = 4;
         p.bar = 73;
         p.percent = 40;
@@ -272,7 +272,7 @@ private Q_SLOTS:
 
         auto& p = f.game.s.slot(2);
         p.strain = "Kaya";
-        p.status = "Vegetating";
+        p.status = canopia::PlantStatus::Vegetating;
         p.selectable = true;
         p.cycleEditable = true;
         f.hub.changed();
