@@ -29,7 +29,7 @@ void fillGrowRoom(Game& g) {
         p.potsize = PotSize::Gallon1;
         p.height = 30;
     }
-    g.s.seeds[0] = {"Master Kush", 10, false, true};
+    g.s.seeds[0] = {"Master Kush", 10, false};
 }
 
 void BM_OneTurn(benchmark::State& state) {

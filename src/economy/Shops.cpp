@@ -55,7 +55,6 @@ const char* placeSeeds(GameState& s, const std::string& strain) {
         if (row.strain.empty() || row.strain == strain) {
             row.strain = strain;
             row.quantity += 10;
-            row.available = true;
             return nullptr;
         }
     }
@@ -73,16 +72,12 @@ const char* placePotItem(GameState& s, const std::string& entry) {
             if (!bag.type.empty()) continue;
             bag.type = p->stockName;
             bag.litres = 50;
-            bag.available = true;
-            bag.discardEnabled = true;
-            bag.contents = contentsWord(bag);
             return nullptr;
         }
         return "You have run out of storage space.";
     case PotItem::Pots: {
         auto& size = w.sizes[static_cast<size_t>(p->size - 1)];
         size.count += p->pack;
-        size.available = true;
         return nullptr;
     }
     case PotItem::Vermiculite: w.vermiculiteOwned = true; return nullptr;
@@ -96,7 +91,6 @@ const char* placeLamp(GameState& s, const std::string& lamp) {
     for (auto& row : s.lighting.lamps) {
         if (!row.type.empty()) continue;
         row.type = lamp;
-        row.available = true;
         return nullptr;
     }
     return "You have run out of storage space.";

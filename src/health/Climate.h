@@ -1,12 +1,5 @@
 #pragma once
-// Climate equipment. Ownership and settings are read off the Options menu entries.
+// Climate equipment. Ownership and settings are read off the Options menu entries, with the
+// record (humidifierSetting, fanSetting, heaterSetting in state/GameState.h).
 
 #include "state/GameState.h"
-
-namespace canopia {
-
-HumidifierSetting humidifierSetting(const GameState& s);
-FanSetting fanSetting(const GameState& s);
-HeaterSetting heaterSetting(const GameState& s);
-
-} // namespace canopia

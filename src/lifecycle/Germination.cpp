@@ -19,7 +19,7 @@ void seedWindowBuy(Game& g) { openShop(g, ShopId::Seeds); }
 bool chooseSeedRow(Game& g, int row) {
     if (row < 1 || row > kSeedRows) return false;
     auto& rows = g.s.seeds;
-    if (!rows[static_cast<size_t>(row - 1)].available) return false;
+    if (!rows[static_cast<size_t>(row - 1)].available()) return false;
     for (int k = 0; k < kSeedRows; ++k) rows[static_cast<size_t>(k)].chosen = k == row - 1;
     return true;
 }

@@ -43,7 +43,7 @@ bool chooseLampRow(Game& g, int row) {
     if (row < 1 || row > kLampRows) return false;
     auto& lamps = g.s.lighting.lamps;
     const auto& chosen = lamps[static_cast<size_t>(row - 1)];
-    if (!chosen.available || chosen.type.empty()) return false;
+    if (!chosen.available()) return false;
     for (int k = 0; k < kLampRows; ++k) lamps[static_cast<size_t>(k)].chosen = k == row - 1;
     return true;
 }

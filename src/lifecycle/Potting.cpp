@@ -61,14 +61,14 @@ void useAPotAndCompost(Game& g, PotSize chosen) {
     auto& option = w.sizes[static_cast<size_t>(sizeIndex(chosen))];
     --option.count;
     for (auto& s : w.sizes)
-        if (s.count <= 0) s.chosen = s.available = false;
+        if (s.count <= 0) s.chosen = false;
     // A bag down to its last litre is emptied before the compost is taken: that litre goes
     // with the next pot.
     for (auto& bag : w.bags) {
         if (bag.litres > 1) continue;
         bag.type.clear();
         bag.litres = 0;
-        bag.chosen = bag.available = bag.discardEnabled = false;
+        bag.chosen = false;
     }
     if (CompostBag* bag = chosenBag(w)) bag->litres -= size.litresUsed;
     g.s.main.buttons.Water = true;
@@ -158,27 +158,9 @@ Outcome potOkChecks(Game& g, int& delay) {
 
 } // namespace
 
-BagContents contentsWord(const CompostBag& bag) {
-    if (bag.type.empty()) return BagContents::NotApplicable;
-    if (bag.litres >= 40) return BagContents::Full;
-    if (bag.litres > 16) return BagContents::PlentyLeft;
-    if (bag.litres > 0) return BagContents::NearlyEmpty;
-    return BagContents::NotApplicable;
-}
+void openPotWindow(Game& g) { g.openWindow(win::Pots); }
 
-void refreshContents(Game& g) {
-    for (auto& bag : g.s.pots.bags) bag.contents = contentsWord(bag);
-}
-
-void openPotWindow(Game& g) {
-    refreshContents(g);
-    g.openWindow(win::Pots);
-}
-
-void openPotWindowByGame(Game& g) {
-    refreshContents(g);
-    g.openByGame(win::Pots);
-}
+void openPotWindowByGame(Game& g) { g.openByGame(win::Pots); }
 
 void closePotWindow(Game& g) { g.closeWindow(win::Pots); }
 
@@ -187,7 +169,7 @@ void potWindowBuy(Game& g) { openShop(g, ShopId::Compost); }
 bool potChooseBag(Game& g, int bag) {
     if (bag < 1 || bag > kCompostBags) return false;
     auto& bags = g.s.pots.bags;
-    if (!bags[static_cast<size_t>(bag - 1)].available) return false;
+    if (!bags[static_cast<size_t>(bag - 1)].available()) return false;
     for (int k = 0; k < kCompostBags; ++k) bags[static_cast<size_t>(k)].chosen = k == bag - 1;
     g.s.pots.chosenCompost = bags[static_cast<size_t>(bag - 1)].type;
     return true;
@@ -196,7 +178,7 @@ bool potChooseBag(Game& g, int bag) {
 bool potChooseSize(Game& g, int size) {
     if (size < 1 || size > kPotSizes) return false;
     auto& sizes = g.s.pots.sizes;
-    if (!sizes[static_cast<size_t>(size - 1)].available) return false;
+    if (!sizes[static_cast<size_t>(size - 1)].available()) return false;
     for (int k = 0; k < kPotSizes; ++k) sizes[static_cast<size_t>(k)].chosen = k == size - 1;
     g.s.pots.chosenSize = potSizeOption(size);
     return true;
@@ -249,17 +231,15 @@ void potOk(Game& g) {
         g.closeWindow(win::Pots);
     }
     if (outcome != Outcome::RefusedQuietly) feed::recordCurrent(s.feed);
-    refreshContents(g);
 }
 
 bool discardBag(Game& g, int bag) {
     if (bag < 1 || bag > kCompostBags) return false;
     CompostBag& b = g.s.pots.bags[static_cast<size_t>(bag - 1)];
-    if (!b.discardEnabled || b.type.empty()) return false;
+    if (!b.discardEnabled()) return false;
     feed::post(g.s.feed, "The remainder of your " + b.type + " compost has been discarded to make room for a new bag.");
     b.type.clear();
-    b.chosen = b.available = b.discardEnabled = false;
-    b.contents = BagContents::NotApplicable;
+    b.chosen = false;
     b.litres = 0;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "progress/MainWindowStart.h"
 
+#include "state/Fields.h"
+
 #include "lifecycle/LightCycle.h"
 
 namespace canopia {
@@ -16,9 +18,7 @@ void mainWindowStartup(Game& g) {
 }
 
 void recreateMainWindow(Game& g) {
-    g.s.main = MainWindow{};
-    for (auto& slot : g.s.slots) static_cast<PlantTab&>(slot) = PlantTab{};
-    g.s.feed.feedback = MessageFeed{}.feedback;
+    resetGroup(g.s, ResetGroup::MainWindow);
     mainWindowStartup(g);
 }
 

@@ -81,32 +81,42 @@ struct PlantSlot : PlantTab, PlantStats {
 
 // ---- stocks ---------------------------------------------------------------------------------
 
+// Whether a stock's option can be clicked follows from what it holds, whoever wrote it, so it
+// is derived rather than stored.
+
 struct SeedRow {
     std::string strain;                  // empty: free row
     int quantity = 0;
     bool chosen = false;                 // the row's select option
-    bool available = false;
+    bool available() const { return !strain.empty(); }
 };
 
 struct CompostBag {
     std::string type;                    // compost name; empty: no bag
     double litres = 0;
     bool chosen = false;                 // the bag's select option in the pot window
-    bool available = false;
-    BagContents contents = BagContents::NotApplicable;   // the "Contents" word as last refreshed
-    bool discardEnabled = false;
+    bool available() const { return !type.empty(); }
+    bool discardEnabled() const { return !type.empty(); }
+    // The "Contents" word.
+    BagContents contents() const {
+        if (type.empty()) return BagContents::NotApplicable;
+        if (litres >= 40) return BagContents::Full;
+        if (litres > 16) return BagContents::PlentyLeft;
+        if (litres > 0) return BagContents::NearlyEmpty;
+        return BagContents::NotApplicable;
+    }
 };
 
 struct PotSizeOption {
     int count = 0;                       // pot1..pot4
     bool chosen = false;
-    bool available = false;
+    bool available() const { return count > 0; }
 };
 
 struct LampRow {
     std::string type;                    // lamp name; empty: free row
     bool chosen = false;
-    bool available = false;
+    bool available() const { return !type.empty(); }
 };
 
 // The pot window: stocks and the choice that persists between openings.
@@ -280,6 +290,11 @@ struct GameState {
 
     bool isOpen(const std::string& window) const;
 };
+
+// Climate equipment is owned and set by which of its Options menu entries are usable.
+HumidifierSetting humidifierSetting(const GameState& s);
+FanSetting fanSetting(const GameState& s);
+HeaterSetting heaterSetting(const GameState& s);
 
 // Keys of the strains-grown record, in its order, and the strain name that sets each.
 struct StrainGrownKey { const char* key; const char* harvestedName; bool visible; };

@@ -39,7 +39,15 @@ const std::string kBusy = kStocked +
     "pot bag=1 size=3.5\ngerminate 1\nstep day\ndone\n";
 
 // Writing every field with the value `show` gives it changes nothing: each key of `show` is
-// a path of `set`, and each value it prints reads back as the same value.
+// a path of `set`, and each value it prints reads back as the same value. A row's availability
+// and a bag's contents follow the other fields and are not written.
+bool followsOtherFields(const std::string& path) {
+    auto endsWith = [&](const std::string& tail) {
+        return path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    return endsWith(".available") || endsWith(".contents");
+}
+
 TEST(StateFields, EveryShownValueWritesBackUnchanged) {
     Json before = runScript(kBusy + "show\n").state();
     ASSERT_EQ(before["slots"][0]["status"], "Planted");
@@ -49,7 +57,7 @@ TEST(StateFields, EveryShownValueWritesBackUnchanged) {
     leaves(before, "", fields);
     std::string script = kBusy;
     for (const auto& [path, value] : fields)
-        if (path != "history" && path != "open" && path != "draws") script += "set " + path + " " + valueText(value) + "\n";
+        if (path != "history" && path != "open" && path != "draws" && !followsOtherFields(path)) script += "set " + path + " " + valueText(value) + "\n";
     Output r = runScript(script + "show\n");
     EXPECT_EQ(r.tagged("error"), std::vector<std::string>{});
     EXPECT_EQ(Json::diff(before, r.state()), Json::array());
@@ -98,7 +106,7 @@ TEST(StateFields, SetWritesTheFieldShowReads) {
         {"seedStock.3.quantity 7", "/seedStock/2/quantity", 7},
         {"stashRows.6.oz 2.5", "/stashRows/5/oz", 2.5},
         {"compost.1.litres 49", "/compost/0/litres", 49},
-        {"compost.1.contents \"Plenty Left\"", "/compost/0/contents", "Plenty Left"},
+        {"seedStock.3.strain Haze", "/seedStock/2/available", true},
         {"friends.8 true", "/friends/7", true},
         {"pots.4 3", "/pots/3", 3},
         {"lights.5 \"400w MH\"", "/lights/4", "400w MH"},
@@ -154,6 +162,23 @@ TEST(StateFields, TheClockAndTheQuarterStayInTheTurnsRange) {
     EXPECT_EQ(r.states()[1]["ref"], 5);
 }
 
+// What the windows offer follows the stock, whoever wrote it: a bag and pots written by set can
+// be chosen in the pot window, and the bag shows its contents.
+TEST(StateFields, WrittenStockCanBeChosen) {
+    Output r = runScript(kGame + "set compost.2.type \"Seed Compost\"\nset compost.2.litres 50\nset pots.2 4\n"
+                                 "show\npot bag=2 size=5.0\nshow\n");
+    EXPECT_EQ(r.tagged("error"), std::vector<std::string>{});
+    ASSERT_EQ(r.states().size(), 2u);
+    EXPECT_EQ(r.states()[0]["compost"][1]["contents"], "Full");
+    EXPECT_EQ(r.states()[0]["compost"][1]["type"], "Seed Compost");
+    Output lower = runScript(kGame + "set compost.2.type \"Seed Compost\"\nset compost.2.litres 20\nshow\n");
+    EXPECT_EQ(lower.state()["compost"][1]["contents"], "Plenty Left");
+
+    // Emptied by set, the bag can no longer be chosen.
+    Output emptied = runScript(kGame + "set compost.2.type \"Seed Compost\"\nset compost.2.type \"\"\npot bag=2\n");
+    EXPECT_EQ(emptied.tagged("error"), std::vector<std::string>{"compost bag 2 cannot be chosen"});
+}
+
 TEST(StateFields, RefusedValuesChangeNothing) {
     const char* const commands[] = {
         "slots.1.lightDistance 26", "slots.1.lightDistance -1", "slots.1.lightDistance 2.5",
@@ -167,6 +192,7 @@ TEST(StateFields, RefusedValuesChangeNothing) {
         "isnew yes", "isnew 1", "humidifier Maybe", "fan normal", "timestep 6h", "location attic",
         "title King", "titles.1 false", "watering.A 11", "watering.method drown",
         "seedStock.1.quantity -1", "pots.1 0.5", "compost.1.contents Half", "compost.1.litres -1",
+        "seedStock.1.available true", "compost.1.contents Full",
         "temperature 16", "humidity 101",
         // paths that are not a field
         "titles.11 true", "friends.9 true", "friends.0 true", "slots.0.health 1", "slots.6.health 1",

@@ -15,7 +15,7 @@ protected:
     void SetUp() override { startGame(); }
 
     void stock(int row, const std::string& strain, int quantity) {
-        s.seeds[static_cast<size_t>(row - 1)] = {strain, quantity, false, true};
+        s.seeds[static_cast<size_t>(row - 1)] = {strain, quantity, false};
     }
     void occupy(int n) {
         s.slot(n).strain = "Afghan";
@@ -54,7 +54,7 @@ TEST_F(Germination, TheLastSeedFreesItsRow) {
     germinate(g);
     EXPECT_EQ(s.slot(1).strain, "Citral");
     EXPECT_EQ(s.seeds[1].strain, "");
-    EXPECT_FALSE(s.seeds[1].available);
+    EXPECT_FALSE(s.seeds[1].available());
     EXPECT_FALSE(s.seeds[1].chosen);
     EXPECT_EQ(s.seeds[0].quantity, 3);
     // Nothing chosen now: the next press uses no seed.

@@ -18,7 +18,6 @@ protected:
     void lamp(int row, const std::string& type) {
         auto& r = s.lighting.lamps[static_cast<size_t>(row - 1)];
         r.type = type;
-        r.available = true;
     }
     PlantSlot& plant(int n, PlantStatus status, bool selected = true) {
         PlantSlot& p = s.slot(n);

@@ -133,7 +133,7 @@ TEST_F(NewGame, TheCommandResetsTheMainWindowAndCancelLeavesNoGame) {
     pressDone(g);
     s.slot(2).strain = "Kaya";
     s.slot(2).health = 40;
-    s.seeds[0] = {"Kaya", 10, true, true};
+    s.seeds[0] = {"Kaya", 10, true};
     s.harvest.stash[0].oz = 3;
     newGameCommand(g);
     EXPECT_FALSE(s.mainWindowShown);

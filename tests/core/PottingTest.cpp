@@ -16,12 +16,10 @@ protected:
         auto& b = s.pots.bags[static_cast<size_t>(k - 1)];
         b.type = type;
         b.litres = litres;
-        b.available = b.discardEnabled = true;
     }
     void pots(int size, int count) {
         auto& o = s.pots.sizes[static_cast<size_t>(size - 1)];
         o.count = count;
-        o.available = count > 0;
     }
     PlantSlot& plant(int n, PlantStatus status, PotSize potsize = PotSize::None) {
         PlantSlot& p = s.slot(n);
@@ -191,8 +189,8 @@ TEST_F(Potting, TheLastLitreIsGivenAway) {
     const CompostBag& b = s.pots.bags[0];
     EXPECT_EQ(b.type, "");
     EXPECT_EQ(b.litres, 0);
-    EXPECT_FALSE(b.available || b.chosen || b.discardEnabled);
-    EXPECT_EQ(b.contents, BagContents::NotApplicable);
+    EXPECT_FALSE(b.available() || b.chosen || b.discardEnabled());
+    EXPECT_EQ(b.contents(), BagContents::NotApplicable);
     // The window still remembers the compost and size last chosen.
     EXPECT_EQ(s.pots.chosenCompost, "Seed Compost");
     EXPECT_EQ(s.pots.chosenSize, PotSize::Inch3_5);
@@ -206,7 +204,7 @@ TEST_F(Potting, AFreshBagFillsOneThreeGallonContainer) {
     plant(1, PlantStatus::Germinated);
     ok();
     EXPECT_EQ(s.pots.bags[0].litres, 1);
-    EXPECT_EQ(s.pots.bags[0].contents, BagContents::NearlyEmpty);
+    EXPECT_EQ(s.pots.bags[0].contents(), BagContents::NearlyEmpty);
     EXPECT_EQ(s.pots.sizes[3].count, 1);
 }
 
@@ -242,7 +240,7 @@ TEST_F(Potting, RunningOutOfPotsNeverGoesBelowZero) {
     for (int n = 1; n <= 3; ++n) plant(n, PlantStatus::Germinated);
     ok();
     EXPECT_EQ(s.pots.sizes[0].count, 0);
-    EXPECT_FALSE(s.pots.sizes[0].available || s.pots.sizes[0].chosen);
+    EXPECT_FALSE(s.pots.sizes[0].available() || s.pots.sizes[0].chosen);
     EXPECT_FALSE(potChooseSize(g, 1));
     plant(4, PlantStatus::Germinated);
     for (int n = 1; n <= 3; ++n) s.slot(n).selected = false;
@@ -320,24 +318,23 @@ TEST_F(Potting, ContentsWords) {
         CompostBag b;
         b.type = "Seed Compost";
         b.litres = litres;
-        EXPECT_EQ(wordOf(contentsWord(b)), word) << litres;
+        EXPECT_EQ(wordOf(b.contents()), word) << litres;
         b.type.clear();
-        EXPECT_EQ(contentsWord(b), BagContents::NotApplicable);
+        EXPECT_EQ(b.contents(), BagContents::NotApplicable);
     }
 }
 
 TEST_F(Potting, DiscardEmptiesTheBag) {
     bag(2, "Propagation Compost", 30);
     ASSERT_TRUE(potChooseBag(g, 2));
-    refreshContents(g);
-    EXPECT_EQ(s.pots.bags[1].contents, BagContents::PlentyLeft);
+    EXPECT_EQ(s.pots.bags[1].contents(), BagContents::PlentyLeft);
     ASSERT_TRUE(discardBag(g, 2));
     EXPECT_EQ(s.feed.history.back(), "The remainder of your Propagation Compost compost has been discarded to make room for a new bag.");
     const CompostBag& b = s.pots.bags[1];
     EXPECT_EQ(b.type, "");
     EXPECT_EQ(b.litres, 0);
-    EXPECT_EQ(b.contents, BagContents::NotApplicable);
-    EXPECT_FALSE(b.available || b.chosen);
+    EXPECT_EQ(b.contents(), BagContents::NotApplicable);
+    EXPECT_FALSE(b.available() || b.chosen);
     EXPECT_EQ(s.pots.chosenCompost, "Propagation Compost");
     for (int k : {0, 2, 6, 1}) EXPECT_FALSE(discardBag(g, k)) << k;
     EXPECT_FALSE(potChooseBag(g, 2));

@@ -188,12 +188,12 @@ TEST_F(Shops, PurchasesEnableTheirMainWindowButtons) {
 }
 
 TEST_F(Shops, SeedsTakeTheFirstRowThatIsFreeOrHoldsTheStrain) {
-    s.seeds[0] = {"Afghan", 4, false, true};
-    s.seeds[2] = {"Master Kush", 3, false, true};
+    s.seeds[0] = {"Afghan", 4, false};
+    s.seeds[2] = {"Master Kush", 3, false};
     buyEntry(ShopId::Seeds, "Master Kush");
     EXPECT_EQ(s.seeds[1].strain, "Master Kush");
     EXPECT_EQ(s.seeds[1].quantity, 10);
-    EXPECT_TRUE(s.seeds[1].available);
+    EXPECT_TRUE(s.seeds[1].available());
     EXPECT_EQ(s.seeds[2].quantity, 3);
     buyEntry(ShopId::Seeds, "Afghan");
     EXPECT_EQ(s.seeds[0].quantity, 14);
@@ -219,9 +219,9 @@ TEST_F(Shops, CompostBagsAreNeverMergedAndFiveIsTheLimit) {
     for (const auto& bag : s.pots.bags) {
         EXPECT_EQ(bag.type, "Multipurpose Compost");
         EXPECT_EQ(bag.litres, 50);
-        EXPECT_TRUE(bag.available);
-        EXPECT_TRUE(bag.discardEnabled);
-        EXPECT_EQ(bag.contents, BagContents::Full);
+        EXPECT_TRUE(bag.available());
+        EXPECT_TRUE(bag.discardEnabled());
+        EXPECT_EQ(bag.contents(), BagContents::Full);
     }
     ui.clear();
     buyEntry(ShopId::Compost, "Seed Compost");
@@ -235,7 +235,7 @@ TEST_F(Shops, LampsFillFiveRows) {
     for (const char* l : lamps) buyEntry(ShopId::Lights, l);
     for (int k = 0; k < kLampRows; ++k) {
         EXPECT_EQ(s.lighting.lamps[static_cast<size_t>(k)].type, lamps[k]);
-        EXPECT_TRUE(s.lighting.lamps[static_cast<size_t>(k)].available);
+        EXPECT_TRUE(s.lighting.lamps[static_cast<size_t>(k)].available());
     }
     ui.clear();
     buyEntry(ShopId::Lights, "70w HPS");
@@ -251,7 +251,7 @@ TEST_F(Shops, PotsAndAdditivesHaveNoLimit) {
     const int counts[] = {20, 20, 2, 2};
     for (int i = 0; i < kPotSizes; ++i) {
         EXPECT_EQ(s.pots.sizes[static_cast<size_t>(i)].count, counts[i]);
-        EXPECT_TRUE(s.pots.sizes[static_cast<size_t>(i)].available);
+        EXPECT_TRUE(s.pots.sizes[static_cast<size_t>(i)].available());
     }
     buyEntry(ShopId::Compost, "Vermiculite");
     buyEntry(ShopId::Compost, "Vermiculite");   // charged again, nothing else
