@@ -19,7 +19,7 @@ void fillGrowRoom(Game& g) {
     startProgram(g);
     newGameCommand(g);
     settingsOk(g);
-    const char* statuses[] = {"Germinating", "Planted", "Vegetating", "Vegetating", "Flowering"};
+    const PlantStatus statuses[] = {PlantStatus::Germinating, PlantStatus::Planted, PlantStatus::Vegetating, PlantStatus::Vegetating, PlantStatus::Flowering};
     for (int n = 1; n <= kSlots; ++n) {
         auto& p = g.s.slot(n);
         p.strain = "Master Kush";
@@ -29,10 +29,10 @@ void fillGrowRoom(Game& g) {
         p.cycle = n >= 3 ? "18/6" : "";
         p.light = n >= 3 ? "400w HPS" : "";
         p.L = 1;
-        p.potsize = "1 Gallon";
+        p.potsize = PotSize::Gallon1;
         p.height = 30;
     }
-    g.s.seeds[0] = {"Master Kush", 10, false, true};
+    g.s.seeds[0] = {"Master Kush", 10, false};
 }
 
 void BM_OneTurn(benchmark::State& state) {
@@ -55,7 +55,7 @@ void fillWithGrowingPlants(Game& g) {
     for (int n = 1; n <= kSlots; ++n) {
         auto& p = g.s.slot(n);
         p.strain = n == 5 ? "TOP 44" : "Master Kush";
-        p.status = n <= 3 ? "Vegetating" : "Flowering";
+        p.status = n <= 3 ? PlantStatus::Vegetating : PlantStatus::Flowering;
         p.days = n <= 3 ? 3 + 10 * n : 40;
         p.cycle = n <= 3 ? "18/6" : "12/12";
         p.light = "400w HPS";

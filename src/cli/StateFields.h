@@ -1,7 +1,7 @@
 #pragma once
-// The game record as the console shows it and lets a script write it: one tree of named fields
-// serves both `show` (the whole record as one JSON object) and `set PATH VALUE` (one field).
-// Scripts outside the project read these keys, so their names and order do not change.
+// The game record as the console shows it and lets a script write it. Both walk the record's
+// field table (state/Fields.h); this file only turns its values into JSON. Scripts outside the
+// project read these keys, so their names and order do not change.
 
 #include <string>
 

@@ -21,8 +21,7 @@ bool showsZero(double v) { return formatNumber(v) == "0"; }
 
 bool daysAtLeast(const PlantSlot& p, double d) { return p.days.value() >= d; }
 
-bool isVegetating(const PlantSlot& p) { return p.status == "Vegetating"; }
-bool potIs(const PlantSlot& p, const char* size) { return p.potsize == size; }
+bool isVegetating(const PlantSlot& p) { return p.status == PlantStatus::Vegetating; }
 
 // Ownership is read off the Options menu: a device not owned has every entry unavailable.
 bool humidifierNotOwned(const GameState& s) { return !s.main.menus.humidOn && !s.main.menus.humidOff; }
@@ -105,7 +104,7 @@ bool& offerFlag(GameState& s, const Offer& o) { return s.hidden.friends[static_c
 bool offerHolds(const GameState& s, const Offer& o) {
     if (s.hidden.friends[static_cast<size_t>(o.flag - 1)] || s.main.budget < o.price) return false;
     if (o.goods == Goods::Lamp)
-        return !ownsLamp(s, kOfferedLamp) && s.lighting.lamps[0].type.empty() && s.hidden.sex == "M";
+        return !ownsLamp(s, kOfferedLamp) && s.lighting.lamps[0].type.empty() && s.hidden.sex == Sex::Male;
     if (o.goods == Goods::Fan) {
         const auto& m = s.main.menus;
         return !m.fanFast && !m.fanNormal && !m.fanSlow;
@@ -119,7 +118,6 @@ void deliver(GameState& s, const Offer& o) {
         for (auto& row : s.lighting.lamps)
             if (row.type.empty()) {
                 row.type = kOfferedLamp;
-                row.available = true;
                 break;
             }
         break;
@@ -135,7 +133,6 @@ void deliver(GameState& s, const Offer& o) {
             if (row.strain.empty() || row.strain == o.strain) {
                 row.strain = o.strain;
                 row.quantity += o.seeds;
-                row.available = true;
                 break;
             }
         break;
@@ -167,7 +164,7 @@ void performAdviceEntry(Game& g, int e, int draw) {
     if (e >= 11 && e <= 20) {
         const int n = e <= 15 ? e - 10 : e - 15;
         const PlantSlot& p = s.slot(n);
-        const bool due = e <= 15 ? daysAtLeast(p, 7) && potIs(p, "3.5") : daysAtLeast(p, 15) && potIs(p, "5.0");
+        const bool due = e <= 15 ? daysAtLeast(p, 7) && p.potsize == PotSize::Inch3_5 : daysAtLeast(p, 15) && p.potsize == PotSize::Inch5_0;
         if (p.days.isSet() && due)
             show("It is recommended that you transplant your " + plantText(p, n) + " into a bigger pot/container.");
         return;
@@ -330,7 +327,7 @@ void friendsOffers(Game& g) {
 
 void basementStep(Game& g) {
     for (auto& p : g.s.slots)
-        if (!p.status.empty()) p.health -= 0.02;
+        if (p.status != PlantStatus::Empty) p.health -= 0.02;
 }
 
 } // namespace canopia

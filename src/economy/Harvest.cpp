@@ -122,8 +122,8 @@ void emptyHarvestedSlot(Game& g, int n) {
     if (!validSlot(n)) return;
     PlantSlot& p = g.s.slot(n);
     p.strain.clear();
-    setStatus(g, n, "");
-    p.potsize.clear();
+    setStatus(g, n, PlantStatus::Empty);
+    p.potsize = PotSize::None;
     // The lamp goes before the cycle, so the emptied cycle is handed to no plant sharing it.
     p.light.clear();
     p.L.unset();

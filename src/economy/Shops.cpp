@@ -55,7 +55,6 @@ const char* placeSeeds(GameState& s, const std::string& strain) {
         if (row.strain.empty() || row.strain == strain) {
             row.strain = strain;
             row.quantity += 10;
-            row.available = true;
             return nullptr;
         }
     }
@@ -73,16 +72,12 @@ const char* placePotItem(GameState& s, const std::string& entry) {
             if (!bag.type.empty()) continue;
             bag.type = p->stockName;
             bag.litres = 50;
-            bag.available = true;
-            bag.discardEnabled = true;
-            bag.contents = contentsWord(bag);
             return nullptr;
         }
         return "You have run out of storage space.";
     case PotItem::Pots: {
         auto& size = w.sizes[static_cast<size_t>(p->size - 1)];
         size.count += p->pack;
-        size.available = true;
         return nullptr;
     }
     case PotItem::Vermiculite: w.vermiculiteOwned = true; return nullptr;
@@ -96,7 +91,6 @@ const char* placeLamp(GameState& s, const std::string& lamp) {
     for (auto& row : s.lighting.lamps) {
         if (!row.type.empty()) continue;
         row.type = lamp;
-        row.available = true;
         return nullptr;
     }
     return "You have run out of storage space.";
@@ -105,22 +99,22 @@ const char* placeLamp(GameState& s, const std::string& lamp) {
 const char* placeEquipment(GameState& s, const std::string& entry) {
     auto& mn = s.main.menus;
     if (entry == "Humidifier") {
-        if (humidifierSetting(s) != "none") return "You already have this item.";
+        if (humidifierSetting(s) != HumidifierSetting::None) return "You already have this item.";
         mn.humidOn = false;          // it arrives switched on
         mn.humidOff = true;
         s.main.humidityUsable = true;
     } else if (entry == "Fan") {
-        if (fanSetting(s) != "none") return "You already have this item.";
+        if (fanSetting(s) != FanSetting::None) return "You already have this item.";
         mn.fanNormal = false;
         mn.fanFast = mn.fanSlow = mn.fanOff = true;
     } else if (entry == "Mini Heater") {
-        if (heaterSetting(s) != "none") return "You already have this item.";
+        if (heaterSetting(s) != HeaterSetting::None) return "You already have this item.";
         mn.heaterLow = false;
         mn.heaterHigh = mn.heaterOff = true;
     } else if (entry == "pH Tester") {
-        s.hidden.phtester = "yes";
+        s.hidden.phtester = YesNo::Yes;
         for (auto& slot : s.slots)
-            if (slot.status == "Planted" || slot.status == "Vegetating" || slot.status == "Flowering")
+            if (slot.status == PlantStatus::Planted || slot.status == PlantStatus::Vegetating || slot.status == PlantStatus::Flowering)
                 slot.phReading = formatNumber(slot.ph);
     }
     return nullptr;
@@ -281,7 +275,7 @@ void buy(Game& g, ShopId shop) {
     const int price = shownPrice(s, shop);
     const char* refusal = nullptr;
 
-    if (shop == ShopId::Equipment && entry && entry->text == "pH Tester" && s.hidden.phtester == "yes")
+    if (shop == ShopId::Equipment && entry && entry->text == "pH Tester" && s.hidden.phtester == YesNo::Yes)
         refusal = "You already have a pH tester.";
     else if (price == 0)
         refusal = "You haven't selected anything to buy!";

@@ -99,21 +99,21 @@ std::string whyNot(const GameState& s, Command c, int index) {
     case Command::SeedRow: {
         if (Why why = outOfRange(Position::SeedRow, index); !why.empty()) return why;
         if (Why why = windowShows(s, win::Seeds, "seed"); !why.empty()) return why;
-        if (!at(s.seeds).available) return "seed row " + std::to_string(index) + " cannot be chosen";
+        if (!at(s.seeds).available()) return "seed row " + std::to_string(index) + " cannot be chosen";
         return "";
     }
     case Command::PotWindow: return windowShows(s, win::Pots, "pot");
     case Command::CompostBag: {
         if (Why why = outOfRange(Position::CompostBag, index); !why.empty()) return why;
         if (Why why = windowShows(s, win::Pots, "pot"); !why.empty()) return why;
-        if (!at(s.pots.bags).available) return "compost bag " + std::to_string(index) + " cannot be chosen";
+        if (!at(s.pots.bags).available()) return "compost bag " + std::to_string(index) + " cannot be chosen";
         return "";
     }
     case Command::PotSize: {
         if (index < 1 || index > kPotSizes)
             return "pot size " + std::to_string(index) + " is out of range (1 to " + std::to_string(kPotSizes) + ")";
         if (Why why = windowShows(s, win::Pots, "pot"); !why.empty()) return why;
-        if (!at(s.pots.sizes).available)
+        if (!at(s.pots.sizes).available())
             return std::string("the ") + kPotSizeWords[index - 1] + " size cannot be chosen";
         return "";
     }
@@ -129,7 +129,7 @@ std::string whyNot(const GameState& s, Command c, int index) {
         if (Why why = outOfRange(Position::CompostBag, index); !why.empty()) return why;
         if (Why why = windowShows(s, win::Pots, "pot"); !why.empty()) return why;
         const CompostBag& bag = at(s.pots.bags);
-        if (!bag.discardEnabled || bag.type.empty())
+        if (!bag.discardEnabled() || bag.type.empty())
             return "the \"Discard\" button of compost bag " + std::to_string(index) + " is unusable";
         return "";
     }
@@ -138,7 +138,7 @@ std::string whyNot(const GameState& s, Command c, int index) {
         if (Why why = outOfRange(Position::LampRow, index); !why.empty()) return why;
         if (Why why = windowShows(s, win::Lighting, "lighting"); !why.empty()) return why;
         const LampRow& row = at(s.lighting.lamps);
-        if (!row.available || row.type.empty()) return "lamp row " + std::to_string(index) + " cannot be chosen";
+        if (!row.available() || row.type.empty()) return "lamp row " + std::to_string(index) + " cannot be chosen";
         return "";
     }
     case Command::Shop: {

@@ -13,17 +13,6 @@ namespace canopia {
 namespace {
 
 // An owned device has exactly one unavailable entry, its current setting.
-template <size_t N>
-std::string currentSetting(const std::array<bool, N>& available, const std::array<const char*, N>& names) {
-    int unavailable = 0, current = 0;
-    for (size_t i = 0; i < N; ++i)
-        if (!available[i]) {
-            ++unavailable;
-            current = static_cast<int>(i);
-        }
-    return unavailable == 1 ? names[static_cast<size_t>(current)] : "none";
-}
-
 enum Device { Humidifier, Fan, Heater };
 
 struct EntryInfo {
@@ -54,45 +43,27 @@ bool fanOwned(const GameState& s) {
 
 // Degrees (slider steps) the fan takes off and the heater adds.
 int fanCooling(const GameState& s) {
-    const std::string fan = fanSetting(s);
-    if (fan == "Fast") return 4;
-    if (fan == "Normal") return 3;
-    if (fan == "Slow") return 2;
+    const FanSetting fan = fanSetting(s);
+    if (fan == FanSetting::Fast) return 4;
+    if (fan == FanSetting::Normal) return 3;
+    if (fan == FanSetting::Slow) return 2;
     return 0;
 }
 
 int heaterWarmth(const GameState& s) {
-    const std::string heater = heaterSetting(s);
-    if (heater == "High") return 8;
-    if (heater == "Low") return 5;
+    const HeaterSetting heater = heaterSetting(s);
+    if (heater == HeaterSetting::High) return 8;
+    if (heater == HeaterSetting::Low) return 5;
     return 0;
 }
 
-bool growing(const PlantSlot& p) { return p.status == "Vegetating" || p.status == "Flowering"; }
+bool growing(const PlantSlot& p) { return p.status == PlantStatus::Vegetating || p.status == PlantStatus::Flowering; }
 
 // A lit slot has a usable light-distance slider: it has been given a lamp.
 bool lit(const PlantSlot& p) { return p.lightDistanceEditable; }
 
 } // namespace
 
-// The entry of the current setting is the one unavailable entry of an owned device's submenu;
-// a device whose entries are all unavailable is not owned.
-std::string humidifierSetting(const GameState& s) {
-    const auto& m = s.main.menus;
-    if (m.humidOff && !m.humidOn) return "On";
-    if (m.humidOn && !m.humidOff) return "Off";
-    return "none";
-}
-
-std::string fanSetting(const GameState& s) {
-    const auto& m = s.main.menus;
-    return currentSetting<4>({m.fanFast, m.fanNormal, m.fanSlow, m.fanOff}, {"Fast", "Normal", "Slow", "Off"});
-}
-
-std::string heaterSetting(const GameState& s) {
-    const auto& m = s.main.menus;
-    return currentSetting<3>({m.heaterHigh, m.heaterLow, m.heaterOff}, {"High", "Low", "Off"});
-}
 
 // ---- the Options menu and the humidity slider -------------------------------------------------
 

@@ -1,21 +1,12 @@
 #pragma once
 // Climate: the room's temperature and humidity, the fan, the heater and the humidifier, heat
 // stress and mould. Ownership and settings of the equipment are read off the Options menu
-// entries.
-
-#include <string>
+// entries, with the record (humidifierSetting, fanSetting, heaterSetting in state/GameState.h).
 
 #include "engine/Game.h"
 #include "state/GameState.h"
 
 namespace canopia {
-
-// "none", "On" or "Off".
-std::string humidifierSetting(const GameState& s);
-// "none", "Fast", "Normal", "Slow" or "Off".
-std::string fanSetting(const GameState& s);
-// "none", "High", "Low" or "Off".
-std::string heaterSetting(const GameState& s);
 
 // The entries of the Options menu, in the menu's order.
 enum class ClimateEntry { HumidifierOn, HumidifierOff, FanFast, FanNormal, FanSlow, FanOff, HeaterHigh, HeaterLow, HeaterOff };

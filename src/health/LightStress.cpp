@@ -41,13 +41,13 @@ const LampCosts* lampCosts(const PlantSlot& p) {
     return nullptr;
 }
 
-bool vegetating(const PlantSlot& p) { return p.status == "Vegetating"; }
-bool flowering(const PlantSlot& p) { return p.status == "Flowering"; }
+bool vegetating(const PlantSlot& p) { return p.status == PlantStatus::Vegetating; }
+bool flowering(const PlantSlot& p) { return p.status == PlantStatus::Flowering; }
 bool hasCycle(const PlantSlot& p) { return !p.cycle.empty(); }
 bool knownCycle(const PlantSlot& p) { return p.cycle == "12/12" || p.cycle == "18/6" || p.cycle == "24/0"; }
 
 // Two lamp rows compared as the game shows them: the placeholder equals only itself.
-bool sameRowText(const UnsetNum& a, const UnsetNum& b) {
+bool sameRowText(const UnsetInt& a, const UnsetInt& b) {
     return a.isSet() == b.isSet() && (!a.isSet() || a.value() == b.value());
 }
 

@@ -5,16 +5,16 @@
 
 namespace canopia::plant {
 
-inline bool isVegetating(const PlantSlot& p) { return p.status == "Vegetating"; }
-inline bool isFlowering(const PlantSlot& p) { return p.status == "Flowering"; }
+inline bool isVegetating(const PlantSlot& p) { return p.status == PlantStatus::Vegetating; }
+inline bool isFlowering(const PlantSlot& p) { return p.status == PlantStatus::Flowering; }
 inline bool isGrowing(const PlantSlot& p) { return isVegetating(p) || isFlowering(p); }
 // Potted and not yet harvested: the plants a watering reaches.
-inline bool isPotted(const PlantSlot& p) { return p.status == "Planted" || isGrowing(p); }
+inline bool isPotted(const PlantSlot& p) { return p.status == PlantStatus::Planted || isGrowing(p); }
 // Still a seed, or a seedling under the soil.
-inline bool isUnderground(const PlantSlot& p) { return p.status == "Germinating" || p.status == "Planted"; }
-inline bool inSmallPot(const PlantSlot& p) { return p.potsize == "3.5"; }
-inline bool inMediumPot(const PlantSlot& p) { return p.potsize == "5.0"; }
-inline bool hasStatus(const PlantSlot& p) { return !p.status.empty(); }
+inline bool isUnderground(const PlantSlot& p) { return p.status == PlantStatus::Germinating || p.status == PlantStatus::Planted; }
+inline bool inSmallPot(const PlantSlot& p) { return p.potsize == PotSize::Inch3_5; }
+inline bool inMediumPot(const PlantSlot& p) { return p.potsize == PotSize::Inch5_0; }
+inline bool hasStatus(const PlantSlot& p) { return p.status != PlantStatus::Empty; }
 
 // The rules read the day counter the way the tab shows it: "3" is day 3, "D" is no day at all.
 inline bool dayIs(const PlantSlot& p, double d) { return p.days.equals(d); }

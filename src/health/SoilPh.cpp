@@ -9,7 +9,7 @@ namespace {
 
 // The last sexing draw of the turn came out male. The soil's fluctuation rides on the same
 // draw, so acid plants suffer together.
-bool maleDraw(const GameState& s) { return s.hidden.sex == "M"; }
+bool maleDraw(const GameState& s) { return s.hidden.sex == Sex::Male; }
 
 // The first three days of the personal-use week are calm.
 bool calmDay(const GameState& s) { return s.hidden.count7 >= 1 && s.hidden.count7 <= 3; }

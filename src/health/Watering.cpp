@@ -12,19 +12,18 @@ namespace {
 
 // ---- the window's model -------------------------------------------------------------------
 
+// What each method gives the soil: millilitres, and the `W` it records.
 struct MethodInfo {
-    WateringMethod method;
-    const char* word;      // as the window's model keeps it
     double ml;
     int W;
 };
 
 constexpr std::array<MethodInfo, 5> kMethods{{
-    {WateringMethod::Unchosen, "", 0, 0},
-    {WateringMethod::Spray, "spray", 50, 1},
-    {WateringMethod::Watering, "watering", 200, 2},
-    {WateringMethod::Soak, "soak", 300, 3},
-    {WateringMethod::None, "none", 0, 0},
+    {0, 0},        // Unchosen
+    {50, 1},       // Spray
+    {200, 2},      // Watering
+    {300, 3},      // Soak
+    {0, 0},        // None
 }};
 
 const MethodInfo& info(WateringMethod m) { return kMethods[static_cast<size_t>(m)]; }
@@ -190,9 +189,7 @@ constexpr std::array<SlotLoss, kSlots> kLoss{{
 // ---- the window ---------------------------------------------------------------------------
 
 WateringMethod wateringMethod(const GameState& s) {
-    for (const auto& m : kMethods)
-        if (s.watering.method == m.word) return m.method;
-    return WateringMethod::Unchosen;
+    return s.watering.method;
 }
 
 int wateringSlider(const GameState& s, int slider) {
@@ -208,7 +205,7 @@ void wateringCancel(Game& g) { g.closeWindow(win::Watering); }
 
 void wateringChooseMethod(Game& g, WateringMethod m) {
     if (m == WateringMethod::Unchosen) return;
-    g.s.watering.method = info(m).word;
+    g.s.watering.method = m;
 }
 
 bool wateringSetSlider(Game& g, int slider, int position) {

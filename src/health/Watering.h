@@ -8,9 +8,6 @@
 
 namespace canopia {
 
-// The window's "Watering Method" options; Unchosen until the player clicks one.
-enum class WateringMethod { Unchosen, Spray, Watering, Soak, None };
-
 // What the window shows besides the record: its captions, in the order of its controls.
 namespace wateringText {
 inline constexpr const char* Title = "Watering and Nutrients";

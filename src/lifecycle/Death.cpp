@@ -6,8 +6,8 @@ void clearSlot(Game& g, int n) {
     if (n < 1 || n > kSlots) return;
     PlantSlot& p = g.s.slot(n);
     p.strain.clear();
-    p.status.clear();
-    p.potsize.clear();
+    p.status = PlantStatus::Empty;
+    p.potsize = PotSize::None;
     // The lamp goes before the cycle, so the emptied cycle has no plant to be shared with.
     p.light.clear();
     p.L.unset();
@@ -27,7 +27,7 @@ void clearSlot(Game& g, int n) {
     p.bar = 100;
     p.feeder = 100;
     p.ph = 5.5;
-    p.fem = "no";
+    p.fem = YesNo::No;
     p.sexed = 0;
     p.V = p.P = 0;
     p.H = p.temp = p.wd = 0;

@@ -19,7 +19,7 @@ void seedWindowBuy(Game& g) { openShop(g, ShopId::Seeds); }
 bool chooseSeedRow(Game& g, int row) {
     if (row < 1 || row > kSeedRows) return false;
     auto& rows = g.s.seeds;
-    if (!rows[static_cast<size_t>(row - 1)].available) return false;
+    if (!rows[static_cast<size_t>(row - 1)].available()) return false;
     for (int k = 0; k < kSeedRows; ++k) rows[static_cast<size_t>(k)].chosen = k == row - 1;
     return true;
 }
@@ -46,7 +46,7 @@ void germinate(Game& g) {
                 PlantSlot& p = s.slot(n);
                 if (!p.isFree()) continue;
                 p.strain = row.strain;
-                setStatus(g, n, "Germinating");
+                setStatus(g, n, PlantStatus::Germinating);
                 --row.quantity;
                 p.picture = p.strain;
                 p.bar = 100;
@@ -65,14 +65,14 @@ void germinate(Game& g) {
     feed::recordCurrent(s.feed);
     for (auto& p : s.slots) {
         if (!isFeminized(p.strain)) continue;
-        p.fem = "yes";
+        p.fem = YesNo::Yes;
         p.sexed = 1;
     }
 }
 
 void germinationNotices(Game& g) {
     GameState& s = g.s;
-    if (!s.main.germNoticePending || s.slot(1).status != "Germinating") return;
+    if (!s.main.germNoticePending || s.slot(1).status != PlantStatus::Germinating) return;
     const bool noCompost = s.pots.bags[0].type.empty();
     if (s.main.level == 1 && noCompost)
         feed::post(s.feed, "It has been 6 hours since you started germinating. Any that germinate will need to be placed in soil as soon as possible, to buy soil click on 'shopping' and then 'soil'.");
@@ -87,7 +87,7 @@ void germinationTimer(Game& g) {
     // Eight turns comes up twice as often as any other delay.
     static constexpr int kDelay[9] = {8, 15, 6, 7, 8, 9, 10, 11, 12};
     for (auto& p : g.s.slots) {
-        if (p.status != "Germinating" || p.dueTurn.isSet()) continue;
+        if (p.status != PlantStatus::Germinating || p.dueTurn.isSet()) continue;
         p.dueTurn = g.s.main.ref + kDelay[g.rng.below(9)];
     }
 }
@@ -96,7 +96,7 @@ void germinationOutcome(Game& g) {
     GameState& s = g.s;
     for (int n = 1; n <= kSlots; ++n) {
         PlantSlot& p = s.slot(n);
-        if (p.status != "Germinating" || !p.dueTurn.equals(s.main.ref)) continue;
+        if (p.status != PlantStatus::Germinating || !p.dueTurn.equals(s.main.ref)) continue;
         if (g.rng.below(10) == 9) {
             const std::string text = "A " + p.strain + " seed has failed to germinate.";
             g.box(text);
@@ -110,7 +110,7 @@ void germinationOutcome(Game& g) {
         p.selected = true;
         p.selectable = true;
         s.main.buttons.Pots = true;
-        setStatus(g, n, "Germinated");
+        setStatus(g, n, PlantStatus::Germinated);
         p.dueTurn = s.main.ref + 6;
     }
 }
@@ -119,7 +119,7 @@ void plantingDeadline(Game& g) {
     GameState& s = g.s;
     for (int n = 1; n <= kSlots; ++n) {
         const PlantSlot& p = s.slot(n);
-        if (p.status != "Germinated" || !p.dueTurn.equals(s.main.ref)) continue;
+        if (p.status != PlantStatus::Germinated || !p.dueTurn.equals(s.main.ref)) continue;
         const std::string text = "Your germinated " + p.strain + " seed was not placed in soil early enough and is now dead.";
         g.box(text);
         feed::post(s.feed, text);

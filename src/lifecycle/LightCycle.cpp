@@ -10,13 +10,11 @@ namespace {
 bool validSlot(int n) { return n >= 1 && n <= kSlots; }
 
 // The words of the game, compared in one place each.
-constexpr const char* kVegetating = "Vegetating";
-constexpr const char* kFlowering = "Flowering";
 constexpr const char* kCycle24 = "24/0";
 constexpr const char* kCycle18 = "18/6";
 constexpr const char* kCycle12 = "12/12";
 
-bool isVegetating(const PlantSlot& p) { return p.status == kVegetating; }
+bool isVegetating(const PlantSlot& p) { return p.status == PlantStatus::Vegetating; }
 bool isKnownCycle(const std::string& c) { return c == kCycle24 || c == kCycle18 || c == kCycle12; }
 
 } // namespace
@@ -36,11 +34,11 @@ void lightCycleChanged(Game& g, int n) {
 
     if (p.cycle == kCycle12) {
         // A small pot cannot carry a flowering plant.
-        if (p.potsize == "3.5") p.health -= 60;
-        else if (p.potsize == "5.0") p.health -= 40;
-        else if (p.potsize == "1 Gallon") p.health -= 30;
+        if (p.potsize == PotSize::Inch3_5) p.health -= 60;
+        else if (p.potsize == PotSize::Inch5_0) p.health -= 40;
+        else if (p.potsize == PotSize::Gallon1) p.health -= 30;
 
-        setStatus(g, n, kFlowering);
+        setStatus(g, n, PlantStatus::Flowering);
         p.cycleEditable = false;
         if (p.days.value() <= 14) p.health -= n == 1 ? 10 : 15;
         feed::post(s.feed, "Your plant has been switched to 12/12, it's status will now be set to 'Flowering' however this is only judged by the light cycle, it may take a short while before the plant actually flowers.");
@@ -59,12 +57,12 @@ void lightCycleChanged(Game& g, int n) {
     }
 }
 
-void setStatus(Game& g, int n, const std::string& status) {
+void setStatus(Game& g, int n, PlantStatus status) {
     if (!validSlot(n)) return;
     auto& p = g.s.slot(n);
     if (p.status == status) return;
     p.status = status;
-    if (status == kFlowering) {
+    if (status == PlantStatus::Flowering) {
         p.cycleEditable = false;
         g.s.main.buttons.Harvest = true;
     }
@@ -109,16 +107,16 @@ void sexing(Game& g) {
     for (int n = 1; n <= kSlots; ++n) {
         // Every slot draws in every turn, whatever it holds.
         int d = g.rng.below(10);
-        g.s.hidden.sex = d <= 5 ? "F" : "M";
+        g.s.hidden.sex = d <= 5 ? Sex::Female : Sex::Male;
         PlantSlot& p = g.s.slot(n);
-        if (p.days.equals(femaleTestDay(n)) && g.s.hidden.sex == "F" && p.sexed == 0) {
+        if (p.days.equals(femaleTestDay(n)) && g.s.hidden.sex == Sex::Female && p.sexed == 0) {
             p.sexed = 1;
             g.box("Your " + p.strain + " is a female.");
             feed::post(g.s.feed, " " + p.strain + " (plant" + std::to_string(n) +
                           ") has been sexed and is a female, you can continue to grow this plant onto flowering.");
-            p.fem = "yes";
+            p.fem = YesNo::Yes;
         }
-        if (p.fem == "no" && p.days.equals(kMaleRemovalDay)) {
+        if (p.fem == YesNo::No && p.days.equals(kMaleRemovalDay)) {
             g.box("Your " + p.strain + " is a male, it will now be removed.");
             clearSlot(g, n);
         }

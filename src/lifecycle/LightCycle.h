@@ -14,7 +14,7 @@ void setCycle(Game& g, int n, const std::string& cycle);
 void lightCycleChanged(Game& g, int n);
 
 // Writes slot n's status; a new value runs the status change handling.
-void setStatus(Game& g, int n, const std::string& status);
+void setStatus(Game& g, int n, PlantStatus status);
 
 // The player replaces the text of plant n's cycle box (one edit). False, changing nothing,
 // when the box is unusable or n is out of range. Any text is taken: a wrong one is refused by

@@ -43,7 +43,7 @@ bool chooseLampRow(Game& g, int row) {
     if (row < 1 || row > kLampRows) return false;
     auto& lamps = g.s.lighting.lamps;
     const auto& chosen = lamps[static_cast<size_t>(row - 1)];
-    if (!chosen.available || chosen.type.empty()) return false;
+    if (!chosen.available()) return false;
     for (int k = 0; k < kLampRows; ++k) lamps[static_cast<size_t>(k)].chosen = k == row - 1;
     return true;
 }
@@ -58,7 +58,7 @@ void lightingOk(Game& g) {
     for (const auto& p : s.slots) {
         if (!p.selected) continue;
         anySelected = true;
-        if (!notSprouted && p.status == "Planted") notSprouted = &p;
+        if (!notSprouted && p.status == PlantStatus::Planted) notSprouted = &p;
     }
 
     if (row == 0 || s.lighting.lamps[static_cast<size_t>(row - 1)].type.empty()) {
@@ -70,7 +70,7 @@ void lightingOk(Game& g) {
     } else {
         for (int n = 1; n <= kSlots; ++n) {
             PlantSlot& p = s.slot(n);
-            if (!p.selected || (p.status != "Vegetating" && p.status != "Flowering")) continue;
+            if (!p.selected || (p.status != PlantStatus::Vegetating && p.status != PlantStatus::Flowering)) continue;
             assignLamp(g, n, row);
             std::string text = "A light has been assigned to your " + p.strain +
                 ". Please note you will need to adjust the distance from the plant (Inches from light).";
@@ -79,7 +79,7 @@ void lightingOk(Game& g) {
             p.cycleEditable = true;
         }
         for (auto& p : s.slots)
-            if (p.selected && p.status != "Planted") p.lightDistanceEditable = true;
+            if (p.selected && p.status != PlantStatus::Planted) p.lightDistanceEditable = true;
         g.closeWindow(win::Lighting);
     }
     applyCycleLocks(s);
@@ -89,20 +89,20 @@ void sprouting(Game& g) {
     GameState& s = g.s;
     for (int n = 1; n <= kSlots; ++n) {
         PlantSlot& p = s.slot(n);
-        if (p.status != "Planted" || !p.dueTurn.equals(s.main.ref)) continue;
+        if (p.status != PlantStatus::Planted || !p.dueTurn.equals(s.main.ref)) continue;
         if (p.light.empty())
             g.box("A planted " + p.strain + " seed has grown above the soil. You " +
                   (n == 1 ? "now need to" : "can now") + " assign this plant a light.");
         if (s.main.timeStep != TimeStep::Day) g.openByGame(win::Lighting);
         feed::post(s.feed, "A planted " + p.strain + " seed has grown above the soil.");
         p.selected = true;
-        setStatus(g, n, "Vegetating");
+        setStatus(g, n, PlantStatus::Vegetating);
     }
 }
 
 void vegetatingWithoutCycle(Game& g) {
     for (auto& p : g.s.slots) {
-        if (p.status != "Vegetating" || !p.cycle.empty()) continue;
+        if (p.status != PlantStatus::Vegetating || !p.cycle.empty()) continue;
         p.health -= 1;
         p.height += 0.1;   // the seedling stretches for light
     }

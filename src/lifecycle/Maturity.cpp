@@ -4,7 +4,7 @@
 namespace canopia {
 
 namespace {
-bool isFlowering(const PlantSlot& p) { return p.status == "Flowering"; }
+bool isFlowering(const PlantSlot& p) { return p.status == PlantStatus::Flowering; }
 }
 
 int ripeningHundredths(int r) {

@@ -10,27 +10,23 @@ namespace canopia {
 
 namespace {
 
-struct PotSize {
-    const char* word;
+// What potting needs of each size, in the window's order.
+struct SizeRule {
     double litresUsed;
     double litresNeeded;   // the bag must hold more than this; 3.5 inch pots are not checked
     const char* notEnoughPots;
     const char* notEnoughSoil;
 };
 
-constexpr std::array<PotSize, kPotSizes> kSizes{{
-    {"3.5", 1, -1, "You don't have enough 3.5 inch pots to cater for the amount of plants you have selected from the main form.", nullptr},
-    {"5.0", 5, 4, "You don't have enough 5 inch pots to cater for the amount of plants you have selected from the main form.", "There isn't enough soil left in this bag to fill a 5 inch pot!"},
-    {"1 Gallon", 15, 14, "You don't have enough 1 gallon containers to cater for the amount of plants you have selected from the main form.", "There isn't enough soil left in this bag to fill a 1 gallon container!"},
-    {"3 Gallon", 49, 48, "You don't have enough 3 gallon containers to cater for the amount of plants you have selected from the main form.", "There isn't enough soil left in this bag to fill a 3 gallon container!"},
+constexpr std::array<SizeRule, kPotSizes> kSizes{{
+    {1, -1, "You don't have enough 3.5 inch pots to cater for the amount of plants you have selected from the main form.", nullptr},
+    {5, 4, "You don't have enough 5 inch pots to cater for the amount of plants you have selected from the main form.", "There isn't enough soil left in this bag to fill a 5 inch pot!"},
+    {15, 14, "You don't have enough 1 gallon containers to cater for the amount of plants you have selected from the main form.", "There isn't enough soil left in this bag to fill a 1 gallon container!"},
+    {49, 48, "You don't have enough 3 gallon containers to cater for the amount of plants you have selected from the main form.", "There isn't enough soil left in this bag to fill a 3 gallon container!"},
 }};
 
-// The index 0..3 of a size word, -1 for none.
-int sizeIndex(const std::string& word) {
-    for (int i = 0; i < kPotSizes; ++i)
-        if (word == kSizes[static_cast<size_t>(i)].word) return i;
-    return -1;
-}
+// The index 0..3 of a size, -1 for none.
+int sizeIndex(PotSize size) { return optionOf(size) - 1; }
 
 CompostBag* chosenBag(PotWindow& w) {
     for (auto& bag : w.bags)
@@ -39,14 +35,14 @@ CompostBag* chosenBag(PotWindow& w) {
 }
 
 bool takesAPot(const PlantSlot& p) {
-    return p.selected && (p.status == "Germinated" || p.status == "Vegetating");
+    return p.selected && (p.status == PlantStatus::Germinated || p.status == PlantStatus::Vegetating);
 }
 
 // Whether the chosen bag can fill the pots of this press. The first pot needs what the size
 // needs. Later pots take from what the earlier ones left: a bag down to a litre or less is
 // given away rather than used, but a bag with more than that and too little for the pot would
 // be drawn below empty, so the press is refused instead.
-bool bagCanFill(const CompostBag& bag, const PotSize& size, int pots) {
+bool bagCanFill(const CompostBag& bag, const SizeRule& size, int pots) {
     // A 3.5 inch pot takes one litre and a bag under two is given away: it never runs short.
     if (!size.notEnoughSoil) return true;
     double litres = bag.litres;
@@ -59,19 +55,20 @@ bool bagCanFill(const CompostBag& bag, const PotSize& size, int pots) {
     return true;
 }
 
-void useAPotAndCompost(Game& g, const PotSize& size) {
+void useAPotAndCompost(Game& g, PotSize chosen) {
     PotWindow& w = g.s.pots;
-    auto& option = w.sizes[static_cast<size_t>(sizeIndex(size.word))];
+    const SizeRule& size = kSizes[static_cast<size_t>(sizeIndex(chosen))];
+    auto& option = w.sizes[static_cast<size_t>(sizeIndex(chosen))];
     --option.count;
     for (auto& s : w.sizes)
-        if (s.count <= 0) s.chosen = s.available = false;
+        if (s.count <= 0) s.chosen = false;
     // A bag down to its last litre is emptied before the compost is taken: that litre goes
     // with the next pot.
     for (auto& bag : w.bags) {
         if (bag.litres > 1) continue;
         bag.type.clear();
         bag.litres = 0;
-        bag.chosen = bag.available = bag.discardEnabled = false;
+        bag.chosen = false;
     }
     if (CompostBag* bag = chosenBag(w)) bag->litres -= size.litresUsed;
     g.s.main.buttons.Water = true;
@@ -85,7 +82,7 @@ void phFromCompost(GameState& s, PlantSlot& p, const std::string& compost) {
         p.ph = 5.7;
     else if (compost == "Container Compost")
         p.ph = 5.0;
-    if (s.hidden.phtester == "yes") p.phReading = formatNumber(p.ph);
+    if (s.hidden.phtester == YesNo::Yes) p.phReading = formatNumber(p.ph);
 }
 
 // Checks 1 to 4 and 10 leave the history alone; the others end with the current message
@@ -111,14 +108,14 @@ Outcome potOkChecks(Game& g, int& delay) {
         return Outcome::RefusedQuietly;
     }
     for (const auto& p : s.slots) {
-        if (p.selected && p.potsize == "3 Gallon") {
+        if (p.selected && p.potsize == PotSize::Gallon3) {
             g.box("Your " + p.strain + " has been selected and it is already in a 3 gallon container, you can't transplant into the area the same size or smaller.");
             return Outcome::RefusedQuietly;
         }
     }
     for (const auto& p : s.slots) {
         if (!p.selected) continue;
-        if ((p.potsize == "1 Gallon" && size != 3) || (p.potsize == "5.0" && size == 0)) {
+        if ((p.potsize == PotSize::Gallon1 && size != 3) || (p.potsize == PotSize::Inch5_0 && size == 0)) {
             g.box("You can't transplant into a smaller area.");
             return Outcome::RefusedQuietly;
         }
@@ -151,7 +148,7 @@ Outcome potOkChecks(Game& g, int& delay) {
         if (w.addPerlite) ++p.P;
     }
     for (const auto& p : s.slots) {
-        if (p.selected && p.status == "Flowering") {
+        if (p.selected && p.status == PlantStatus::Flowering) {
             g.box("You cannot transplant during flowering.");
             return Outcome::RefusedQuietly;
         }
@@ -161,32 +158,9 @@ Outcome potOkChecks(Game& g, int& delay) {
 
 } // namespace
 
-const char* potSizeWord(int size) {
-    if (size < 1 || size > kPotSizes) return "";
-    return kSizes[static_cast<size_t>(size - 1)].word;
-}
+void openPotWindow(Game& g) { g.openWindow(win::Pots); }
 
-std::string contentsWord(const CompostBag& bag) {
-    if (bag.type.empty()) return "N/A";
-    if (bag.litres >= 40) return "Full";
-    if (bag.litres > 16) return "Plenty Left";
-    if (bag.litres > 0) return "Nearly Empty";
-    return "N/A";
-}
-
-void refreshContents(Game& g) {
-    for (auto& bag : g.s.pots.bags) bag.contents = contentsWord(bag);
-}
-
-void openPotWindow(Game& g) {
-    refreshContents(g);
-    g.openWindow(win::Pots);
-}
-
-void openPotWindowByGame(Game& g) {
-    refreshContents(g);
-    g.openByGame(win::Pots);
-}
+void openPotWindowByGame(Game& g) { g.openByGame(win::Pots); }
 
 void closePotWindow(Game& g) { g.closeWindow(win::Pots); }
 
@@ -195,7 +169,7 @@ void potWindowBuy(Game& g) { openShop(g, ShopId::Compost); }
 bool potChooseBag(Game& g, int bag) {
     if (bag < 1 || bag > kCompostBags) return false;
     auto& bags = g.s.pots.bags;
-    if (!bags[static_cast<size_t>(bag - 1)].available) return false;
+    if (!bags[static_cast<size_t>(bag - 1)].available()) return false;
     for (int k = 0; k < kCompostBags; ++k) bags[static_cast<size_t>(k)].chosen = k == bag - 1;
     g.s.pots.chosenCompost = bags[static_cast<size_t>(bag - 1)].type;
     return true;
@@ -204,9 +178,9 @@ bool potChooseBag(Game& g, int bag) {
 bool potChooseSize(Game& g, int size) {
     if (size < 1 || size > kPotSizes) return false;
     auto& sizes = g.s.pots.sizes;
-    if (!sizes[static_cast<size_t>(size - 1)].available) return false;
+    if (!sizes[static_cast<size_t>(size - 1)].available()) return false;
     for (int k = 0; k < kPotSizes; ++k) sizes[static_cast<size_t>(k)].chosen = k == size - 1;
-    g.s.pots.chosenSize = potSizeWord(size);
+    g.s.pots.chosenSize = potSizeOption(size);
     return true;
 }
 
@@ -227,53 +201,52 @@ void potOk(Game& g) {
     int delay = 0;
     const Outcome outcome = potOkChecks(g, delay);
     if (outcome == Outcome::Done) {
-        const PotSize& size = kSizes[static_cast<size_t>(sizeIndex(s.pots.chosenSize))];
+        const PotSize size = s.pots.chosenSize;
+        const std::string sizeWord(wordOf(size));
         const std::string compost = s.pots.chosenCompost;
         for (int n = 1; n <= kSlots; ++n) {
             PlantSlot& p = s.slot(n);
-            if (!p.selected || p.status != "Germinated") continue;
+            if (!p.selected || p.status != PlantStatus::Germinated) continue;
             useAPotAndCompost(g, size);
-            p.potsize = size.word;
-            setStatus(g, n, "Planted");
+            p.potsize = size;
+            setStatus(g, n, PlantStatus::Planted);
             p.watered = Hours::never();
             p.nutrients = Hours::never();
             p.dueTurn = s.main.ref + delay;
             p.soil = compost;
             p.days = 0;
-            feed::post(s.feed, "Your " + p.strain + " plant has been placed in a " + size.word + " pot in " + compost + ".");
+            feed::post(s.feed, "Your " + p.strain + " plant has been placed in a " + sizeWord + " pot in " + compost + ".");
             phFromCompost(s, p, compost);
         }
         for (int n = 1; n <= kSlots; ++n) {
             PlantSlot& p = s.slot(n);
-            if (!p.selected || p.status != "Vegetating") continue;
+            if (!p.selected || p.status != PlantStatus::Vegetating) continue;
             useAPotAndCompost(g, size);
-            p.potsize = size.word;
+            p.potsize = size;
             p.soil = compost;
-            feed::post(s.feed, "Your " + p.strain + " plant has been transplanted to a " + size.word + " pot in " + compost + ".");
+            feed::post(s.feed, "Your " + p.strain + " plant has been transplanted to a " + sizeWord + " pot in " + compost + ".");
             phFromCompost(s, p, compost);
             p.health -= 2;
         }
         g.closeWindow(win::Pots);
     }
     if (outcome != Outcome::RefusedQuietly) feed::recordCurrent(s.feed);
-    refreshContents(g);
 }
 
 bool discardBag(Game& g, int bag) {
     if (bag < 1 || bag > kCompostBags) return false;
     CompostBag& b = g.s.pots.bags[static_cast<size_t>(bag - 1)];
-    if (!b.discardEnabled || b.type.empty()) return false;
+    if (!b.discardEnabled()) return false;
     feed::post(g.s.feed, "The remainder of your " + b.type + " compost has been discarded to make room for a new bag.");
     b.type.clear();
-    b.chosen = b.available = b.discardEnabled = false;
-    b.contents = "N/A";
+    b.chosen = false;
     b.litres = 0;
     return true;
 }
 
 void soilAdditives(Game& g) {
     for (auto& p : g.s.slots) {
-        if (p.status != "Vegetating" && p.status != "Flowering") continue;
+        if (p.status != PlantStatus::Vegetating && p.status != PlantStatus::Flowering) continue;
         if (p.V == 0) p.health -= 0.02;
         if (p.P == 0) p.health -= 0.02;
     }
@@ -281,9 +254,9 @@ void soilAdditives(Game& g) {
 
 void potBoundStunting(Game& g) {
     for (auto& p : g.s.slots) {
-        if (p.potsize == "3.5" && p.height >= 10) p.height -= 0.1;
-        else if (p.potsize == "5.0" && p.height >= 20) p.height -= 0.06;
-        else if (p.potsize == "1 Gallon" && p.height >= 30) p.height -= 0.04;
+        if (p.potsize == PotSize::Inch3_5 && p.height >= 10) p.height -= 0.1;
+        else if (p.potsize == PotSize::Inch5_0 && p.height >= 20) p.height -= 0.06;
+        else if (p.potsize == PotSize::Gallon1 && p.height >= 30) p.height -= 0.04;
     }
 }
 

@@ -7,17 +7,9 @@
 
 namespace canopia {
 
-// Size words written to a plant, in the window's order: 3.5 inch, 5.0 inch, 1 gallon, 3 gallon.
-const char* potSizeWord(int size);     // size 1..4
-
-// The "Contents" word of a bag: "Full", "Plenty Left", "Nearly Empty" or "N/A".
-std::string contentsWord(const CompostBag& bag);
-
 void openPotWindow(Game& g);           // main window "Pots"
 // The game opens the pot window by itself when a seed germinates during a six-hour press.
 void openPotWindowByGame(Game& g);
-// Every bag's "Contents" word is written afresh from its litres.
-void refreshContents(Game& g);
 void closePotWindow(Game& g);          // "Cancel"
 void potWindowBuy(Game& g);            // "Buy Compost/Pots": opens the compost and pots shop
 // Clicking compost bag option `bag` (1..5) / size option `size` (1..4). False when unusable.

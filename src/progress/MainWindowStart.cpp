@@ -1,6 +1,8 @@
 #include "progress/MainWindowStart.h"
 
 #include "engine/Windows.h"
+#include "state/Fields.h"
+
 #include "lifecycle/LightCycle.h"
 
 namespace canopia {
@@ -17,9 +19,7 @@ void mainWindowStartup(Game& g) {
 }
 
 void recreateMainWindow(Game& g) {
-    g.s.main = MainWindow{};
-    for (auto& slot : g.s.slots) static_cast<PlantTab&>(slot) = PlantTab{};
-    g.s.feed.feedback = MessageFeed{}.feedback;
+    resetGroup(g.s, ResetGroup::MainWindow);
     ++g.s.mainWindowMade;
     mainWindowStartup(g);
 }

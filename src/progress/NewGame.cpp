@@ -5,6 +5,7 @@
 #include "economy/Cash.h"
 #include "progress/MainWindowStart.h"
 #include "engine/Windows.h"
+#include "state/Fields.h"
 
 namespace canopia {
 
@@ -23,34 +24,27 @@ void closeWindows(Game& g, std::initializer_list<const char*> names) {
     for (const char* name : names) g.closeWindow(name);
 }
 
-// The groups New Game returns to their initial values before any choice is made.
+// The groups New Game returns to their initial values before any choice is made; it makes
+// the main window afresh besides.
+constexpr ResetGroup kNewGameCommandGroups[] = {
+    ResetGroup::LevelWindow, ResetGroup::SeedStock, ResetGroup::History, ResetGroup::ShopWindows,
+    ResetGroup::PotStock,    ResetGroup::Lights,    ResetGroup::Watering};
+
+// The game's own records, which the settings OK returns to their initial values besides.
+constexpr ResetGroup kSettingsOkGroups[] = {
+    ResetGroup::PlantStats, ResetGroup::Hidden, ResetGroup::Progress, ResetGroup::Harvest,
+    ResetGroup::Cheat,      ResetGroup::Market, ResetGroup::GameOver};
+
 void resetForNewGameCommand(Game& g) {
-    GameState& s = g.s;
     closeWindows(g, {win::Level, win::Seeds, win::SeedShop, win::CompostShop, win::LightShop,
                      win::EquipmentShop, win::Pots, win::Lighting, win::Watering});
-    s.levelWindow = LevelWindow{};
-    s.seeds = {};
-    s.feed.history.clear();
-    for (auto& shop : s.shops) shop = ShopWindow{};
-    s.pots = PotWindow{};
-    s.lighting = LightingWindow{};
-    s.watering = WateringWindow{};
-    for (auto& slot : s.slots) slot.moisture = 0;
+    for (ResetGroup group : kNewGameCommandGroups) resetGroup(g.s, group);
 }
 
-// The groups the settings OK returns to their initial values: those of the New Game command
-// and the game's own records besides.
 void resetForNewGame(Game& g) {
-    GameState& s = g.s;
     resetForNewGameCommand(g);
     closeWindows(g, {win::Harvesting, win::Cheat, win::Market});
-    for (auto& slot : s.slots) static_cast<PlantStats&>(slot) = PlantStats{};
-    s.hidden = HiddenGlobals{};
-    s.progress = Progress{};
-    s.harvest = HarvestWindow{};
-    s.cheat = CheatWindow{};
-    s.market = MarketWindow{};
-    s.gameOver = false;
+    for (ResetGroup group : kSettingsOkGroups) resetGroup(g.s, group);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "state/MessageFeed.h"
 #include "state/Values.h"
+#include "state/Words.h"
 
 namespace canopia {
 
@@ -25,19 +26,19 @@ inline constexpr int kTitles = 10;
 // What the plant tab of the main window shows; reset with the main window.
 struct PlantTab {
     std::string strain;                  // empty: the slot is free
-    std::string status;                  // "", "Germinating", "Germinated", "Planted", "Vegetating", "Flowering"
+    PlantStatus status = PlantStatus::Empty;
     std::string cycle;                   // as typed: "24/0", "18/6", "12/12", "" or anything else
     bool cycleEditable = false;
     std::string light;                   // lamp name, "" when none
     Hours watered;
     Hours nutrients;
     double height = 0;                   // cm
-    std::string potsize;                 // "", "3.5", "5.0", "1 Gallon", "3 Gallon"
+    PotSize potsize = PotSize::None;
     std::string phReading;               // the tab's "Soil pH", only with a pH tester
     double percent = 0;                  // flowering "Percent Complete"
     double ounces = 0;                   // "Plant Yield"
-    UnsetNum days{"D"};
-    UnsetNum dueTurn{"G"};               // the ref at which the next timed event falls
+    UnsetInt days{"D"};
+    UnsetInt dueTurn{"G"};               // the ref at which the next timed event falls
     bool selected = false;
     bool selectable = false;
     int lightDistance = 0;               // slider 0..25
@@ -50,14 +51,14 @@ struct PlantTab {
 struct PlantStats {
     double health = 100;
     int sexed = 0;
-    std::string fem = "no";
+    YesNo fem = YesNo::No;
     double ph = 6;
     std::optional<std::string> soil;     // unset: "soil"
     int V = 0;
     int P = 0;
-    UnsetNum L{"L"};
-    UnsetNum LD{"LD"};
-    UnsetNum W{"W"};
+    UnsetInt L{"L"};                     // row of the owned lamp, 1..5
+    UnsetInt LD{"LD"};                   // turns spent with the lamp too close
+    UnsetInt W{"W"};                     // last watering method, 1..3
     double wd = 0;
     double temp = 0;
     double H = 0;
@@ -80,32 +81,42 @@ struct PlantSlot : PlantTab, PlantStats {
 
 // ---- stocks ---------------------------------------------------------------------------------
 
+// Whether a stock's option can be clicked follows from what it holds, whoever wrote it, so it
+// is derived rather than stored.
+
 struct SeedRow {
     std::string strain;                  // empty: free row
     int quantity = 0;
     bool chosen = false;                 // the row's select option
-    bool available = false;
+    bool available() const { return !strain.empty(); }
 };
 
 struct CompostBag {
     std::string type;                    // compost name; empty: no bag
     double litres = 0;
     bool chosen = false;                 // the bag's select option in the pot window
-    bool available = false;
-    std::string contents = "N/A";        // the "Contents" word as last refreshed
-    bool discardEnabled = false;
+    bool available() const { return !type.empty(); }
+    bool discardEnabled() const { return !type.empty(); }
+    // The "Contents" word.
+    BagContents contents() const {
+        if (type.empty()) return BagContents::NotApplicable;
+        if (litres >= 40) return BagContents::Full;
+        if (litres > 16) return BagContents::PlentyLeft;
+        if (litres > 0) return BagContents::NearlyEmpty;
+        return BagContents::NotApplicable;
+    }
 };
 
 struct PotSizeOption {
     int count = 0;                       // pot1..pot4
     bool chosen = false;
-    bool available = false;
+    bool available() const { return count > 0; }
 };
 
 struct LampRow {
     std::string type;                    // lamp name; empty: free row
     bool chosen = false;
-    bool available = false;
+    bool available() const { return !type.empty(); }
 };
 
 // The pot window: stocks and the choice that persists between openings.
@@ -117,7 +128,7 @@ struct PotWindow {
     bool addVermiculite = false;
     bool addPerlite = false;
     std::string chosenCompost;           // compost name last chosen
-    std::string chosenSize;              // size word last chosen
+    PotSize chosenSize = PotSize::None;  // size last chosen
     double selectcount = 0;
     bool option10Enabled = false;        // an option the window never shows; kept for the file
 };
@@ -155,8 +166,8 @@ struct ClimateMenus {
 };
 
 struct MainWindow {
-    std::string time = "00";
-    std::string Text1 = "00";
+    int time = 0;                        // the hour; shown as two digits ("06")
+    int Text1 = 0;                       // the minutes beside it; shown as two digits
     int ref = 0;
     int dayref = 0;
     TimeStep timeStep = TimeStep::None;
@@ -178,7 +189,7 @@ struct MainWindow {
 // ---- watering, harvest, market --------------------------------------------------------------
 
 struct WateringWindow {
-    std::string method;                  // "", "spray", "watering", "soak", "none"
+    WateringMethod method = WateringMethod::Unchosen;
     int A = 0, B = 0, C = 0, D = 0;
 };
 
@@ -224,8 +235,8 @@ struct Progress {
 // ---- hidden statistics window ---------------------------------------------------------------
 
 struct HiddenGlobals {
-    std::string sex;                     // "", "M", "F"
-    std::string phtester = "no";
+    Sex sex = Sex::Unknown;
+    YesNo phtester = YesNo::No;
     int count7 = 0;
     double gameover = 0;
     double risk = 0;
@@ -281,6 +292,11 @@ struct GameState {
 
     bool isOpen(const std::string& window) const;
 };
+
+// Climate equipment is owned and set by which of its Options menu entries are usable.
+HumidifierSetting humidifierSetting(const GameState& s);
+FanSetting fanSetting(const GameState& s);
+HeaterSetting heaterSetting(const GameState& s);
 
 // Keys of the strains-grown record, in its order, and the strain name that sets each.
 struct StrainGrownKey { const char* key; const char* harvestedName; bool visible; };

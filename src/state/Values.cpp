@@ -9,10 +9,6 @@
 
 namespace canopia {
 
-std::string UnsetNum::text() const {
-    return value_ ? formatNumber(*value_) : std::string(word_);
-}
-
 std::string Hours::text() const {
     switch (kind) {
     case Kind::Empty: return "";

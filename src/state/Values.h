@@ -7,35 +7,47 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace canopia {
 
+std::string formatNumber(double v);
+
 // A number that may still be unset. Unset counts as 0 in arithmetic and is shown as the
 // placeholder word the field was declared with.
-class UnsetNum {
+template <class T>
+class Unset {
 public:
-    constexpr explicit UnsetNum(const char* word) : word_(word) {}
+    constexpr explicit Unset(const char* word) : word_(word) {}
 
     bool isSet() const { return value_.has_value(); }
-    double value() const { return value_.value_or(0.0); }
+    T value() const { return value_.value_or(T{}); }
     const char* word() const { return word_; }
-    void set(double v) { value_ = v; }
+    void set(T v) { value_ = v; }
     void unset() { value_.reset(); }
 
-    UnsetNum& operator=(double v) { value_ = v; return *this; }
+    Unset& operator=(T v) { value_ = v; return *this; }
     // Copies keep this field's own placeholder word.
-    UnsetNum& operator=(const UnsetNum& o) { value_ = o.value_; return *this; }
-    UnsetNum(const UnsetNum&) = default;
+    Unset& operator=(const Unset& o) { value_ = o.value_; return *this; }
+    Unset(const Unset&) = default;
 
     // An unset value never equals a number, even 0: "G" is never the turn a timer falls on.
-    bool equals(double v) const { return value_.has_value() && *value_ == v; }
+    bool equals(T v) const { return value_.has_value() && *value_ == v; }
 
-    std::string text() const;
+    std::string text() const {
+        if (!value_) return word_;
+        if constexpr (std::is_integral_v<T>) return std::to_string(*value_);
+        else return formatNumber(*value_);
+    }
 
 private:
     const char* word_;
-    std::optional<double> value_;
+    std::optional<T> value_;
 };
+
+// Turn numbers, day counts, rows and counters.
+using UnsetInt = Unset<int>;
+using UnsetNum = Unset<double>;
 
 // Hours since water or nutrients were last added: empty, "never" (potted, not yet given any)
 // or a number of hours.

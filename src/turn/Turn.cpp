@@ -50,22 +50,17 @@ void closeShopWindows(Game& g) {
 // Minute by minute, so the player sees the clock run; minute 59 itself is never shown.
 void advanceClock(Game& g) {
     auto& m = g.s.main;
-    int hour = static_cast<int>(numberValue(m.time));
-    int minute = static_cast<int>(numberValue(m.Text1));
-    int target = hour + 6;
-    if (hour == 24 || hour == 0) {
-        hour = 0;
+    int target = m.time + 6;
+    if (m.time == 24 || m.time == 0) {
+        m.time = 0;
         target = 6;
-        m.time = "00";
     }
-    while (hour < target) {
-        ++minute;
-        if (minute >= 59) {
-            minute = 0;
-            ++hour;
+    while (m.time < target) {
+        ++m.Text1;
+        if (m.Text1 >= 59) {
+            m.Text1 = 0;
+            ++m.time;
         }
-        m.Text1 = twoDigits(minute);
-        m.time = twoDigits(hour);
         g.ui().clockTick();
     }
 }
@@ -73,14 +68,15 @@ void advanceClock(Game& g) {
 void advanceRef(Game& g) { ++g.s.main.ref; }
 
 void advanceDayref(Game& g) {
+    // A quarter outside 0 to 3 starts a new day, so a "1 Day" press always reaches quarter 4.
     auto& d = g.s.main.dayref;
-    d = d == 4 ? 1 : d + 1;
+    d = d >= 0 && d < 4 ? d + 1 : 1;
 }
 
 void advanceDayCounters(Game& g) {
     if (g.s.main.dayref != 4) return;
     for (auto& p : g.s.slots)
-        if (p.status == "Vegetating" || p.status == "Flowering") p.days = p.days.value() + 1;
+        if (p.status == PlantStatus::Vegetating || p.status == PlantStatus::Flowering) p.days = p.days.value() + 1;
 }
 
 void clearNewMark(Game& g) { g.s.feed.isnew = false; }

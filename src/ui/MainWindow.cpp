@@ -445,8 +445,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::refreshClock() {
     const auto& m = game().s.main;
-    ui::setLabelText(hour_, m.time);
-    ui::setLabelText(minutes_, m.Text1);
+    ui::setLabelText(hour_, canopia::twoDigits(m.time));
+    ui::setLabelText(minutes_, canopia::twoDigits(m.Text1));
 }
 
 void MainWindow::refreshMenus() {

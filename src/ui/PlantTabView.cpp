@@ -168,14 +168,14 @@ void PlantTabView::refreshView() {
     const auto& p = hub_.game().s.slot(n_);
     ui::setLabelText(days_, p.days.text());
     ui::setLabelText(strain_, p.strain);
-    ui::setLabelText(status_, p.status);
+    ui::setLabelText(status_, std::string(canopia::wordOf(p.status)));
     ui::setTextKeepingCursor(cycle_, p.cycle);
     cycle_->setEnabled(p.cycleEditable);
     ui::setLabelText(light_, p.light);
     ui::setLabelText(watered_, p.watered.text());
     ui::setLabelText(nutrients_, p.nutrients.text());
     ui::setLabelText(height_, canopia::formatNumber(p.height));
-    ui::setLabelText(potsize_, p.potsize);
+    ui::setLabelText(potsize_, std::string(canopia::wordOf(p.potsize)));
     ui::setLabelText(ph_, p.phReading);
     select_->setEnabled(p.selectable);
     select_->setChecked(p.selected);

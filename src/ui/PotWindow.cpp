@@ -123,13 +123,13 @@ void PotWindow::refreshView() {
         const auto& stock = pots.bags[k];
         const Bag& bag = bags_[k];
         ui::setLabelText(bag.type, stock.type);
-        ui::showOption(bag.select, stock.chosen, stock.available);
-        ui::setLabelText(bag.contents, stock.contents);
-        bag.discard->setEnabled(stock.discardEnabled);
+        ui::showOption(bag.select, stock.chosen, stock.available());
+        ui::setLabelText(bag.contents, std::string(canopia::wordOf(stock.contents())));
+        bag.discard->setEnabled(stock.discardEnabled());
     }
     for (size_t k = 0; k < sizes_.size(); ++k) {
         const auto& stock = pots.sizes[k];
-        ui::showOption(sizes_[k].select, stock.chosen, stock.available);
+        ui::showOption(sizes_[k].select, stock.chosen, stock.available());
         ui::setLabelText(sizes_[k].count, QString::number(stock.count));
     }
     ui::showOption(vermiculite_, pots.addVermiculite, pots.vermiculiteOwned);

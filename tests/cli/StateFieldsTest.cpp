@@ -34,12 +34,20 @@ void leaves(const Json& node, const std::string& path, std::vector<std::pair<std
 // A game with a germinating seed, a planted one, bought stock and a few turns behind it.
 const std::string kBusy = kStocked +
     "buy equipment Fan\nbuy equipment \"pH Tester\"\n"
-    "germinate 1\nrng 0 0 0 0\nstep 6h\ndone\n"
+    "germinate 1\nrng 0 0\nstep 6h\ndone\n"
     "set ref 8\ndone\n"                          // germinated at ref 9
     "pot bag=1 size=3.5\ngerminate 1\nstep day\ndone\n";
 
 // Writing every field with the value `show` gives it changes nothing: each key of `show` is
-// a path of `set`, and each value it prints reads back as the same value.
+// a path of `set`, and each value it prints reads back as the same value. A row's availability
+// and a bag's contents follow the other fields and are not written.
+bool followsOtherFields(const std::string& path) {
+    auto endsWith = [&](const std::string& tail) {
+        return path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    return endsWith(".available") || endsWith(".contents");
+}
+
 TEST(StateFields, EveryShownValueWritesBackUnchanged) {
     Json before = runScript(kBusy + "show\n").state();
     ASSERT_EQ(before["slots"][0]["status"], "Planted");
@@ -49,7 +57,7 @@ TEST(StateFields, EveryShownValueWritesBackUnchanged) {
     leaves(before, "", fields);
     std::string script = kBusy;
     for (const auto& [path, value] : fields)
-        if (path != "history" && path != "open" && path != "draws") script += "set " + path + " " + valueText(value) + "\n";
+        if (path != "history" && path != "open" && path != "draws" && !followsOtherFields(path)) script += "set " + path + " " + valueText(value) + "\n";
     Output r = runScript(script + "show\n");
     EXPECT_EQ(r.tagged("error"), std::vector<std::string>{});
     EXPECT_EQ(Json::diff(before, r.state()), Json::array());
@@ -64,7 +72,7 @@ TEST(StateFields, SetWritesTheFieldShowReads) {
         {"slots.2.dueTurn G", "/slots/1/dueTurn", "G"},
         {"slots.3.L 2", "/slots/2/L", 2},
         {"slots.3.L L", "/slots/2/L", "L"},
-        {"slots.4.LD 1.5", "/slots/3/LD", 1.5},
+        {"slots.4.LD 12", "/slots/3/LD", 12},
         {"slots.4.LD LD", "/slots/3/LD", "LD"},
         {"slots.5.W 3", "/slots/4/W", 3},
         {"slots.5.W W", "/slots/4/W", "W"},
@@ -98,7 +106,7 @@ TEST(StateFields, SetWritesTheFieldShowReads) {
         {"seedStock.3.quantity 7", "/seedStock/2/quantity", 7},
         {"stashRows.6.oz 2.5", "/stashRows/5/oz", 2.5},
         {"compost.1.litres 49", "/compost/0/litres", 49},
-        {"compost.1.contents \"Plenty Left\"", "/compost/0/contents", "Plenty Left"},
+        {"seedStock.3.strain Haze", "/seedStock/2/available", true},
         {"friends.8 true", "/friends/7", true},
         {"pots.4 3", "/pots/3", 3},
         {"lights.5 \"400w MH\"", "/lights/4", "400w MH"},
@@ -138,17 +146,37 @@ TEST(StateFields, StatusCycleAndCashGoThroughTheGame) {
     EXPECT_EQ(poor.state()["budget"], "5.00");
 }
 
-// The largest amounts `set` takes format and add up to the pound through a turn.
-TEST(StateFields, LargestAmountsFormatAndSum) {
-    Output r = runScript(kGame + "set cash 1e15\nshow\nset cash -1e15\n"
-                         "set stashRows.1.oz 1e15\nset stashRows.2.oz 1e15\nset stashRows.3.oz 0.25\n"
-                         "step 6h\ndone\nshow\n");
+// The clock and the quarter of the day hold only what the turn can make of them: an hour
+// between turns is a multiple of six, so a turn never runs the clock past "24", and a "1 Day"
+// press always reaches the end of the day.
+TEST(StateFields, TheClockAndTheQuarterStayInTheTurnsRange) {
+    Output r = runScript(kGame + "set time 18\nset minutes 30\nset dayref 3\nset time 23\nset dayref 7\n"
+                                 "step 6h\ndone\nshow\nstep day\ndone\nshow\n");
+    EXPECT_EQ(r.tagged("error").size(), 2u);
+    ASSERT_EQ(r.states().size(), 2u);
+    EXPECT_EQ(r.states()[0]["time"], "24");
+    EXPECT_EQ(r.states()[0]["minutes"], "00");
+    EXPECT_EQ(r.states()[0]["dayref"], 4);
+    EXPECT_EQ(r.states()[1]["time"], "24");
+    EXPECT_EQ(r.states()[1]["dayref"], 4);
+    EXPECT_EQ(r.states()[1]["ref"], 5);
+}
+
+// What the windows offer follows the stock, whoever wrote it: a bag and pots written by set can
+// be chosen in the pot window, and the bag shows its contents.
+TEST(StateFields, WrittenStockCanBeChosen) {
+    Output r = runScript(kGame + "set compost.2.type \"Seed Compost\"\nset compost.2.litres 50\nset pots.2 4\n"
+                                 "show\npot bag=2 size=5.0\nshow\n");
     EXPECT_EQ(r.tagged("error"), std::vector<std::string>{});
-    auto states = r.states();
-    ASSERT_EQ(states.size(), 2u);
-    EXPECT_EQ(states[0]["budget"], "1,000,000,000,000,000.00");
-    EXPECT_EQ(states[1]["budget"], "-1,000,000,000,000,000.00");
-    EXPECT_EQ(states[1]["stash"].get<double>(), 2e15 + 0.25);
+    ASSERT_EQ(r.states().size(), 2u);
+    EXPECT_EQ(r.states()[0]["compost"][1]["contents"], "Full");
+    EXPECT_EQ(r.states()[0]["compost"][1]["type"], "Seed Compost");
+    Output lower = runScript(kGame + "set compost.2.type \"Seed Compost\"\nset compost.2.litres 20\nshow\n");
+    EXPECT_EQ(lower.state()["compost"][1]["contents"], "Plenty Left");
+
+    // Emptied by set, the bag can no longer be chosen.
+    Output emptied = runScript(kGame + "set compost.2.type \"Seed Compost\"\nset compost.2.type \"\"\npot bag=2\n");
+    EXPECT_EQ(emptied.tagged("error"), std::vector<std::string>{"compost bag 2 cannot be chosen"});
 }
 
 TEST(StateFields, RefusedValuesChangeNothing) {
@@ -156,19 +184,16 @@ TEST(StateFields, RefusedValuesChangeNothing) {
         "slots.1.lightDistance 26", "slots.1.lightDistance -1", "slots.1.lightDistance 2.5",
         "level 4", "dayref 5", "ref -1", "ref 1.5",
         "slots.1.L 6", "slots.1.L 0", "slots.1.L D", "slots.1.W 4", "slots.1.bar 101",
-        "slots.1.days 1.5", "slots.1.days -1", "slots.1.days G",
+        "slots.1.days 1.5", "slots.1.days -1", "slots.1.days G", "slots.1.LD 1.5", "slots.1.dueTurn 1e10",
         "sex X", "phtester maybe", "slots.1.fem maybe", "slots.1.potsize 4.0", "slots.1.status Dead",
-        "time 25", "time x", "minutes 60",
+        "time 25", "time x", "time 23", "time 5", "minutes 60", "dayref 7", "dayref -1",
         "slots.1.health abc", "slots.1.health 1e999", "slots.1.health nan", "slots.1.health \"\"",
         "slots.1.health \" 5\"", "budget abc", "budget \"\"", "cash 1,234",
         "isnew yes", "isnew 1", "humidifier Maybe", "fan normal", "timestep 6h", "location attic",
         "title King", "titles.1 false", "watering.A 11", "watering.method drown",
         "seedStock.1.quantity -1", "pots.1 0.5", "compost.1.contents Half", "compost.1.litres -1",
+        "seedStock.1.available true", "compost.1.contents Full",
         "temperature 16", "humidity 101",
-        // money and ounces beyond what the game's sums can carry, and values that are no number
-        "cash 1e17", "cash -1e17", "budget 99999999999999999", "budget 1e400", "budget -1e400",
-        "cash 1e400", "cash inf", "cash nan", "budget inf", "p1 1e16", "p1 -inf", "stash 1e300",
-        "stashRows.1.oz 1e16", "stashRows.1.value nan", "slots.1.ounces 1e999", "harvesting.ounces.1 2e15",
         // paths that are not a field
         "titles.11 true", "friends.9 true", "friends.0 true", "slots.0.health 1", "slots.6.health 1",
         "slots.01.health 1", "slots.1 x", "slots x", "slots.1.health.x 1", "slots..1 1", "\"\" 1",

@@ -40,7 +40,7 @@ public:
     PlantSlot& plant(int n, const std::string& strain, double days) {
         PlantSlot& p = s.slot(n);
         p.strain = strain;
-        p.status = "Vegetating";
+        p.status = PlantStatus::Vegetating;
         p.days = days;
         p.moisture = 500;
         p.ph = 7;
@@ -88,16 +88,16 @@ TEST_F(Advice, EntryConditionsAndTexts) {
              p.light = "250w HPS";
              p.cycle = "18/6";
          }, ""},
-        {"slot 3, 3.5 inch, day 7", 13, 1, [](Advice& t) { t.plant(3, "Haze", 7).potsize = "3.5"; }, kTransplant3},
-        {"slot 3, 3.5 inch, day 25", 13, 1, [](Advice& t) { t.plant(3, "Haze", 25).potsize = "3.5"; }, kTransplant3},
-        {"slot 3, 3.5 inch, day 6", 13, 1, [](Advice& t) { t.plant(3, "Haze", 6).potsize = "3.5"; }, ""},
-        {"slot 3 read by entry 12", 12, 1, [](Advice& t) { t.plant(3, "Haze", 9).potsize = "3.5"; }, ""},
-        {"slot 3, 5.0 inch, day 15", 18, 1, [](Advice& t) { t.plant(3, "Haze", 15).potsize = "5.0"; }, kTransplant3},
-        {"slot 3, 5.0 inch, day 14", 18, 1, [](Advice& t) { t.plant(3, "Haze", 14).potsize = "5.0"; }, ""},
-        {"slot 3, 5.0 inch, entry of the 3.5 inch pot", 13, 1, [](Advice& t) { t.plant(3, "Haze", 20).potsize = "5.0"; }, ""},
+        {"slot 3, 3.5 inch, day 7", 13, 1, [](Advice& t) { t.plant(3, "Haze", 7).potsize = PotSize::Inch3_5; }, kTransplant3},
+        {"slot 3, 3.5 inch, day 25", 13, 1, [](Advice& t) { t.plant(3, "Haze", 25).potsize = PotSize::Inch3_5; }, kTransplant3},
+        {"slot 3, 3.5 inch, day 6", 13, 1, [](Advice& t) { t.plant(3, "Haze", 6).potsize = PotSize::Inch3_5; }, ""},
+        {"slot 3 read by entry 12", 12, 1, [](Advice& t) { t.plant(3, "Haze", 9).potsize = PotSize::Inch3_5; }, ""},
+        {"slot 3, 5.0 inch, day 15", 18, 1, [](Advice& t) { t.plant(3, "Haze", 15).potsize = PotSize::Inch5_0; }, kTransplant3},
+        {"slot 3, 5.0 inch, day 14", 18, 1, [](Advice& t) { t.plant(3, "Haze", 14).potsize = PotSize::Inch5_0; }, ""},
+        {"slot 3, 5.0 inch, entry of the 3.5 inch pot", 13, 1, [](Advice& t) { t.plant(3, "Haze", 20).potsize = PotSize::Inch5_0; }, ""},
         {"slot 5 vegetating at day 45", 25, 1, [](Advice& t) { t.plant(5, "Kaya", 45); },
          "Now would be a suitable time to switch your Kaya (plant5) to a '12/12' light cycle to stimulate flowering."},
-        {"slot 5 flowering at day 45", 25, 1, [](Advice& t) { t.plant(5, "Kaya", 45).status = "Flowering"; }, ""},
+        {"slot 5 flowering at day 45", 25, 1, [](Advice& t) { t.plant(5, "Kaya", 45).status = PlantStatus::Flowering; }, ""},
         {"slot 5 vegetating at day 44", 25, 1, [](Advice& t) { t.plant(5, "Kaya", 44); }, ""},
         {"unfed for 100 hours", 26, 1, [](Advice& t) { t.plant(1, "Haze", 10).nutrients = Hours::of(100); }, kPotassium},
         {"unfed for 96 hours", 26, 1, [](Advice& t) { t.plant(1, "Haze", 10).nutrients = Hours::of(96); }, ""},
@@ -245,7 +245,7 @@ TEST_F(Advice, EachOfferAskedAndDelivered) {
     };
     const Case cases[] = {
         {0, "A friend has offered to sell you a 1000 watt HPS light for £100, would you like to buy it off him?", "100.00",
-         [](Advice& t) { t.s.hidden.sex = "M"; },
+         [](Advice& t) { t.s.hidden.sex = Sex::Male; },
          [](Advice& t) {
              EXPECT_EQ(t.s.lighting.lamps[0].type, "1000w HPS");
              EXPECT_TRUE(t.s.lighting.lamps[0].available);
@@ -332,7 +332,7 @@ TEST_F(Advice, OfferConditions) {
     };
     // The lamp: only after a male, with row 1 empty, no such lamp yet and the cash.
     EXPECT_FALSE(offer(0));
-    s.hidden.sex = "M";
+    s.hidden.sex = Sex::Male;
     s.lighting.lamps[0].type = "250w HPS";
     EXPECT_FALSE(offer(0));
     s.lighting.lamps[0].type = "";
@@ -380,8 +380,8 @@ TEST_F(Advice, SeedsWithNoRoomArePaidForAndLost) {
 }
 
 TEST_F(Advice, BasementCostsEveryOccupiedPlace) {
-    s.slot(1).status = "Germinating";
-    s.slot(3).status = "Flowering";
+    s.slot(1).status = PlantStatus::Germinating;
+    s.slot(3).status = PlantStatus::Flowering;
     s.slot(3).health = 50;
     basementStep(g);
     EXPECT_DOUBLE_EQ(s.slot(1).health, 99.98);

@@ -121,7 +121,7 @@ TEST_F(Cash, TheCountdownWarnsOnceAndEndsFiftyFiveTurnsLater) {
 
 TEST_F(Cash, ALostGameEndsThePressAndLeadsBackThroughThePicture) {
     s.slot(1).strain = "Haze";
-    s.slot(1).status = "Vegetating";
+    s.slot(1).status = PlantStatus::Vegetating;
     s.harvest.stash[0] = StashRow{"Haze", 1, 160, false, true, true};
     s.hidden.count7 = 3;
     g.openWindow(win::Market);

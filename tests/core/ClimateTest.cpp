@@ -42,7 +42,7 @@ protected:
         s.main.humidityUsable = true;
         s.main.humidity = humidity;
     }
-    PlantSlot& plant(int n, const std::string& status = "Vegetating") {
+    PlantSlot& plant(int n, PlantStatus status = PlantStatus::Vegetating) {
         PlantSlot& p = s.slot(n);
         p.strain = "Haze" + std::to_string(n);
         p.status = status;
@@ -172,7 +172,7 @@ TEST_F(Climate, HeatStepByTemperatureAndLevel) {
         SCOPED_TRACE("t " + std::to_string(c.t) + " level " + std::to_string(c.level));
         startGame("200", "2", c.level);
         plant(2);
-        plant(4, "Germinating");
+        plant(4, PlantStatus::Germinating);
         fan(c.fanOwned ? "Off" : "");
         s.main.temperature = c.t;
         EXPECT_EQ(heatStep(g), c.offset);
@@ -304,10 +304,10 @@ TEST_F(Climate, MouldBuildsUpToItsFirstMessage) {
 }
 
 TEST_F(Climate, NoHumidifierAndLowHumidity) {
-    plant(1, "Vegetating");
-    plant(2, "Flowering");
-    plant(3, "Planted");
-    plant(4, "Germinated").selectable = false;
+    plant(1, PlantStatus::Vegetating);
+    plant(2, PlantStatus::Flowering);
+    plant(3, PlantStatus::Planted);
+    plant(4, PlantStatus::Germinated).selectable = false;
 
     noHumidifier(g);    // none owned
     expectHealth({99.99, 99.99, 100, 100, 100});

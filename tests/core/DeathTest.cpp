@@ -14,8 +14,8 @@ protected:
     void grow(int n) {
         PlantSlot& p = s.slot(n);
         p.strain = "Haze";
-        p.status = "Vegetating";
-        p.potsize = "5.0";
+        p.status = PlantStatus::Vegetating;
+        p.potsize = PotSize::Inch5_0;
         p.light = "250w HPS";
         p.L = 2;
         p.phReading = "5.7";
@@ -35,7 +35,7 @@ protected:
         p.bar = 43;
         p.feeder = 43;
         p.ph = 5.7;
-        p.fem = "yes";
+        p.fem = YesNo::Yes;
         p.sexed = 1;
         p.V = p.P = 2;
         p.H = p.temp = p.wd = 3;
@@ -49,7 +49,7 @@ protected:
 
     void expectCleared(int n, double health = 100) {
         const PlantSlot& p = s.slot(n);
-        EXPECT_TRUE(p.strain.empty() && p.status.empty() && p.potsize.empty() && p.light.empty());
+        EXPECT_TRUE(p.strain.empty() && p.status == PlantStatus::Empty && p.potsize == PotSize::None && p.light.empty());
         EXPECT_TRUE(p.phReading.empty() && p.cycle.empty() && p.picture.empty());
         EXPECT_EQ(p.watered, Hours{});
         EXPECT_EQ(p.nutrients, Hours{});
@@ -64,7 +64,7 @@ protected:
         EXPECT_EQ(p.bar, 100);
         EXPECT_EQ(p.feeder, 100);
         EXPECT_EQ(p.ph, 5.5);
-        EXPECT_EQ(p.fem, "no");
+        EXPECT_EQ(p.fem, YesNo::No);
         EXPECT_EQ(p.sexed + p.V + p.P, 0);
         EXPECT_EQ(p.H + p.temp + p.wd + p.moisture, 0);
         EXPECT_EQ(p.calcium + p.nitrogen + p.Phosphours + p.Potassium, 0);
@@ -104,7 +104,7 @@ TEST_F(Death, ClearingAPlantUnderASharedLampLeavesTheOthersAlone) {
     s.slot(1).cycle = "12/12";
     clearSlot(g, 1);
     EXPECT_EQ(s.slot(2).cycle, "18/6");
-    EXPECT_EQ(s.slot(2).status, "Vegetating");
+    EXPECT_EQ(s.slot(2).status, PlantStatus::Vegetating);
     EXPECT_EQ(s.slot(2).lightDistance, 9);
 }
 

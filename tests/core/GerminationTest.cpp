@@ -15,11 +15,11 @@ protected:
     void SetUp() override { startGame(); }
 
     void stock(int row, const std::string& strain, int quantity) {
-        s.seeds[static_cast<size_t>(row - 1)] = {strain, quantity, false, true};
+        s.seeds[static_cast<size_t>(row - 1)] = {strain, quantity, false};
     }
     void occupy(int n) {
         s.slot(n).strain = "Afghan";
-        s.slot(n).status = "Vegetating";
+        s.slot(n).status = PlantStatus::Vegetating;
     }
     // The uniform that makes "draw from 0 to n-1" give r.
     static double drawing(int r, int n) { return (r + 0.5) / n; }
@@ -33,7 +33,7 @@ TEST_F(Germination, SeedGoesIntoTheFirstFreeSlot) {
     germinate(g);
     const PlantSlot& p = s.slot(3);
     EXPECT_EQ(p.strain, "Haze");
-    EXPECT_EQ(p.status, "Germinating");
+    EXPECT_EQ(p.status, PlantStatus::Germinating);
     EXPECT_EQ(p.picture, "Haze");
     EXPECT_EQ(p.bar, 100);
     EXPECT_EQ(s.seeds[0].quantity, 9);
@@ -54,7 +54,7 @@ TEST_F(Germination, TheLastSeedFreesItsRow) {
     germinate(g);
     EXPECT_EQ(s.slot(1).strain, "Citral");
     EXPECT_EQ(s.seeds[1].strain, "");
-    EXPECT_FALSE(s.seeds[1].available);
+    EXPECT_FALSE(s.seeds[1].available());
     EXPECT_FALSE(s.seeds[1].chosen);
     EXPECT_EQ(s.seeds[0].quantity, 3);
     // Nothing chosen now: the next press uses no seed.
@@ -113,7 +113,7 @@ TEST_F(Germination, FeminizedSeedsAreFemaleAtOnce) {
         stock(1, strain, 1);
         ASSERT_TRUE(chooseSeedRow(g, 1));
         germinate(g);
-        EXPECT_EQ(s.slot(n).fem, female ? "yes" : "no");
+        EXPECT_EQ(s.slot(n).fem, female ? YesNo::Yes : YesNo::No);
         EXPECT_EQ(s.slot(n).sexed, female ? 1 : 0);
         EXPECT_EQ(isFeminized(strain), female);
         ++n;
@@ -124,7 +124,7 @@ TEST_F(Germination, TimerDrawsOnceForEachNewSeed) {
     const int delays[9] = {8, 15, 6, 7, 8, 9, 10, 11, 12};
     s.main.ref = 5;
     for (int r = 0; r < 9; ++r) {
-        s.slot(1).status = "Germinating";
+        s.slot(1).status = PlantStatus::Germinating;
         s.slot(1).dueTurn.unset();
         g.rng.push(drawing(r, 9));
         germinationTimer(g);
@@ -139,7 +139,7 @@ TEST_F(Germination, TimerDrawsOnceForEachNewSeed) {
 
 TEST_F(Germination, OneSeedInTenFails) {
     s.slot(2).strain = "PPP";
-    s.slot(2).status = "Germinating";
+    s.slot(2).status = PlantStatus::Germinating;
     s.slot(2).dueTurn = 9;
     s.main.ref = 9;
     g.rng.push(drawing(9, 10));
@@ -156,10 +156,10 @@ TEST_F(Germination, AGerminatedSeedAsksForAPot) {
         chooseTimeStep(g, step);
         s.main.buttons.Pots = false;
         s.slot(1).strain = "Shiva";
-        s.slot(1).status = "Germinating";
+        s.slot(1).status = PlantStatus::Germinating;
         s.slot(1).dueTurn = 4;   // not due: no draw for it
         s.slot(3).strain = "PPP";
-        s.slot(3).status = "Germinating";
+        s.slot(3).status = PlantStatus::Germinating;
         s.slot(3).dueTurn = 7;
         s.main.ref = 7;
         ui.clear();
@@ -172,24 +172,24 @@ TEST_F(Germination, AGerminatedSeedAsksForAPot) {
         EXPECT_EQ(ui.opened(), step == TimeStep::Day ? std::vector<std::string>{}
                                                      : std::vector<std::string>{win::Pots});
         const PlantSlot& p = s.slot(3);
-        EXPECT_EQ(p.status, "Germinated");
+        EXPECT_EQ(p.status, PlantStatus::Germinated);
         EXPECT_EQ(p.dueTurn.value(), 13);
         EXPECT_TRUE(p.selected && p.selectable);
         EXPECT_TRUE(s.main.buttons.Pots);
-        EXPECT_EQ(s.slot(1).status, "Germinating");
+        EXPECT_EQ(s.slot(1).status, PlantStatus::Germinating);
     }
 }
 
 TEST_F(Germination, AnUnpottedSeedDiesSixTurnsAfterGerminating) {
     s.slot(4).strain = "Misty";
-    s.slot(4).status = "Germinating";
+    s.slot(4).status = PlantStatus::Germinating;
     s.slot(4).dueTurn = 10;
     s.main.ref = 10;
     g.rng.push(0.0);
     germinationOutcome(g);
     ui.clear();
     for (s.main.ref = 11; s.main.ref < 16; ++s.main.ref) plantingDeadline(g);
-    EXPECT_EQ(s.slot(4).status, "Germinated");
+    EXPECT_EQ(s.slot(4).status, PlantStatus::Germinated);
     plantingDeadline(g);   // turn 16
     const char* text = "Your germinated Misty seed was not placed in soil early enough and is now dead.";
     EXPECT_EQ(ui.boxes(), std::vector<std::string>{text});
@@ -208,10 +208,10 @@ TEST_F(Germination, SixHourNoticeOnlyForTheFirstSlotAndOnce) {
         startGame("200", "2", level);
         if (compost) s.pots.bags[0].type = "Seed Compost";
         s.main.germNoticePending = true;
-        s.slot(2).status = "Germinating";
+        s.slot(2).status = PlantStatus::Germinating;
         germinationNotices(g);
         EXPECT_TRUE(s.main.germNoticePending);   // slot 2 alone gets no notice
-        s.slot(1).status = "Germinating";
+        s.slot(1).status = PlantStatus::Germinating;
         s.feed.isnew = false;
         germinationNotices(g);
         EXPECT_EQ(s.feed.history.back(), text);

@@ -9,7 +9,7 @@ class Growth : public GameTest {
 protected:
     void SetUp() override { startGame(); }
 
-    PlantSlot& plant(int n, const std::string& status, std::optional<double> days = std::nullopt) {
+    PlantSlot& plant(int n, PlantStatus status, std::optional<double> days = std::nullopt) {
         PlantSlot& p = s.slot(n);
         p.strain = "Haze";
         p.status = status;
@@ -38,7 +38,7 @@ TEST_F(Growth, DrawsRoundToFourDecimals) {
 
 TEST_F(Growth, GroupsAndFloweringBands) {
     struct Case {
-        const char* status;
+        PlantStatus status;
         std::optional<double> days;
         double height;
         double percent;
@@ -47,21 +47,21 @@ TEST_F(Growth, GroupsAndFloweringBands) {
     };
     // u = 0.5: early draw 0.2, late draw r = 0.25.
     const Case cases[] = {
-        {"Vegetating", 3, 1.2345, 0, 1, 1.4345},
-        {"Vegetating", 0, 1, 0, 1, 1.25},            // day 0 takes the late draw
-        {"Vegetating", 6, 1, 0, 1, 1.25},
-        {"Vegetating", std::nullopt, 1, 0, 0, 1},     // "D": no growth
-        {"Flowering", 5, 30, 0, 1, 30.2},
-        {"Flowering", 40, 5, 0, 1, 5.25},            // below 10: r
-        {"Flowering", 40, 9.9, 0, 1, 10.4},          // crosses 10 on the way: 2r
-        {"Flowering", 40, 20, 0, 1, 20.5},           // 10 to 50: 2r
-        {"Flowering", 40, 55, 0, 1, 55.25},          // 50 to 65: r
-        {"Flowering", 40, 70, 0, 1, 70.125},         // 65 to 75: r / 2
-        {"Flowering", 40, 80, 0, 1, 80.05},          // 75 up: r / 5
-        {"Flowering", 40, 80, 100, 1, 80},           // ripe: drawn, but no growth
-        {"Flowering", std::nullopt, 80, 0, 0, 80},
-        {"Planted", 3, 0, 0, 0, 0},
-        {"Germinated", 3, 0, 0, 0, 0},
+        {PlantStatus::Vegetating, 3, 1.2345, 0, 1, 1.4345},
+        {PlantStatus::Vegetating, 0, 1, 0, 1, 1.25},            // day 0 takes the late draw
+        {PlantStatus::Vegetating, 6, 1, 0, 1, 1.25},
+        {PlantStatus::Vegetating, std::nullopt, 1, 0, 0, 1},     // "D": no growth
+        {PlantStatus::Flowering, 5, 30, 0, 1, 30.2},
+        {PlantStatus::Flowering, 40, 5, 0, 1, 5.25},            // below 10: r
+        {PlantStatus::Flowering, 40, 9.9, 0, 1, 10.4},          // crosses 10 on the way: 2r
+        {PlantStatus::Flowering, 40, 20, 0, 1, 20.5},           // 10 to 50: 2r
+        {PlantStatus::Flowering, 40, 55, 0, 1, 55.25},          // 50 to 65: r
+        {PlantStatus::Flowering, 40, 70, 0, 1, 70.125},         // 65 to 75: r / 2
+        {PlantStatus::Flowering, 40, 80, 0, 1, 80.05},          // 75 up: r / 5
+        {PlantStatus::Flowering, 40, 80, 100, 1, 80},           // ripe: drawn, but no growth
+        {PlantStatus::Flowering, std::nullopt, 80, 0, 0, 80},
+        {PlantStatus::Planted, 3, 0, 0, 0, 0},
+        {PlantStatus::Germinated, 3, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         PlantSlot& p = plant(1, c.status, c.days);
@@ -78,7 +78,7 @@ TEST_F(Growth, GroupsAndFloweringBands) {
 }
 
 TEST_F(Growth, WholeDrawsAddWithoutDrift) {
-    PlantSlot& p = plant(1, "Vegetating", 2);
+    PlantSlot& p = plant(1, PlantStatus::Vegetating, 2);
     g.rng.setConstant(0.0001 / 0.4 + 1e-12);   // draws 0.0001
     for (int i = 0; i < 10000; ++i) growth(g);
     EXPECT_EQ(p.height, 1.0);
@@ -98,7 +98,7 @@ TEST_F(Growth, FeederMovesOnePointTowardsHealth) {
         {-3, 0, 0, 99},            // a feeder at 0 no longer moves
     };
     for (const Case& c : cases) {
-        PlantSlot& p = plant(2, "Vegetating", 10);
+        PlantSlot& p = plant(2, PlantStatus::Vegetating, 10);
         p.health = c.health;
         p.feeder = c.feeder;
         p.bar = 99;
@@ -113,7 +113,7 @@ TEST_F(Growth, FeederMovesOnePointTowardsHealth) {
 }
 
 TEST_F(Growth, HealthBarTrailsHealthTurnByTurn) {
-    PlantSlot& p = plant(1, "Vegetating", 10);
+    PlantSlot& p = plant(1, PlantStatus::Vegetating, 10);
     p.health = 96.5;
     for (int turn = 0; turn < 5; ++turn) feedingStatistic(g);
     EXPECT_EQ(p.feeder, 96);
@@ -128,10 +128,10 @@ TEST_F(Growth, HealthBarTrailsHealthTurnByTurn) {
 }
 
 TEST_F(Growth, NoviceHealthHelp) {
-    struct Case { int level; const char* status; double health; double expected; };
+    struct Case { int level; PlantStatus status; double health; double expected; };
     const Case cases[] = {
-        {1, "Vegetating", 50, 51}, {1, "Germinating", 10, 11}, {1, "Vegetating", 50.01, 50.01},
-        {1, "", 10, 10},           {2, "Vegetating", 10, 10},  {3, "Flowering", 10, 10},
+        {1, PlantStatus::Vegetating, 50, 51}, {1, PlantStatus::Germinating, 10, 11}, {1, PlantStatus::Vegetating, 50.01, 50.01},
+        {1, "", 10, 10},           {2, PlantStatus::Vegetating, 10, 10},  {3, PlantStatus::Flowering, 10, 10},
     };
     for (const Case& c : cases) {
         s.main.level = c.level;
@@ -149,7 +149,7 @@ TEST_F(Growth, StrainModifiers) {
         {"Big Bud", 4.99, 1, 4.99}, {"Haze", 50, 1, 50},
     };
     for (const Case& c : cases) {
-        PlantSlot& p = plant(5, "Flowering", 40);
+        PlantSlot& p = plant(5, PlantStatus::Flowering, 40);
         p.strain = c.strain;
         p.percent = c.percent;
         p.ounces = 1;

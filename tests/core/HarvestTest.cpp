@@ -21,9 +21,9 @@ protected:
     PlantSlot& ripe(int n, const std::string& strain, double ounces) {
         PlantSlot& p = s.slot(n);
         p.strain = strain;
-        p.status = "Flowering";
+        p.status = PlantStatus::Flowering;
         p.cycle = "12/12";
-        p.potsize = "3 Gallon";
+        p.potsize = PotSize::Gallon3;
         p.light = "600w HPS";
         p.L = 1;
         p.days = 90;
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(Harvest, TheYieldGoesToItsRowAtThePriceAndFollowsThePrice) {
     PlantSlot& p = ripe(3, "White Widow", 4.5);
-    p.fem = "yes";
+    p.fem = YesNo::Yes;
     p.nitrogen = 3;
     p.nitrogend = 2;
     p.ph = 6.4;
@@ -64,7 +64,7 @@ TEST_F(Harvest, TheYieldGoesToItsRowAtThePriceAndFollowsThePrice) {
 
     // The slot is empty for a new seed, but keeps what a harvest keeps.
     EXPECT_TRUE(p.isFree());
-    EXPECT_EQ(p.status, "");
+    EXPECT_EQ(p.status, PlantStatus::Empty);
     EXPECT_EQ(p.cycle, "");
     EXPECT_EQ(p.light, "");
     EXPECT_FALSE(p.L.isSet());
@@ -74,7 +74,7 @@ TEST_F(Harvest, TheYieldGoesToItsRowAtThePriceAndFollowsThePrice) {
     EXPECT_EQ(p.percent, 0);
     EXPECT_FALSE(p.selected);
     EXPECT_FALSE(p.selectable);
-    EXPECT_EQ(p.fem, "yes");
+    EXPECT_EQ(p.fem, YesNo::Yes);
     EXPECT_EQ(p.nitrogen, 3);
     EXPECT_EQ(p.nitrogend, 2);
     EXPECT_EQ(p.ph, 6.4);
@@ -123,7 +123,7 @@ TEST_F(Harvest, AnUnsoldRowBlocksItsPlantUntilSold) {
 TEST_F(Harvest, RefusalsChangeNothingButTheMoneyBoxAndTheTotal) {
     struct Case { const char* name; std::function<void()> setup; int choose; std::vector<std::string> boxes; };
     const Case cases[] = {
-        {"an unflowered plant", [&] { ripe(1, "Afghan", 0).status = "Vegetating"; }, 1, {kNotFlowered}},
+        {"an unflowered plant", [&] { ripe(1, "Afghan", 0).status = PlantStatus::Vegetating; }, 1, {kNotFlowered}},
         {"a plant not yet ripening", [&] { ripe(4, "Afghan", 0); }, 4, {kNotFlowered}},
         {"no plant chosen", [&] { ripe(1, "Afghan", 2); }, 0, {}},
     };

@@ -35,10 +35,10 @@ protected:
     PlantSlot& growing(int n) {
         PlantSlot& p = s.slot(n);
         p.strain = "Haze";
-        p.status = "Vegetating";
+        p.status = PlantStatus::Vegetating;
         p.cycle = "18/6";
         p.days = 10;
-        p.potsize = "3 Gallon";
+        p.potsize = PotSize::Gallon3;
         p.height = 5;
         p.V = p.P = 1;
         p.watered = Hours::never();
@@ -94,7 +94,7 @@ TEST_F(HealthTurn, LongPlayKeepsEveryValueFinite) {
             PlantSlot& p = s.slot(n);
             if (p.isFree()) {
                 growing(n);
-                if (pick(2)) p.status = "Flowering";
+                if (pick(2)) p.status = PlantStatus::Flowering;
                 p.days = pick(80);
             }
             p.selected = pick(2) == 1;

@@ -13,7 +13,7 @@ protected:
     PlantSlot& plant(int n, const std::string& potsize, double days, int lampRow = 0) {
         PlantSlot& p = s.slot(n);
         p.strain = "Haze";
-        p.status = "Vegetating";
+        p.status = PlantStatus::Vegetating;
         p.potsize = potsize;
         p.days = days;
         p.cycleEditable = true;
@@ -45,7 +45,7 @@ TEST_F(LightCycle, TwelveTwelvePaysForSmallPotsAndEarlySwitches) {
         p.ounces = 0.3;
         ASSERT_TRUE(typeCycle(g, c.slot, "12/12"));
         EXPECT_DOUBLE_EQ(p.health, c.health);
-        EXPECT_EQ(p.status, "Flowering");
+        EXPECT_EQ(p.status, PlantStatus::Flowering);
         EXPECT_FALSE(p.cycleEditable);
         EXPECT_EQ(p.percent, 0);
         EXPECT_EQ(p.ounces, 0);
@@ -64,11 +64,11 @@ TEST_F(LightCycle, PlantsUnderOneLampSwitchTogetherAndEachPaysItsOwnPot) {
     a.lightDistance = 7;
     ASSERT_TRUE(typeCycle(g, 2, "12/12"));
     EXPECT_EQ(b.cycle, "12/12");
-    EXPECT_EQ(b.status, "Flowering");
+    EXPECT_EQ(b.status, PlantStatus::Flowering);
     EXPECT_EQ(b.lightDistance, 7);
     EXPECT_DOUBLE_EQ(a.health, 40);
     EXPECT_DOUBLE_EQ(b.health, 70);
-    EXPECT_EQ(other.status, "Vegetating");
+    EXPECT_EQ(other.status, PlantStatus::Vegetating);
     EXPECT_DOUBLE_EQ(other.health, 100);
 }
 
@@ -109,7 +109,7 @@ TEST_F(LightCycle, LongVegetationGainsHealthAndSwitchesOnDaySixty) {
     longVegetation(g);
     EXPECT_EQ(ui.boxes(), std::vector<std::string>{"Your Haze has been put into a 12/12 light cycle. This will stimulate flowering."});
     EXPECT_EQ(p.cycle, "12/12");
-    EXPECT_EQ(p.status, "Flowering");
+    EXPECT_EQ(p.status, PlantStatus::Flowering);
     EXPECT_DOUBLE_EQ(p.health, 100.2 - 40);     // the day's gain, then the pot, once
     longVegetation(g);                           // flowering now: no second switch
     EXPECT_EQ(ui.boxes().size(), 1u);
@@ -174,7 +174,7 @@ TEST_F(LightCycle, SexingOnEachSlotsDay) {
 TEST_F(LightCycle, AFeminizedPlantPassesDayTwentyNineSilently) {
     PlantSlot& p = plant(1, "3 Gallon", 29);
     p.strain = "Kaya";
-    p.fem = "yes";
+    p.fem = YesNo::Yes;
     p.sexed = 1;
     g.rng.setConstant(0.99);
     sexing(g);

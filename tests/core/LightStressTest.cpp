@@ -15,7 +15,7 @@ class LightStress : public GameTest {
 protected:
     void SetUp() override { startGame(); }
 
-    PlantSlot& plant(int n, const std::string& status = "Vegetating") {
+    PlantSlot& plant(int n, PlantStatus status = PlantStatus::Vegetating) {
         PlantSlot& p = s.slot(n);
         p.strain = "Haze" + std::to_string(n);
         p.status = status;
@@ -145,15 +145,15 @@ TEST_F(LightStress, LampEffectsOnHealthYieldAndHeight) {
         double health, ounces, height;   // changes
     };
     const Case cases[] = {
-        {"no lamp, vegetating", "", "Vegetating", "", 3, -1, 0, 0},
-        {"no lamp, flowering", "", "Flowering", "12/12", 30, -1, 0, 0},
-        {"no lamp, planted", "", "Planted", "", 0, 0, 0, 0},
-        {"70w with a cycle, day 11", "70w HPS", "Vegetating", "18/6", 11, -0.03, 0, -0.03},
-        {"150w flowering, day 10", "150w MH", "Flowering", "12/12", 10, -0.025, -0.008, 0},
-        {"250w flowering, day 40", "250w HPS", "Flowering", "12/12", 40, -0.02, -0.005, -0.02},
-        {"400w without a cycle, day 20", "400w MH", "Vegetating", "", 20, 0, 0, -0.015},
-        {"600w flowering, day 31", "600w HPS", "Flowering", "12/12", 31, -0.01, -0.002, -0.01},
-        {"1000w costs nothing", "1000w HPS", "Flowering", "12/12", 50, 0, 0, 0},
+        {"no lamp, vegetating", "", PlantStatus::Vegetating, "", 3, -1, 0, 0},
+        {"no lamp, flowering", "", PlantStatus::Flowering, "12/12", 30, -1, 0, 0},
+        {"no lamp, planted", "", PlantStatus::Planted, "", 0, 0, 0, 0},
+        {"70w with a cycle, day 11", "70w HPS", PlantStatus::Vegetating, "18/6", 11, -0.03, 0, -0.03},
+        {"150w flowering, day 10", "150w MH", PlantStatus::Flowering, "12/12", 10, -0.025, -0.008, 0},
+        {"250w flowering, day 40", "250w HPS", PlantStatus::Flowering, "12/12", 40, -0.02, -0.005, -0.02},
+        {"400w without a cycle, day 20", "400w MH", PlantStatus::Vegetating, "", 20, 0, 0, -0.015},
+        {"600w flowering, day 31", "600w HPS", PlantStatus::Flowering, "12/12", 31, -0.01, -0.002, -0.01},
+        {"1000w costs nothing", "1000w HPS", PlantStatus::Flowering, "12/12", 50, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,18 +179,18 @@ TEST_F(LightStress, HeightAgainstLightDistance) {
         double height, health;   // changes
     };
     const Case cases[] = {
-        {"no lamp, vegetating", "", "Vegetating", "", 0, 0.1, 0},
-        {"no lamp, flowering", "", "Flowering", "12/12", 4, 0, 0},
-        {"70w vegetating", "70w MH", "Vegetating", "24/0", 4, 0.06, 0},
-        {"150w vegetating", "150w HPS", "Vegetating", "18/6", 4, 0.05, 0},
-        {"250w vegetating", "250w MH", "Vegetating", "18/6", 4, 0.009, 0},
-        {"400w vegetating", "400w MH", "Vegetating", "18/6", 4, 0.02, 0},
-        {"600w vegetating", "600w MH", "Vegetating", "18/6", 4, 0.01, 0},
-        {"1000w vegetating", "1000w MH", "Vegetating", "18/6", 4, 0, 0},
-        {"lamp without a cycle", "400w MH", "Vegetating", "", 10, 0, 0},
-        {"far lamp stretches and weakens", "1000w HPS", "Flowering", "12/12", 10, 0.1, -0.1},
-        {"far lamp while vegetating", "250w MH", "Vegetating", "18/6", 25, 0.009 + 0.25, -0.25},
-        {"5 is already too far", "1000w HPS", "Flowering", "12/12", 5, 0.05, -0.05},
+        {"no lamp, vegetating", "", PlantStatus::Vegetating, "", 0, 0.1, 0},
+        {"no lamp, flowering", "", PlantStatus::Flowering, "12/12", 4, 0, 0},
+        {"70w vegetating", "70w MH", PlantStatus::Vegetating, "24/0", 4, 0.06, 0},
+        {"150w vegetating", "150w HPS", PlantStatus::Vegetating, "18/6", 4, 0.05, 0},
+        {"250w vegetating", "250w MH", PlantStatus::Vegetating, "18/6", 4, 0.009, 0},
+        {"400w vegetating", "400w MH", PlantStatus::Vegetating, "18/6", 4, 0.02, 0},
+        {"600w vegetating", "600w MH", PlantStatus::Vegetating, "18/6", 4, 0.01, 0},
+        {"1000w vegetating", "1000w MH", PlantStatus::Vegetating, "18/6", 4, 0, 0},
+        {"lamp without a cycle", "400w MH", PlantStatus::Vegetating, "", 10, 0, 0},
+        {"far lamp stretches and weakens", "1000w HPS", PlantStatus::Flowering, "12/12", 10, 0.1, -0.1},
+        {"far lamp while vegetating", "250w MH", PlantStatus::Vegetating, "18/6", 25, 0.009 + 0.25, -0.25},
+        {"5 is already too far", "1000w HPS", PlantStatus::Flowering, "12/12", 5, 0.05, -0.05},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,10 +219,10 @@ TEST_F(LightStress, A250wLampAtASafeDistanceOnDay12) {
 TEST_F(LightStress, LampTypeAgainstGrowthStage) {
     struct Case { std::string light, status; double gain; };
     const Case cases[] = {
-        {"600w MH", "Vegetating", 0.02}, {"600w MH", "Flowering", 0},
-        {"600w HPS", "Flowering", 0.02}, {"600w HPS", "Vegetating", 0},
-        {"1000w MH", "Flowering", 0.02}, {"1000w HPS", "Vegetating", 0.02},
-        {"1000w HPS", "Planted", 0.02},  {"400w MH", "Vegetating", 0},
+        {"600w MH", PlantStatus::Vegetating, 0.02}, {"600w MH", PlantStatus::Flowering, 0},
+        {"600w HPS", PlantStatus::Flowering, 0.02}, {"600w HPS", PlantStatus::Vegetating, 0},
+        {"1000w MH", PlantStatus::Flowering, 0.02}, {"1000w HPS", PlantStatus::Vegetating, 0.02},
+        {"1000w HPS", PlantStatus::Planted, 0.02},  {"400w MH", PlantStatus::Vegetating, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.light + " " + c.status);
@@ -288,7 +288,7 @@ TEST_F(LightStress, AnyPlayKeepsEveryValueFiniteAndInRange) {
         for (int n = 1; n <= kSlots; ++n) {
             if (!s.slot(n).isFree()) continue;
             PlantSlot& p = lit(n, lamps[pick(0, 6)], pick(1, 5), s.slot(n).lightDistance, cycles[pick(0, 4)]);
-            p.status = pick(0, 1) ? "Vegetating" : "Flowering";
+            p.status = pick(0, 1) ? PlantStatus::Vegetating : PlantStatus::Flowering;
             p.days = pick(0, 60);
         }
         chooseClimateEntry(g, static_cast<ClimateEntry>(pick(0, kClimateEntries - 1)));

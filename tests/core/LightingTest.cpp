@@ -18,9 +18,8 @@ protected:
     void lamp(int row, const std::string& type) {
         auto& r = s.lighting.lamps[static_cast<size_t>(row - 1)];
         r.type = type;
-        r.available = true;
     }
-    PlantSlot& plant(int n, const std::string& status, bool selected = true) {
+    PlantSlot& plant(int n, PlantStatus status, bool selected = true) {
         PlantSlot& p = s.slot(n);
         p.strain = "Shiva" + std::to_string(n);
         p.status = status;
@@ -40,8 +39,8 @@ protected:
 
 TEST_F(Lighting, AssigningALampMakesTheCycleAndSliderUsable) {
     lamp(1, "250w HPS");
-    plant(1, "Vegetating");
-    plant(2, "Germinated");   // no lamp, but its slider comes alive
+    plant(1, PlantStatus::Vegetating);
+    plant(2, PlantStatus::Germinated);   // no lamp, but its slider comes alive
     chooseTimeStep(g, TimeStep::SixHours);
     assign(1);
     const PlantSlot& p = s.slot(1);
@@ -65,15 +64,15 @@ TEST_F(Lighting, RefusalsInOrderStillLockFloweringCycles) {
     struct Case { const char* name; int row; std::function<void()> setup; std::string message; };
     const Case cases[] = {
         {"no lamp chosen", 0, [&] { s.slot(1).selected = false; }, "You haven't selected a light to assign the selected plants to."},
-        {"no plant selected", 1, [&] { s.slot(1).selected = false; plant(2, "Planted", false); }, "You haven't selected any plants to assign a light to."},
-        {"a plant still under the soil", 1, [&] { plant(3, "Planted"); plant(4, "Planted"); }, "Your Shiva3 doesn't need a light until it has grown above the soil."},
+        {"no plant selected", 1, [&] { s.slot(1).selected = false; plant(2, PlantStatus::Planted, false); }, "You haven't selected any plants to assign a light to."},
+        {"a plant still under the soil", 1, [&] { plant(3, PlantStatus::Planted); plant(4, PlantStatus::Planted); }, "Your Shiva3 doesn't need a light until it has grown above the soil."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startGame();
         lamp(1, "400w MH");
-        plant(1, "Vegetating");
-        PlantSlot& f = plant(5, "Flowering", false);
+        plant(1, PlantStatus::Vegetating);
+        PlantSlot& f = plant(5, PlantStatus::Flowering, false);
         f.cycle = "12/12";
         f.cycleEditable = true;
         c.setup();
@@ -98,12 +97,12 @@ TEST_F(Lighting, ChoosingARowWithoutALampIsRefused) {
 
 TEST_F(Lighting, ANewcomerTakesTheCycleAndDistanceOfThePlantsUnderTheLamp) {
     lamp(2, "250w HPS");
-    PlantSlot& first = plant(1, "Vegetating");
+    PlantSlot& first = plant(1, PlantStatus::Vegetating);
     first.lightDistance = 7;
     assign(2);
     setCycle(g, 1, "18/6");
 
-    PlantSlot& newcomer = plant(3, "Vegetating");
+    PlantSlot& newcomer = plant(3, PlantStatus::Vegetating);
     newcomer.lightDistance = 12;
     newcomer.cycle = "24/0";
     only(3);
@@ -117,24 +116,24 @@ TEST_F(Lighting, ANewcomerTakesTheCycleAndDistanceOfThePlantsUnderTheLamp) {
 
 TEST_F(Lighting, JoiningAFloweringLampSwitchesTheNewcomer) {
     lamp(1, "600w HPS");
-    PlantSlot& old = plant(1, "Vegetating");
-    old.potsize = "3 Gallon";
+    PlantSlot& old = plant(1, PlantStatus::Vegetating);
+    old.potsize = PotSize::Gallon3;
     old.days = 40;
     old.lightDistance = 5;
     assign(1);
     setCycle(g, 1, "12/12");
-    ASSERT_EQ(old.status, "Flowering");
+    ASSERT_EQ(old.status, PlantStatus::Flowering);
     EXPECT_FALSE(old.cycleEditable);
     EXPECT_EQ(old.health, 100);
 
-    PlantSlot& p = plant(2, "Vegetating");
-    p.potsize = "1 Gallon";
+    PlantSlot& p = plant(2, PlantStatus::Vegetating);
+    p.potsize = PotSize::Gallon1;
     p.days = 20;
     p.lightDistance = 20;
     p.health = 90;
     only(2);
     assign(1);
-    EXPECT_EQ(p.status, "Flowering");
+    EXPECT_EQ(p.status, PlantStatus::Flowering);
     EXPECT_EQ(p.cycle, "12/12");
     EXPECT_FALSE(p.cycleEditable);   // locked after the assignment opened it
     EXPECT_EQ(p.health, 60);
@@ -146,13 +145,13 @@ TEST_F(Lighting, JoiningAFloweringLampSwitchesTheNewcomer) {
 TEST_F(Lighting, TheLastPlantUnderTheLampGivesTheValues) {
     lamp(1, "400w HPS");
     for (int n : {1, 4}) {
-        PlantSlot& p = plant(n, "Vegetating");
+        PlantSlot& p = plant(n, PlantStatus::Vegetating);
         p.light = "400w HPS";
         p.L = 1;
         p.cycle = "24/0";
         p.lightDistance = n;   // out of step, as a saved game may leave them
     }
-    PlantSlot& p = plant(2, "Vegetating");
+    PlantSlot& p = plant(2, PlantStatus::Vegetating);
     only(2);
     assign(1);
     EXPECT_EQ(p.cycle, "24/0");
@@ -164,11 +163,11 @@ TEST_F(Lighting, TheLastPlantUnderTheLampGivesTheValues) {
 TEST_F(Lighting, SameLampNameInTwoRowsIsTwoLamps) {
     lamp(1, "250w HPS");
     lamp(2, "250w HPS");
-    PlantSlot& a = plant(1, "Vegetating");
+    PlantSlot& a = plant(1, PlantStatus::Vegetating);
     a.lightDistance = 3;
     assign(1);
     setCycle(g, 1, "24/0");
-    PlantSlot& b = plant(2, "Vegetating");
+    PlantSlot& b = plant(2, PlantStatus::Vegetating);
     b.lightDistance = 9;
     only(2);
     assign(2);
@@ -177,7 +176,7 @@ TEST_F(Lighting, SameLampNameInTwoRowsIsTwoLamps) {
     EXPECT_FALSE(a.sharesLampWith(b));
     setCycle(g, 2, "12/12");
     EXPECT_EQ(a.cycle, "24/0");
-    EXPECT_EQ(a.status, "Vegetating");
+    EXPECT_EQ(a.status, PlantStatus::Vegetating);
 }
 
 TEST_F(Lighting, SproutingAsksForALamp) {
@@ -187,7 +186,7 @@ TEST_F(Lighting, SproutingAsksForALamp) {
         chooseTimeStep(g, step);
         s.main.ref = 12;
         for (int n : {1, 2, 3}) {
-            PlantSlot& p = plant(n, "Planted", false);
+            PlantSlot& p = plant(n, PlantStatus::Planted, false);
             p.dueTurn = n == 3 ? 13 : 12;
         }
         s.slot(2).light = "70w HPS";   // a lamp from an earlier plant: no box
@@ -199,10 +198,10 @@ TEST_F(Lighting, SproutingAsksForALamp) {
         EXPECT_EQ(ui.opened(), opened);
         EXPECT_EQ(s.feed.history.back(), "A planted Shiva2 seed has grown above the soil.");
         for (int n : {1, 2}) {
-            EXPECT_EQ(s.slot(n).status, "Vegetating");
+            EXPECT_EQ(s.slot(n).status, PlantStatus::Vegetating);
             EXPECT_TRUE(s.slot(n).selected);
         }
-        EXPECT_EQ(s.slot(3).status, "Planted");
+        EXPECT_EQ(s.slot(3).status, PlantStatus::Planted);
     }
     s.main.ref = 13;
     s.slot(3).light.clear();
@@ -212,10 +211,10 @@ TEST_F(Lighting, SproutingAsksForALamp) {
 }
 
 TEST_F(Lighting, AVegetatingPlantWithoutACycleStretches) {
-    PlantSlot& p = plant(1, "Vegetating");
+    PlantSlot& p = plant(1, PlantStatus::Vegetating);
     p.height = 2;
-    plant(2, "Vegetating").cycle = "18/6";
-    plant(3, "Flowering");
+    plant(2, PlantStatus::Vegetating).cycle = "18/6";
+    plant(3, PlantStatus::Flowering);
     for (int turn = 0; turn < 4; ++turn) vegetatingWithoutCycle(g);
     EXPECT_EQ(p.health, 96);
     EXPECT_NEAR(p.height, 2.4, 1e-9);
@@ -233,14 +232,14 @@ TEST_F(Lighting, BuyOpensTheLightsShop) {
 
 TEST_F(Lighting, TwelveTwelvePaysForTheSmallPotAndTheYoungPlant) {
     // (slot, pot, days, health lost)
-    const std::tuple<int, const char*, int, double> cases[] = {
-        {1, "3.5", 10, 70}, {2, "3.5", 10, 75}, {1, "5.0", 14, 50}, {3, "1 Gallon", 15, 30},
-        {4, "3 Gallon", 20, 0}, {5, "3 Gallon", 0, 15}};
+    const std::tuple<int, PotSize, int, double> cases[] = {
+        {1, PotSize::Inch3_5, 10, 70}, {2, PotSize::Inch3_5, 10, 75}, {1, PotSize::Inch5_0, 14, 50}, {3, PotSize::Gallon1, 15, 30},
+        {4, PotSize::Gallon3, 20, 0}, {5, PotSize::Gallon3, 0, 15}};
     for (auto [n, pot, days, lost] : cases) {
-        SCOPED_TRACE(std::to_string(n) + " " + pot + " day " + std::to_string(days));
+        SCOPED_TRACE(std::to_string(n) + " " + std::string(wordOf(pot)) + " day " + std::to_string(days));
         startGame();
         s.main.buttons.Harvest = false;
-        PlantSlot& p = plant(n, "Vegetating");
+        PlantSlot& p = plant(n, PlantStatus::Vegetating);
         p.potsize = pot;
         p.days = days;
         p.percent = 30;
@@ -248,7 +247,7 @@ TEST_F(Lighting, TwelveTwelvePaysForTheSmallPotAndTheYoungPlant) {
         p.cycleEditable = true;
         setCycle(g, n, "12/12");
         EXPECT_EQ(p.health, 100 - lost);
-        EXPECT_EQ(p.status, "Flowering");
+        EXPECT_EQ(p.status, PlantStatus::Flowering);
         EXPECT_FALSE(p.cycleEditable);
         EXPECT_TRUE(s.main.buttons.Harvest);
         EXPECT_EQ(p.percent + p.ounces, 0);
@@ -257,9 +256,9 @@ TEST_F(Lighting, TwelveTwelvePaysForTheSmallPotAndTheYoungPlant) {
 }
 
 TEST_F(Lighting, WritingTheSameCycleIsNoChange) {
-    PlantSlot& p = plant(1, "Flowering");
+    PlantSlot& p = plant(1, PlantStatus::Flowering);
     p.cycle = "12/12";
-    p.potsize = "3.5";
+    p.potsize = PotSize::Inch3_5;
     setCycle(g, 1, "12/12");
     EXPECT_EQ(p.health, 100);
     setCycle(g, 7, "12/12");   // no such slot
@@ -267,33 +266,33 @@ TEST_F(Lighting, WritingTheSameCycleIsNoChange) {
 
 TEST_F(Lighting, PlantsUnderOneLampSwitchTogetherEachPayingItsOwnWay) {
     lamp(1, "400w HPS");
-    PlantSlot& a = plant(1, "Vegetating");
-    a.potsize = "3 Gallon";
+    PlantSlot& a = plant(1, PlantStatus::Vegetating);
+    a.potsize = PotSize::Gallon3;
     a.days = 30;
-    PlantSlot& b = plant(2, "Vegetating");
-    b.potsize = "5.0";
+    PlantSlot& b = plant(2, PlantStatus::Vegetating);
+    b.potsize = PotSize::Inch5_0;
     b.days = 30;
-    plant(3, "Vegetating", false).potsize = "3.5";
+    plant(3, PlantStatus::Vegetating, false).potsize = PotSize::Inch3_5;
     assign(1);
     a.lightDistance = 6;
     setCycle(g, 1, "12/12");
     EXPECT_EQ(a.health, 100);
     EXPECT_EQ(b.health, 60);
-    EXPECT_EQ(b.status, "Flowering");
+    EXPECT_EQ(b.status, PlantStatus::Flowering);
     EXPECT_EQ(b.cycle, "12/12");
     EXPECT_EQ(b.lightDistance, 6);   // the distance of the plant whose cycle was typed
     EXPECT_EQ(a.lightDistance, 6);
-    EXPECT_EQ(s.slot(3).status, "Vegetating");
+    EXPECT_EQ(s.slot(3).status, PlantStatus::Vegetating);
     EXPECT_EQ(s.slot(3).health, 100);
 }
 
 TEST_F(Lighting, StatusChangeToFloweringLocksTheCycle) {
-    PlantSlot& p = plant(2, "Vegetating");
+    PlantSlot& p = plant(2, PlantStatus::Vegetating);
     p.cycleEditable = true;
     s.main.buttons.Harvest = false;
-    setStatus(g, 2, "Vegetating");
+    setStatus(g, 2, PlantStatus::Vegetating);
     EXPECT_TRUE(p.cycleEditable);
-    setStatus(g, 2, "Flowering");
+    setStatus(g, 2, PlantStatus::Flowering);
     EXPECT_FALSE(p.cycleEditable);
     EXPECT_TRUE(s.main.buttons.Harvest);
 }

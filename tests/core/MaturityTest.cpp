@@ -13,7 +13,7 @@ protected:
     PlantSlot& flowering(int n, double days, double health = 100) {
         PlantSlot& p = s.slot(n);
         p.strain = "Misty";
-        p.status = "Flowering";
+        p.status = PlantStatus::Flowering;
         p.days = days;
         p.health = health;
         return p;
@@ -43,7 +43,7 @@ TEST_F(Maturity, FromDayThirtyOneTheDrawnIncrementAndTheYieldByHealth) {
 
     // A vegetating plant on day 40 does not ripen.
     PlantSlot& v = flowering(3, 40);
-    v.status = "Vegetating";
+    v.status = PlantStatus::Vegetating;
     g.rng.setConstant(0);
     ripening(g);
     EXPECT_EQ(v.percent, 0);

@@ -140,7 +140,7 @@ TEST_F(NewGame, TheCommandResetsTheMainWindowAndCancelLeavesNoGame) {
     pressDone(g);
     s.slot(2).strain = "Kaya";
     s.slot(2).health = 40;
-    s.seeds[0] = {"Kaya", 10, true, true};
+    s.seeds[0] = {"Kaya", 10, true};
     s.harvest.stash[0].oz = 3;
     newGameCommand(g);
     EXPECT_FALSE(s.mainWindowShown);
@@ -149,7 +149,7 @@ TEST_F(NewGame, TheCommandResetsTheMainWindowAndCancelLeavesNoGame) {
     EXPECT_TRUE(s.mainWindowShown);
     EXPECT_EQ(s.main.level, 0);
     EXPECT_EQ(s.main.ref, 0);
-    EXPECT_EQ(s.main.time, "00");
+    EXPECT_EQ(twoDigits(s.main.time), "00");
     EXPECT_FALSE(s.main.buttons.Done);
     EXPECT_EQ(s.feed.feedback, kWelcomeText);
     EXPECT_TRUE(s.feed.history.empty());

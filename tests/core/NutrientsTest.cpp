@@ -13,7 +13,7 @@ protected:
         s.feed.history.clear();
     }
 
-    PlantSlot& plant(int n, const std::string& status = "Vegetating", double days = 25) {
+    PlantSlot& plant(int n, PlantStatus status = PlantStatus::Vegetating, double days = 25) {
         PlantSlot& p = s.slot(n);
         p.strain = "Haze" + std::to_string(n);
         p.status = status;
@@ -52,7 +52,7 @@ TEST_F(Nutrients, BurnCheckLooksAtEveryPlant) {
 }
 
 TEST_F(Nutrients, AddingFeedsEverySelectedPlant) {
-    PlantSlot& fed = plant(2, "Germinated");
+    PlantSlot& fed = plant(2, PlantStatus::Germinated);
     fed.selected = true;
     PlantSlot& other = plant(3);
     addNutrient(g, Nutrient::Nitrogen, 5);
@@ -98,15 +98,15 @@ TEST_F(Nutrients, HoursSinceFeeding) {
 }
 
 TEST_F(Nutrients, LevelsFeedOrStarveTheHealth) {
-    struct Case { const char* status; double days; double N, P, K; double change; };
+    struct Case { PlantStatus status; double days; double N, P, K; double change; };
     const Case cases[] = {
-        {"Vegetating", 29, 0, 0, 0, -0.09},
-        {"Vegetating", 30, 0, 0, 0, -0.14},
-        {"Flowering", 40, 0.5, 0, 0, -0.05 - 0.04 + 0.005},
-        {"Germinated", 40, 0, 1, 1, -0.05 + 0.02},
-        {"Planted", 40, 0, 0, 0, 0},
-        {"Germinating", 40, 1, 0, 0, 0.01},
-        {"Vegetating", 40, 1, 2, 3, 0.06},
+        {PlantStatus::Vegetating, 29, 0, 0, 0, -0.09},
+        {PlantStatus::Vegetating, 30, 0, 0, 0, -0.14},
+        {PlantStatus::Flowering, 40, 0.5, 0, 0, -0.05 - 0.04 + 0.005},
+        {PlantStatus::Germinated, 40, 0, 1, 1, -0.05 + 0.02},
+        {PlantStatus::Planted, 40, 0, 0, 0, 0},
+        {PlantStatus::Germinating, 40, 1, 0, 0, 0.01},
+        {PlantStatus::Vegetating, 40, 1, 2, 3, 0.06},
     };
     for (const Case& c : cases) {
         PlantSlot& p = plant(1, c.status, c.days);
@@ -121,18 +121,18 @@ TEST_F(Nutrients, LevelsFeedOrStarveTheHealth) {
 
 TEST_F(Nutrients, DeficiencyStrikesAndKeepsCosting) {
     struct Case {
-        Nutrient x; int range; int slot; const char* status; double days; double strike; double ongoing; std::string text;
+        Nutrient x; int range; int slot; PlantStatus status; double days; double strike; double ongoing; std::string text;
     };
     const Case cases[] = {
-        {Nutrient::Calcium, 50, 2, "Vegetating", 20, 4, 0.4,
+        {Nutrient::Calcium, 50, 2, PlantStatus::Vegetating, 20, 4, 0.4,
          "Your Haze2 (plant2) is suffering from root stunting, a result of calcium deficiency."},
-        {Nutrient::Nitrogen, 40, 1, "Vegetating", 20, 4, 0.4,
+        {Nutrient::Nitrogen, 40, 1, PlantStatus::Vegetating, 20, 4, 0.4,
          "Your Haze1's leaves are turning yellow as a result of nitrogen deficiency."},
-        {Nutrient::Phosphorus, 50, 5, "Flowering", 30, 4, 0.4,
+        {Nutrient::Phosphorus, 50, 5, PlantStatus::Flowering, 30, 4, 0.4,
          "Your Haze5's leaves are turning purple and curling as a result of phosphours deficiency."},
-        {Nutrient::Potassium, 50, 2, "Vegetating", 20, 4, 0.5,
+        {Nutrient::Potassium, 50, 2, PlantStatus::Vegetating, 20, 4, 0.5,
          "Your Haze2's leaves are developing dark necrotic lesions as a result of potassium deficiency."},
-        {Nutrient::Potassium, 50, 3, "Vegetating", 20, 5, 0.5,
+        {Nutrient::Potassium, 50, 3, PlantStatus::Vegetating, 20, 5, 0.5,
          "Your Haze3's leaves are developing dark necrotic lesions as a result of potassium deficiency."},
     };
     for (const Case& c : cases) {
@@ -157,15 +157,15 @@ TEST_F(Nutrients, DeficiencyStrikesAndKeepsCosting) {
 }
 
 TEST_F(Nutrients, DeficiencySpares) {
-    struct Case { const char* why; Nutrient x; double days; const char* status; int count7; double level; bool selectable; };
+    struct Case { const char* why; Nutrient x; double days; PlantStatus status; int count7; double level; bool selectable; };
     const Case cases[] = {
-        {"first days of the week", Nutrient::Nitrogen, 25, "Vegetating", 1, 0, true},
-        {"first days of the week", Nutrient::Nitrogen, 25, "Vegetating", 3, 0, true},
-        {"too young", Nutrient::Nitrogen, 19, "Vegetating", 0, 0, true},
-        {"phosphorus too young", Nutrient::Phosphorus, 29, "Flowering", 0, 0, true},
-        {"phosphorus before flowering", Nutrient::Phosphorus, 40, "Vegetating", 0, 0, true},
-        {"fed", Nutrient::Calcium, 25, "Vegetating", 0, 0.1, true},
-        {"no plant to select", Nutrient::Potassium, 25, "Vegetating", 0, 0, false},
+        {"first days of the week", Nutrient::Nitrogen, 25, PlantStatus::Vegetating, 1, 0, true},
+        {"first days of the week", Nutrient::Nitrogen, 25, PlantStatus::Vegetating, 3, 0, true},
+        {"too young", Nutrient::Nitrogen, 19, PlantStatus::Vegetating, 0, 0, true},
+        {"phosphorus too young", Nutrient::Phosphorus, 29, PlantStatus::Flowering, 0, 0, true},
+        {"phosphorus before flowering", Nutrient::Phosphorus, 40, PlantStatus::Vegetating, 0, 0, true},
+        {"fed", Nutrient::Calcium, 25, PlantStatus::Vegetating, 0, 0.1, true},
+        {"no plant to select", Nutrient::Potassium, 25, PlantStatus::Vegetating, 0, 0, false},
     };
     for (const Case& c : cases) {
         PlantSlot& p = plant(1, c.status, c.days);

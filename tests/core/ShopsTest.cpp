@@ -188,12 +188,12 @@ TEST_F(Shops, PurchasesEnableTheirMainWindowButtons) {
 }
 
 TEST_F(Shops, SeedsTakeTheFirstRowThatIsFreeOrHoldsTheStrain) {
-    s.seeds[0] = {"Afghan", 4, false, true};
-    s.seeds[2] = {"Master Kush", 3, false, true};
+    s.seeds[0] = {"Afghan", 4, false};
+    s.seeds[2] = {"Master Kush", 3, false};
     buyEntry(ShopId::Seeds, "Master Kush");
     EXPECT_EQ(s.seeds[1].strain, "Master Kush");
     EXPECT_EQ(s.seeds[1].quantity, 10);
-    EXPECT_TRUE(s.seeds[1].available);
+    EXPECT_TRUE(s.seeds[1].available());
     EXPECT_EQ(s.seeds[2].quantity, 3);
     buyEntry(ShopId::Seeds, "Afghan");
     EXPECT_EQ(s.seeds[0].quantity, 14);
@@ -219,9 +219,9 @@ TEST_F(Shops, CompostBagsAreNeverMergedAndFiveIsTheLimit) {
     for (const auto& bag : s.pots.bags) {
         EXPECT_EQ(bag.type, "Multipurpose Compost");
         EXPECT_EQ(bag.litres, 50);
-        EXPECT_TRUE(bag.available);
-        EXPECT_TRUE(bag.discardEnabled);
-        EXPECT_EQ(bag.contents, "Full");
+        EXPECT_TRUE(bag.available());
+        EXPECT_TRUE(bag.discardEnabled());
+        EXPECT_EQ(bag.contents(), BagContents::Full);
     }
     ui.clear();
     buyEntry(ShopId::Compost, "Seed Compost");
@@ -235,7 +235,7 @@ TEST_F(Shops, LampsFillFiveRows) {
     for (const char* l : lamps) buyEntry(ShopId::Lights, l);
     for (int k = 0; k < kLampRows; ++k) {
         EXPECT_EQ(s.lighting.lamps[static_cast<size_t>(k)].type, lamps[k]);
-        EXPECT_TRUE(s.lighting.lamps[static_cast<size_t>(k)].available);
+        EXPECT_TRUE(s.lighting.lamps[static_cast<size_t>(k)].available());
     }
     ui.clear();
     buyEntry(ShopId::Lights, "70w HPS");
@@ -251,7 +251,7 @@ TEST_F(Shops, PotsAndAdditivesHaveNoLimit) {
     const int counts[] = {20, 20, 2, 2};
     for (int i = 0; i < kPotSizes; ++i) {
         EXPECT_EQ(s.pots.sizes[static_cast<size_t>(i)].count, counts[i]);
-        EXPECT_TRUE(s.pots.sizes[static_cast<size_t>(i)].available);
+        EXPECT_TRUE(s.pots.sizes[static_cast<size_t>(i)].available());
     }
     buyEntry(ShopId::Compost, "Vermiculite");
     buyEntry(ShopId::Compost, "Vermiculite");   // charged again, nothing else
@@ -266,12 +266,12 @@ TEST_F(Shops, EquipmentArrivesWithItsFirstSetting) {
     buyEntry(ShopId::Equipment, "Humidifier");
     buyEntry(ShopId::Equipment, "Fan");
     buyEntry(ShopId::Equipment, "Mini Heater");
-    EXPECT_EQ(humidifierSetting(s), "On");
+    EXPECT_EQ(humidifierSetting(s), HumidifierSetting::On);
     EXPECT_TRUE(s.main.humidityUsable);
     EXPECT_TRUE(s.main.menus.humidOff);
-    EXPECT_EQ(fanSetting(s), "Normal");
+    EXPECT_EQ(fanSetting(s), FanSetting::Normal);
     EXPECT_TRUE(s.main.menus.fanFast && s.main.menus.fanSlow && s.main.menus.fanOff);
-    EXPECT_EQ(heaterSetting(s), "Low");
+    EXPECT_EQ(heaterSetting(s), HeaterSetting::Low);
     EXPECT_TRUE(s.main.menus.heaterHigh && s.main.menus.heaterOff);
     EXPECT_EQ(s.main.budgetText, "65.00");
 }
@@ -294,24 +294,24 @@ TEST_F(Shops, OwnedEquipmentIsRefusedInEverySetting) {
     for (const auto& [entry, set] : settings) {
         SCOPED_TRACE(entry);
         set();
-        const std::string before = humidifierSetting(s) + fanSetting(s) + heaterSetting(s);
+        const std::string before = std::string(wordOf(humidifierSetting(s))) + std::string(wordOf(fanSetting(s))) + std::string(wordOf(heaterSetting(s)));
         ui.clear();
         buyEntry(ShopId::Equipment, entry);
         EXPECT_EQ(ui.boxes(), std::vector<std::string>{"You already have this item."});
         EXPECT_EQ(s.main.budgetText, "165.00");
-        EXPECT_EQ(humidifierSetting(s) + fanSetting(s) + heaterSetting(s), before);
+        EXPECT_EQ(std::string(wordOf(humidifierSetting(s))) + std::string(wordOf(fanSetting(s))) + std::string(wordOf(heaterSetting(s))), before);
     }
 }
 
 TEST_F(Shops, PhTesterShowsThePhOfPottedPlantsAndIsRefusedBeforeTheCash) {
-    const char* statuses[] = {"Germinating", "Planted", "Vegetating", "Flowering", "Germinated"};
+    const PlantStatus statuses[] = {PlantStatus::Germinating, PlantStatus::Planted, PlantStatus::Vegetating, PlantStatus::Flowering, PlantStatus::Germinated};
     for (int n = 1; n <= 5; ++n) {
         s.slot(n).strain = "Haze";
         s.slot(n).status = statuses[n - 1];
         s.slot(n).ph = 5.5 + 0.1 * n;
     }
     buyEntry(ShopId::Equipment, "pH Tester");
-    EXPECT_EQ(s.hidden.phtester, "yes");
+    EXPECT_EQ(s.hidden.phtester, YesNo::Yes);
     const char* readings[] = {"", "5.7", "5.8", "5.9", ""};
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(s.slot(n).phReading, readings[n - 1]) << n;
 

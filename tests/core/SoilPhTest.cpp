@@ -14,7 +14,7 @@ protected:
     PlantSlot& plant(int n, double ph) {
         PlantSlot& p = s.slot(n);
         p.strain = "Haze";
-        p.status = "Vegetating";
+        p.status = PlantStatus::Vegetating;
         p.selectable = true;
         p.ph = ph;
         return p;

@@ -18,22 +18,22 @@ protected:
 };
 
 TEST_F(TurnEngine, FirstSixHourPressRunsOneTurn) {
-    s.slot(1).status = "Vegetating";
+    s.slot(1).status = PlantStatus::Vegetating;
     press(TimeStep::SixHours);
-    EXPECT_EQ(s.main.time, "06");
-    EXPECT_EQ(s.main.Text1, "00");
+    EXPECT_EQ(twoDigits(s.main.time), "06");
+    EXPECT_EQ(twoDigits(s.main.Text1), "00");
     EXPECT_EQ(s.main.ref, 1);
     EXPECT_EQ(s.main.dayref, 1);
     EXPECT_FALSE(s.slot(1).days.isSet());
 }
 
 TEST_F(TurnEngine, FirstDayPressRunsFourTurnsAndCountsOneDay) {
-    s.slot(1).status = "Vegetating";
-    s.slot(2).status = "Flowering";
+    s.slot(1).status = PlantStatus::Vegetating;
+    s.slot(2).status = PlantStatus::Flowering;
     s.slot(2).days = 7;
-    s.slot(3).status = "Planted";
+    s.slot(3).status = PlantStatus::Planted;
     press(TimeStep::Day);
-    EXPECT_EQ(s.main.time, "24");
+    EXPECT_EQ(twoDigits(s.main.time), "24");
     EXPECT_EQ(s.main.ref, 4);
     EXPECT_EQ(s.main.dayref, 4);
     EXPECT_EQ(s.slot(1).days.text(), "1");   // unset counts as 0
@@ -52,7 +52,20 @@ TEST_F(TurnEngine, DayPressRunsToTheEndOfTheDay) {
         press(TimeStep::Day);
         EXPECT_EQ(s.main.ref - ref, expected);
         EXPECT_EQ(s.main.dayref, 4);
-        EXPECT_EQ(s.main.time, "24");
+        EXPECT_EQ(twoDigits(s.main.time), "24");
+    }
+}
+
+// Whatever wrote the quarter (a damaged saved game), a "1 Day" press ends: a quarter outside
+// 0 to 3 starts a new day.
+TEST_F(TurnEngine, DayPressEndsWhateverTheQuarterHolds) {
+    for (int before : {5, 7, -1, 1000, -2147483647 - 1, 2147483647}) {
+        SCOPED_TRACE(before);
+        startGame();
+        s.main.dayref = before;
+        press(TimeStep::Day);
+        EXPECT_EQ(s.main.dayref, 4);
+        EXPECT_EQ(s.main.ref, 4);
     }
 }
 
@@ -61,7 +74,7 @@ TEST_F(TurnEngine, ClockRunsMinuteByMinuteAndNeverShowsFiftyNine) {
     struct Watcher : RecordingFrontend {
         GameState* s = nullptr;
         std::vector<std::string>* out = nullptr;
-        void clockTick() override { out->push_back(s->main.time + ":" + s->main.Text1); }
+        void clockTick() override { out->push_back(twoDigits(s->main.time) + ":" + twoDigits(s->main.Text1)); }
     } watcher;
     watcher.s = &s;
     watcher.out = &shown;
@@ -74,14 +87,14 @@ TEST_F(TurnEngine, ClockRunsMinuteByMinuteAndNeverShowsFiftyNine) {
     EXPECT_EQ(shown[58], "01:00");
     EXPECT_EQ(shown.back(), "06:00");
     for (const auto& t : shown) EXPECT_EQ(t.find(":59"), std::string::npos) << t;
-    EXPECT_EQ(s.main.time, "06");
+    EXPECT_EQ(twoDigits(s.main.time), "06");
 }
 
 TEST_F(TurnEngine, HoursFollowTheDayAcrossDays) {
     const char* expected[] = {"06", "12", "18", "24", "06", "12", "18", "24", "06"};
     for (const char* hour : expected) {
         press(TimeStep::SixHours);
-        EXPECT_EQ(s.main.time, hour);
+        EXPECT_EQ(twoDigits(s.main.time), hour);
     }
     EXPECT_EQ(s.main.ref, 9);
     EXPECT_EQ(s.main.dayref, 1);
@@ -94,7 +107,7 @@ TEST_F(TurnEngine, NoTimeStepChosenShowsTheBoxAndRunsNoTurnButTheAfterStep) {
     EXPECT_EQ(ui.boxes(), std::vector<std::string>{
         "Please select a time period to move forwards from the time box. (1 Day or 6 Hours)"});
     EXPECT_EQ(s.main.ref, 0);
-    EXPECT_EQ(s.main.time, "00");
+    EXPECT_EQ(twoDigits(s.main.time), "00");
     EXPECT_DOUBLE_EQ(s.harvest.stash[5].value, 300);
     EXPECT_EQ(s.main.location, Location::Basement);
 }

@@ -108,9 +108,9 @@ TEST(Values, FreshRecordHasFiveFreeSlotsAndTheClockAtZero) {
         EXPECT_TRUE(p.isFree());
         EXPECT_EQ(p.health, 100);
         EXPECT_EQ(p.bar, 100);
-        EXPECT_EQ(p.fem, "no");
+        EXPECT_EQ(p.fem, YesNo::No);
     }
-    EXPECT_EQ(s.main.time, "00");
+    EXPECT_EQ(twoDigits(s.main.time), "00");
     EXPECT_EQ(s.main.ref, 0);
     EXPECT_EQ(s.main.dayref, 0);
     EXPECT_EQ(s.main.level, 0);

@@ -14,7 +14,7 @@ protected:
         s.feed.history.clear();
     }
 
-    PlantSlot& plant(int n, const std::string& status = "Vegetating", double days = 10) {
+    PlantSlot& plant(int n, PlantStatus status = PlantStatus::Vegetating, double days = 10) {
         PlantSlot& p = s.slot(n);
         p.strain = "Haze" + std::to_string(n);
         p.status = status;
@@ -85,10 +85,10 @@ TEST_F(Watering, NoMethodStillBurnsAndFeedsThenRefuses) {
 }
 
 TEST_F(Watering, OkFeedsThenWatersThePottedSelectedPlants) {
-    plant(1, "Germinated").selected = true;   // not potted: neither watered nor mentioned
-    plant(2, "Planted").selected = true;
+    plant(1, PlantStatus::Germinated).selected = true;   // not potted: neither watered nor mentioned
+    plant(2, PlantStatus::Planted).selected = true;
     plant(3).selected = false;
-    plant(4, "Flowering").selected = true;
+    plant(4, PlantStatus::Flowering).selected = true;
     s.feed.history.clear();
     ok(WateringMethod::Watering, 0, 0, 0, 2);
     EXPECT_TRUE(ui.boxes().empty());
@@ -378,18 +378,18 @@ TEST_F(Watering, NeverWateredWarningForTheFirstPlantOnly) {
 // ---- moisture -----------------------------------------------------------------------------
 
 TEST_F(Watering, MoistureLossPerSlot) {
-    struct Case { int slot; const char* pot; const char* status; double days; double hours; double u; double expected; };
+    struct Case { int slot; const char* pot; PlantStatus status; double days; double hours; double u; double expected; };
     const Case cases[] = {
-        {1, "3.5", "Vegetating", 7, 12, 0.0, 500 - 20 - 19},
-        {2, "3.5", "Vegetating", 7, 12, 0.0, 500 - 20 - 20},
-        {3, "3.5", "Vegetating", 7, 12, 0.0, 500 - 20 - 18},
-        {3, "3.5", "Vegetating", 6, 12, 0.0, 500 - 20},          // before day 7 small pots dry as any
-        {1, "5.0", "Vegetating", 7, 12, 0.6, 500 - 24 - 12},     // d = 24
-        {2, "5.0", "Vegetating", 7, 12, 0.99, 500 - 39 - 11},
-        {3, "5.0", "Flowering", 7, 12, 0.0, 500 - 20 - 14 - 10},
-        {4, "1 Gallon", "Flowering", 30, 12, 0.0, 500 - 20 - 14},
-        {2, "3 Gallon", "Flowering", 30, 12, 0.5, 500 - 20 - 13},  // d = 20
-        {5, "3 Gallon", "Vegetating", 30, 66, 0.0, 500 - 20 - 20},  // 66 hours: 20 more
+        {1, "3.5", PlantStatus::Vegetating, 7, 12, 0.0, 500 - 20 - 19},
+        {2, "3.5", PlantStatus::Vegetating, 7, 12, 0.0, 500 - 20 - 20},
+        {3, "3.5", PlantStatus::Vegetating, 7, 12, 0.0, 500 - 20 - 18},
+        {3, "3.5", PlantStatus::Vegetating, 6, 12, 0.0, 500 - 20},          // before day 7 small pots dry as any
+        {1, "5.0", PlantStatus::Vegetating, 7, 12, 0.6, 500 - 24 - 12},     // d = 24
+        {2, "5.0", PlantStatus::Vegetating, 7, 12, 0.99, 500 - 39 - 11},
+        {3, "5.0", PlantStatus::Flowering, 7, 12, 0.0, 500 - 20 - 14 - 10},
+        {4, "1 Gallon", PlantStatus::Flowering, 30, 12, 0.0, 500 - 20 - 14},
+        {2, "3 Gallon", PlantStatus::Flowering, 30, 12, 0.5, 500 - 20 - 13},  // d = 20
+        {5, "3 Gallon", PlantStatus::Vegetating, 30, 66, 0.0, 500 - 20 - 20},  // 66 hours: 20 more
     };
     for (const Case& c : cases) {
         PlantSlot& p = plant(c.slot, c.status, c.days);
@@ -407,8 +407,8 @@ TEST_F(Watering, MoistureLossPerSlot) {
 }
 
 TEST_F(Watering, ADriedOutPotCostsHealth) {
-    PlantSlot& p = plant(1, "Vegetating", 7);
-    p.potsize = "3.5";
+    PlantSlot& p = plant(1, PlantStatus::Vegetating, 7);
+    p.potsize = PotSize::Inch3_5;
     p.moisture = 35;
     g.rng.setConstant(0.0);
     moistureLoss(g);
@@ -416,7 +416,7 @@ TEST_F(Watering, ADriedOutPotCostsHealth) {
     EXPECT_DOUBLE_EQ(p.health, 99.7);
     moistureLoss(g);
     EXPECT_DOUBLE_EQ(p.health, 99.4);
-    PlantSlot& seed = plant(2, "Germinating");
+    PlantSlot& seed = plant(2, PlantStatus::Germinating);
     seed.days.unset();
     moistureLoss(g);
     EXPECT_EQ(seed.health, 100);

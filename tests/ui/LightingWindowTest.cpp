@@ -72,7 +72,7 @@ private Q_SLOTS:
         buyLamp(f.game, "400w MH");
         auto& p = f.game.s.slot(1);
         p.strain = "Haze";
-        p.status = "Vegetating";
+        p.status = canopia::PlantStatus::Vegetating;
         p.selected = p.selectable = true;
         f.click("light");
         QWidget* w = f.window(win::Lighting);

@@ -204,7 +204,7 @@ private Q_SLOTS:
         int mismatches = 0;
         f.frontend.onTick = [&] {
             QString shown = f.label("time") + ":" + f.label("Text1");
-            QString held = QString::fromStdString(f.game.s.main.time + ":" + f.game.s.main.Text1);
+            QString held = QString::fromStdString(canopia::twoDigits(f.game.s.main.time) + ":" + canopia::twoDigits(f.game.s.main.Text1));
             if (shown != held) ++mismatches;
             seen << shown;
         };
@@ -236,12 +236,12 @@ private Q_SLOTS:
         UiFixture f;
         auto& p = f.game.s.slot(3);
         p.strain = "Kaya";
-        p.status = "Vegetating";
+        p.status = canopia::PlantStatus::Vegetating;
         p.light = "400w MH";
         p.watered = canopia::Hours::of(12);
         p.nutrients = canopia::Hours::never();
         p.height = 12.5;
-        p.potsize = "1 Gallon";
+        p.potsize = canopia::PotSize::Gallon1;
         p.days = 4;
         p.bar = 73;
         p.percent = 40;
@@ -250,7 +250,7 @@ private Q_SLOTS:
         f.hub.changed();
         f.showPlantTab(3);
         QCOMPARE(f.label("strain3"), QStringLiteral("Kaya"));
-        QCOMPARE(f.label("status3"), QStringLiteral("Vegetating"));
+        QCOMPARE(f.label("status3"), QStringLiteral(PlantStatus::Vegetating));
         QCOMPARE(f.label("light3"), QStringLiteral("400w MH"));
         QCOMPARE(f.label("watered3"), QStringLiteral("12"));
         QCOMPARE(f.label("nutrients3"), QStringLiteral("never"));
@@ -275,7 +275,7 @@ private Q_SLOTS:
 
         auto& p = f.game.s.slot(2);
         p.strain = "Kaya";
-        p.status = "Vegetating";
+        p.status = canopia::PlantStatus::Vegetating;
         p.selectable = true;
         p.cycleEditable = true;
         f.hub.changed();
@@ -313,9 +313,9 @@ private Q_SLOTS:
         UiFixture f;
         auto& p = f.game.s.slot(1);
         p.strain = "Northern Bright";
-        p.status = "Vegetating";
+        p.status = PlantStatus::Vegetating;
         p.light = "150w HPS";
-        p.potsize = "1 Gallon";
+        p.potsize = PotSize::Gallon1;
         f.game.s.main.budgetText = "1,234,567.89";
         f.hub.changed();
         for (QSize size : {QSize(960, 680), QSize(1, 1)}) {

@@ -99,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(!bag(f, w, 1)->isChecked());      // one bag and one size at a time
         QVERIFY(!size(f, w, 4)->isChecked());
         QCOMPARE(f.game.s.pots.chosenCompost, std::string("Potting Compost"));
-        QCOMPARE(f.game.s.pots.chosenSize, std::string("3.5"));
+        QVERIFY(f.game.s.pots.chosenSize == canopia::PotSize::Inch3_5);
         QVERIFY(f.game.s.pots.addVermiculite);
 
         f.click(w, "Cancel");
@@ -128,7 +128,7 @@ private Q_SLOTS:
         buyCompostShopItem(f.game, "3.5 inch pots (Ten pack)");
         auto& p = f.game.s.slot(1);
         p.strain = "Afghan";
-        p.status = "Germinated";
+        p.status = canopia::PlantStatus::Germinated;
         p.selectable = true;
         f.click("pot");
         QWidget* w = f.window(win::Pots);
@@ -143,8 +143,8 @@ private Q_SLOTS:
         p.selected = true;
         f.click(w, "OK");
         QVERIFY(!w->isVisible());
-        QCOMPARE(p.status, std::string("Planted"));
-        QCOMPARE(p.potsize, std::string("3.5"));
+        QVERIFY(p.status == canopia::PlantStatus::Planted);
+        QVERIFY(p.potsize == canopia::PotSize::Inch3_5);
         f.click("pot");
         QCOMPARE(text(f, w, "count1"), QStringLiteral("9"));
         QCOMPARE(text(f, w, "contents1"), QStringLiteral("Full"));   // 49 litres left

@@ -1,0 +1,607 @@
+#include "state/Fields.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace canopia {
+
+std::optional<double> parseFullNumber(std::string_view text) {
+    double v = 0;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (text.empty() || ec != std::errc() || p != end || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+namespace {
+
+using Read = std::function<FieldValue(const GameState&)>;
+using Write = std::function<std::string(GameState&, std::string_view)>;
+
+struct Range { double lo; double hi; bool whole; };
+constexpr double kBig = 1e9;
+constexpr Range kAny{-1e300, 1e300, false};
+constexpr Range kNonNegative{0, 1e300, false};
+constexpr Range kCount{0, kBig, true};
+// Money and ounces: the rules multiply prices by ounces and add the results to the cash, so
+// each stays small enough that no product or sum of them leaves the finite doubles.
+constexpr double kMaxAmount = 1e15;
+constexpr Range kAmount{-kMaxAmount, kMaxAmount, false};
+
+Accepts numbers(Range r, std::vector<std::string> placeholders = {}) {
+    return {Accepts::Kind::Number, r.lo, r.hi, r.whole, std::move(placeholders)};
+}
+Accepts words(std::vector<std::string> allowed) { return {Accepts::Kind::Words, 0, 0, false, std::move(allowed)}; }
+const Accepts kText{Accepts::Kind::Text, 0, 0, false, {}};
+const Accepts kFlag{Accepts::Kind::Flag, 0, 0, false, {}};
+
+std::optional<double> parseIn(std::string_view text, Range r, std::string& why) {
+    auto v = parseFullNumber(text);
+    if (!v) {
+        why = "not a number: " + std::string(text);
+    } else if (r.whole && *v != std::trunc(*v)) {
+        why = "not a whole number: " + std::string(text);
+    } else if (*v < r.lo || *v > r.hi) {
+        why = "out of range: " + std::string(text);
+    } else {
+        return v;
+    }
+    return std::nullopt;
+}
+
+std::string oneOfReason(std::string_view value, const std::vector<std::string>& allowed) {
+    for (const auto& a : allowed)
+        if (a == value) return "";
+    std::string why = "not one of";
+    for (const auto& a : allowed) why += " \"" + a + "\"";
+    return why + ": " + std::string(value);
+}
+
+std::optional<bool> parseFlag(std::string_view v) {
+    if (v == "true") return true;
+    if (v == "false") return false;
+    return std::nullopt;
+}
+
+template <class E>
+std::vector<std::string> wordList() {
+    return {Words<E>::list.begin(), Words<E>::list.end()};
+}
+
+// Builds the table. `group` and `saved` apply to the fields added until they are changed.
+class Table {
+public:
+    std::vector<Field> out;
+    ResetGroup group = ResetGroup::Survives;
+    bool saved = false;
+    int slot = 0;
+    std::string prefix;
+
+    Field& add(const std::string& key, Read read, Write write, Accepts accepts) {
+        Field f;
+        f.key = prefix + key;
+        f.read = std::move(read);
+        f.write = std::move(write);
+        f.accepts = std::move(accepts);
+        f.group = group;
+        f.saved = saved;
+        f.slot = slot;
+        out.push_back(std::move(f));
+        return out.back();
+    }
+
+    // ---- field kinds, over an accessor `acc(state) -> field&` ---------------------------
+
+    template <class Acc>
+    Field& text(const std::string& key, Acc acc) {
+        return add(key, [acc](const GameState& s) { return FieldValue(acc(s)); },
+                   [acc](GameState& s, std::string_view v) {
+                       acc(s) = std::string(v);
+                       return std::string();
+                   },
+                   kText);
+    }
+
+    template <class Acc>
+    Field& number(const std::string& key, Acc acc, Range r = kAny) {
+        return add(key, [acc](const GameState& s) { return FieldValue(static_cast<double>(acc(s))); },
+                   [acc, r](GameState& s, std::string_view v) {
+                       std::string why;
+                       if (auto d = parseIn(v, r, why))
+                           acc(s) = static_cast<std::remove_reference_t<decltype(acc(s))>>(*d);
+                       return why;
+                   },
+                   numbers(r));
+    }
+
+    template <class Acc>
+    Field& flag(const std::string& key, Acc acc) {
+        return add(key, [acc](const GameState& s) { return FieldValue(static_cast<bool>(acc(s))); },
+                   [acc](GameState& s, std::string_view v) {
+                       auto b = parseFlag(v);
+                       if (!b) return "not true or false: " + std::string(v);
+                       acc(s) = *b;
+                       return std::string();
+                   },
+                   kFlag);
+    }
+
+    // A whole number that shows its placeholder word until set; the word sets it back to unset.
+    template <class Acc>
+    Field& unsetNumber(const std::string& key, Acc acc, Range r, const char* word) {
+        return add(key,
+                   [acc](const GameState& s) {
+                       const UnsetInt& u = acc(s);
+                       return u.isSet() ? FieldValue(static_cast<double>(u.value())) : FieldValue(std::string(u.word()));
+                   },
+                   [acc, r](GameState& s, std::string_view v) {
+                       UnsetInt& u = acc(s);
+                       if (v == u.word()) {
+                           u.unset();
+                           return std::string();
+                       }
+                       std::string why;
+                       if (auto d = parseIn(v, r, why)) u.set(static_cast<int>(*d));
+                       return why;
+                   },
+                   numbers(r, {word}));
+    }
+
+    // A closed word set of the game, stored as its enum.
+    template <class E, class Acc>
+    Field& word(const std::string& key, Acc acc) {
+        return add(key, [acc](const GameState& s) { return FieldValue(std::string(wordOf<E>(acc(s)))); },
+                   [acc](GameState& s, std::string_view v) {
+                       auto e = parseWord<E>(v);
+                       if (!e) return oneOfReason(v, wordList<E>());
+                       acc(s) = *e;
+                       return std::string();
+                   },
+                   words(wordList<E>()));
+    }
+
+    // A value that follows from other fields: read only.
+    Field& derived(const std::string& key, Read read) { return add(key, std::move(read), {}, {}); }
+};
+
+#define FIELD(expr) [](auto& s) -> auto& { return s.expr; }
+
+// Hours since water or nutrients: "", "never" or a number.
+template <class Acc>
+Field& hours(Table& t, const std::string& key, Acc acc) {
+    return t.add(key,
+          [acc](const GameState& s) {
+              const Hours& h = acc(s);
+              return h.isNumber() ? FieldValue(h.value()) : FieldValue(h.text());
+          },
+          [acc](GameState& s, std::string_view v) {
+              std::string why;
+              if (v.empty()) acc(s) = Hours{};
+              else if (v == "never") acc(s) = Hours::never();
+              else if (auto d = parseIn(v, kAny, why)) acc(s) = Hours::of(*d);
+              return why;
+          },
+          numbers(kAny, {"", "never"}));
+}
+
+void slotFields(Table& t, int n) {
+    auto p = [n](auto& s) -> auto& { return s.slot(n); };
+    auto f = [p](auto acc) { return [p, acc](auto& s) -> auto& { return acc(p(s)); }; };
+    t.slot = n;
+    t.prefix = "slots." + std::to_string(n) + ".";
+    t.saved = false;
+
+    t.group = ResetGroup::MainWindow;
+    t.text("strain", f(FIELD(strain)));
+    t.word<PlantStatus>("status", f(FIELD(status))).effect = WriteEffect::Status;
+    t.text("cycle", f(FIELD(cycle))).effect = WriteEffect::Cycle;
+    t.flag("cycleEditable", f(FIELD(cycleEditable)));
+    t.text("light", f(FIELD(light)));
+    hours(t, "watered", f(FIELD(watered))).effect = WriteEffect::Watered;
+    hours(t, "nutrients", f(FIELD(nutrients)));
+    t.number("height", f(FIELD(height)));
+    t.word<PotSize>("potsize", f(FIELD(potsize)));
+    t.text("phReading", f(FIELD(phReading)));
+    t.number("percent", f(FIELD(percent)));
+    t.number("ounces", f(FIELD(ounces)), kAmount);
+    t.unsetNumber("days", f(FIELD(days)), kCount, "D");
+    t.unsetNumber("dueTurn", f(FIELD(dueTurn)), kCount, "G");
+    t.flag("selected", f(FIELD(selected)));
+    t.flag("selectable", f(FIELD(selectable)));
+    t.number("lightDistance", f(FIELD(lightDistance)), {0, 25, true});
+    t.flag("lightDistanceEditable", f(FIELD(lightDistanceEditable)));
+    t.number("bar", f(FIELD(bar)), {0, 100, true});
+
+    t.group = ResetGroup::PlantStats;
+    t.number("health", f(FIELD(health)));
+    t.number("feeder", f(FIELD(feeder)));
+    t.number("sexed", f(FIELD(sexed)), {0, 1, true});
+    t.word<YesNo>("fem", f(FIELD(fem)));
+    t.number("ph", f(FIELD(ph)));
+    t.add("soil", [n](const GameState& s) { return FieldValue(s.slot(n).soilText()); },
+          [n](GameState& s, std::string_view v) {
+              auto& soil = s.slot(n).soil;
+              if (v == "soil") soil.reset();
+              else soil = std::string(v);
+              return std::string();
+          },
+          kText);
+    t.number("V", f(FIELD(V)), kCount);
+    t.number("P", f(FIELD(P)), kCount);
+    t.unsetNumber("L", f(FIELD(L)), {1, kLampRows, true}, "L");
+    t.unsetNumber("LD", f(FIELD(LD)), kCount, "LD");
+    t.unsetNumber("W", f(FIELD(W)), {1, 3, true}, "W");
+    t.number("wd", f(FIELD(wd)));
+    t.number("temp", f(FIELD(temp)));
+    t.number("H", f(FIELD(H)));
+    t.number("calcium", f(FIELD(calcium)));
+    t.number("nitrogen", f(FIELD(nitrogen)));
+    t.number("Phosphours", f(FIELD(Phosphours)));
+    t.number("Potassium", f(FIELD(Potassium)));
+    t.number("calciumd", f(FIELD(calciumd)));
+    t.number("nitrogend", f(FIELD(nitrogend)));
+    t.number("phosphoursd", f(FIELD(phosphoursd)));
+    t.number("potassiumd", f(FIELD(potassiumd)));
+
+    t.group = ResetGroup::Watering;
+    t.number("moisture", f(FIELD(moisture)));
+    t.slot = 0;
+    t.prefix.clear();
+}
+
+// A choice stored as an enumeration of the record whose words are the console's own.
+template <class Enum, class Acc>
+void enumChoice(Table& t, const std::string& key, Acc acc, std::vector<std::string> names) {
+    t.add(key, [acc, names](const GameState& s) { return FieldValue(names.at(static_cast<size_t>(acc(s)))); },
+          [acc, names](GameState& s, std::string_view v) {
+              for (size_t i = 0; i < names.size(); ++i)
+                  if (names[i] == v) {
+                      acc(s) = static_cast<Enum>(i);
+                      return std::string();
+                  }
+              return oneOfReason(v, names);
+          },
+          words(names));
+}
+
+// Climate equipment is owned and set by which of its menu entries are usable: the entry of the
+// current setting is the unusable one, and a device not owned has every entry unusable.
+// `entries` are in the order of the setting's enum after its None.
+template <class Setting>
+void equipment(Table& t, const std::string& key, Setting (*read)(const GameState&),
+               std::vector<bool ClimateMenus::*> entries) {
+    t.add(key, [read](const GameState& s) { return FieldValue(std::string(wordOf(read(s)))); },
+          [entries](GameState& s, std::string_view v) {
+              auto setting = parseWord<Setting>(v);
+              if (!setting) return oneOfReason(v, wordList<Setting>());
+              for (size_t i = 0; i < entries.size(); ++i)
+                  s.main.menus.*entries[i] = *setting != Setting::None && static_cast<size_t>(*setting) != i + 1;
+              return std::string();
+          },
+          words(wordList<Setting>()));
+}
+
+int currentTitle(const GameState& s) {
+    for (int i = 0; i < kTitles; ++i)
+        if (s.progress.titleSelected[static_cast<size_t>(i)]) return i;
+    return kTitles - 1;
+}
+
+// The current title is the one selected and, as after a promotion, the only one enabled.
+void makeCurrentTitle(GameState& s, int option) {
+    for (int i = 0; i < kTitles; ++i) {
+        s.progress.titleSelected[static_cast<size_t>(i)] = i == option;
+        s.progress.titleEnabled[static_cast<size_t>(i)] = i == option;
+    }
+}
+
+// Titles lowest first: position k (0 based) is option kTitles - 1 - k; a title is reached when
+// it is the current one or below it.
+void reachedTitle(Table& t, int k) {
+    int option = kTitles - 1 - k;
+    t.add("titles." + std::to_string(k + 1), [option](const GameState& s) { return FieldValue(option >= currentTitle(s)); },
+          [option](GameState& s, std::string_view v) {
+              auto b = parseFlag(v);
+              if (!b) return "not true or false: " + std::string(v);
+              bool reached = option >= currentTitle(s);
+              if (*b && !reached) makeCurrentTitle(s, option);
+              if (!*b && reached) {
+                  if (option == kTitles - 1) return std::string("the lowest title is always reached");
+                  makeCurrentTitle(s, option + 1);
+              }
+              return std::string();
+          },
+          kFlag)
+        .effect = WriteEffect::Title;
+}
+
+void cash(Table& t, const std::string& key, bool asText) {
+    t.add(key,
+          [asText](const GameState& s) { return asText ? FieldValue(s.main.budgetText) : FieldValue(s.main.budget); },
+          [asText](GameState& s, std::string_view v) {
+              std::optional<double> amount;
+              std::string why;
+              if (asText) {
+                  if (!isNumericText(v))
+                      why = "not an amount: " + std::string(v);
+                  else if (!(std::fabs(numberValue(v)) <= kMaxAmount))
+                      why = "out of range: " + std::string(v);
+                  else
+                      amount = numberValue(v);
+              } else {
+                  amount = parseIn(v, kAmount, why);
+              }
+              if (amount) s.main.budget = *amount;
+              return why;
+          },
+          asText ? kText : numbers(kAmount))
+        .effect = WriteEffect::Cash;
+}
+
+// The clock is shown as two-digit text. `step` is the distance between the values it holds
+// between turns: the hour is always a multiple of six there.
+void clock(Table& t, const std::string& key, int MainWindow::*field, int highest, int step) {
+    t.add(key, [field](const GameState& s) { return FieldValue(twoDigits(s.main.*field)); },
+          [field, highest, step](GameState& s, std::string_view v) {
+              std::string why;
+              auto d = parseIn(v, {0, static_cast<double>(highest), true}, why);
+              if (d && static_cast<int>(*d) % step != 0) {
+                  why = "not a multiple of " + std::to_string(step) + ": " + std::string(v);
+                  d.reset();
+              }
+              if (d) s.main.*field = static_cast<int>(*d);
+              return why;
+          },
+          numbers({0, static_cast<double>(highest), true}));
+}
+
+// List positions count from 1.
+std::string at(const std::string& list, int i) { return list + "." + std::to_string(i + 1); }
+
+std::vector<Field> build() {
+    Table t;
+    using G = ResetGroup;
+
+    // the clock
+    t.group = G::MainWindow;
+    t.saved = true;
+    clock(t, "time", &MainWindow::time, 24, 6);
+    t.saved = false;
+    clock(t, "minutes", &MainWindow::Text1, 59, 1);
+    t.saved = true;
+    t.number("ref", FIELD(main.ref), kCount);
+    t.number("dayref", FIELD(main.dayref), {0, 4, true});
+
+    // money and settings. The console's published example starts with the clock, the level
+    // and the cash, so scripts may read that prefix as text; the feed follows them.
+    t.saved = false;
+    t.number("level", FIELD(main.level), {0, 3, true});
+    t.saved = true;
+    cash(t, "budget", true);
+    cash(t, "cash", false);
+    t.text("personal", FIELD(main.personal));
+    t.saved = false;
+    t.number("stash", FIELD(main.stash), kAmount);
+    t.group = G::Market;
+    t.saved = true;
+    t.number("p1", FIELD(market.p1), kAmount);
+
+    // the feed
+    t.group = G::MainWindow;
+    t.saved = false;
+    enumChoice<TimeStep>(t, "timestep", FIELD(main.timeStep), {"", "1day", "6hours"});
+    t.text("feedback", FIELD(feed.feedback));
+    t.group = G::Survives;     // the rules that post set and clear the mark
+    t.flag("isnew", FIELD(feed.isnew));
+    t.group = G::History;
+    t.derived("history", [](const GameState& s) { return FieldValue(s.feed.history); });
+
+    // main window
+    t.group = G::MainWindow;
+    t.flag("buttons.Seeds", FIELD(main.buttons.Seeds));
+    t.flag("buttons.Water", FIELD(main.buttons.Water));
+    t.flag("buttons.Lights", FIELD(main.buttons.Lights));
+    t.flag("buttons.Pots", FIELD(main.buttons.Pots));
+    t.flag("buttons.Harvest", FIELD(main.buttons.Harvest));
+    t.flag("buttons.Shopping", FIELD(main.buttons.Shopping));
+    t.flag("buttons.Value", FIELD(main.buttons.Value));
+    t.flag("buttons.Done", FIELD(main.buttons.Done));
+    t.saved = true;
+    t.number("temperature", FIELD(main.temperature), {0, 15, true});
+    t.number("humidity", FIELD(main.humidity), {0, 100, true});
+    t.flag("humidityUsable", FIELD(main.humidityUsable));
+    equipment(t, "humidifier", &humidifierSetting, {&ClimateMenus::humidOn, &ClimateMenus::humidOff});
+    equipment(t, "fan", &fanSetting,
+              {&ClimateMenus::fanFast, &ClimateMenus::fanNormal, &ClimateMenus::fanSlow, &ClimateMenus::fanOff});
+    equipment(t, "heater", &heaterSetting,
+              {&ClimateMenus::heaterHigh, &ClimateMenus::heaterLow, &ClimateMenus::heaterOff});
+    t.saved = false;
+    enumChoice<Location>(t, "location", FIELD(main.location), {"", "basement", "spareroom"});
+
+    // grow-room hidden fields
+    t.group = G::Hidden;
+    t.word<Sex>("sex", FIELD(hidden.sex));
+    t.word<YesNo>("phtester", FIELD(hidden.phtester));
+    t.number("count7", FIELD(hidden.count7), kCount);
+    t.number("gameover", FIELD(hidden.gameover));
+    t.number("risk", FIELD(hidden.risk));
+    t.number("loca1", FIELD(hidden.loca1), {0, 1, true});
+    for (int i = 0; i < 8; ++i)
+        t.flag(at("friends", i), [i](auto& s) -> auto& { return s.hidden.friends[static_cast<size_t>(i)]; });
+
+    for (int n = 1; n <= kSlots; ++n) slotFields(t, n);
+
+    // stocks
+    t.saved = true;
+    t.group = G::SeedStock;
+    for (int i = 0; i < kSeedRows; ++i) {
+        auto row = [i](auto& s) -> auto& { return s.seeds[static_cast<size_t>(i)]; };
+        t.prefix = at("seedStock", i) + ".";
+        t.text("strain", [row](auto& s) -> auto& { return row(s).strain; });
+        t.number("quantity", [row](auto& s) -> auto& { return row(s).quantity; }, kCount);
+        t.derived("available", [row](const GameState& s) { return FieldValue(row(s).available()); });
+        t.saved = false;
+        t.flag("chosen", [row](auto& s) -> auto& { return row(s).chosen; });
+        t.saved = true;
+    }
+    t.group = G::PotStock;
+    for (int i = 0; i < kCompostBags; ++i) {
+        auto bag = [i](auto& s) -> auto& { return s.pots.bags[static_cast<size_t>(i)]; };
+        t.prefix = at("compost", i) + ".";
+        t.text("type", [bag](auto& s) -> auto& { return bag(s).type; });
+        t.number("litres", [bag](auto& s) -> auto& { return bag(s).litres; }, kNonNegative);
+        t.derived("contents", [bag](const GameState& s) { return FieldValue(std::string(wordOf(bag(s).contents()))); });
+    }
+    t.prefix.clear();
+    for (int i = 0; i < kPotSizes; ++i)
+        t.number(at("pots", i), [i](auto& s) -> auto& { return s.pots.sizes[static_cast<size_t>(i)].count; }, kCount);
+    t.flag("vermiculiteOwned", FIELD(pots.vermiculiteOwned));
+    t.flag("perliteOwned", FIELD(pots.perliteOwned));
+    t.group = G::Lights;
+    for (int i = 0; i < kLampRows; ++i)
+        t.text(at("lights", i), [i](auto& s) -> auto& { return s.lighting.lamps[static_cast<size_t>(i)].type; });
+
+    // stash
+    t.group = G::Harvest;
+    for (int i = 0; i < kStashRows; ++i) {
+        auto row = [i](auto& s) -> auto& { return s.harvest.stash[static_cast<size_t>(i)]; };
+        t.prefix = at("stashRows", i) + ".";
+        t.text("hstrain", [row](auto& s) -> auto& { return row(s).hstrain; });
+        t.number("oz", [row](auto& s) -> auto& { return row(s).oz; }, kAmount);
+        t.number("value", [row](auto& s) -> auto& { return row(s).value; }, kAmount);
+        t.saved = false;
+        t.flag("marked", [row](auto& s) -> auto& { return row(s).marked; });
+        t.flag("active", [row](auto& s) -> auto& { return row(s).active; });
+        t.saved = true;
+    }
+    t.prefix.clear();
+
+    // progress
+    t.group = G::Progress;
+    std::vector<std::string> titleWords(titleNames().begin(), titleNames().end());
+    t.add("title", [](const GameState& s) { return FieldValue(std::string(titleNames()[static_cast<size_t>(currentTitle(s))])); },
+          [titleWords](GameState& s, std::string_view v) {
+              for (int i = 0; i < kTitles; ++i)
+                  if (titleWords[static_cast<size_t>(i)] == v) {
+                      makeCurrentTitle(s, i);
+                      return std::string();
+                  }
+              return oneOfReason(v, titleWords);
+          },
+          words(titleWords))
+        .effect = WriteEffect::Title;
+    t.flag("tasks.Check1", FIELD(progress.Check1));
+    t.flag("tasks.Check2", FIELD(progress.Check2));
+    t.flag("tasks.Check3", FIELD(progress.Check3));
+    t.flag("tasks.Check4", FIELD(progress.Check4));
+    t.flag("tasks.Check7", FIELD(progress.Check7));
+    t.flag("tasks.Check8", FIELD(progress.Check8));
+    for (size_t i = 0; i < strainGrownKeys().size(); ++i) {
+        t.saved = strainGrownKeys()[i].visible;
+        t.flag(std::string("strainsGrown.") + strainGrownKeys()[i].key,
+               [i](auto& s) -> auto& { return s.progress.strainsGrown[i]; });
+    }
+
+    t.saved = false;
+    t.group = G::GameOver;
+    t.flag("gameOver", FIELD(gameOver));
+
+    // windows
+    t.group = G::Survives;
+    t.derived("open", [](const GameState& s) {
+        FieldList open;
+        for (const auto& w : s.openWindows)
+            if (w != "Form1") open.push_back(w);
+        return FieldValue(open);
+    });
+    t.saved = true;
+    t.group = G::MainWindow;
+    t.flag("menus.humidifierOn", FIELD(main.menus.humidOn));
+    t.flag("menus.humidifierOff", FIELD(main.menus.humidOff));
+    t.flag("menus.fanFast", FIELD(main.menus.fanFast));
+    t.flag("menus.fanNormal", FIELD(main.menus.fanNormal));
+    t.flag("menus.fanSlow", FIELD(main.menus.fanSlow));
+    t.flag("menus.fanOff", FIELD(main.menus.fanOff));
+    t.flag("menus.heaterHigh", FIELD(main.menus.heaterHigh));
+    t.flag("menus.heaterLow", FIELD(main.menus.heaterLow));
+    t.flag("menus.heaterOff", FIELD(main.menus.heaterOff));
+    t.saved = false;
+    t.group = G::Watering;
+    constexpr Range kNutrientSlider{0, 10, true};
+    t.word<WateringMethod>("watering.method", FIELD(watering.method));
+    t.number("watering.A", FIELD(watering.A), kNutrientSlider);
+    t.number("watering.B", FIELD(watering.B), kNutrientSlider);
+    t.number("watering.C", FIELD(watering.C), kNutrientSlider);
+    t.number("watering.D", FIELD(watering.D), kNutrientSlider);
+    t.group = G::Harvest;
+    t.saved = true;
+    for (int i = 0; i < kSlots; ++i) {
+        auto box = [i](auto& s) -> auto& { return s.harvest.weight[static_cast<size_t>(i)]; };
+        t.add(at("harvesting.ounces", i), [box](const GameState& s) { return FieldValue(numberValue(box(s))); },
+              [box](GameState& s, std::string_view v) {
+                  std::string why;
+                  if (auto d = parseIn(v, kAny, why)) box(s) = formatNumber(*d);
+                  return why;
+              },
+              numbers(kAny));
+    }
+    t.saved = false;
+    t.text("harvesting.money", FIELD(harvest.money));
+    t.group = G::Market;
+    t.text("marketAmount", FIELD(market.amount));
+    t.group = G::Progress;
+    t.saved = true;
+    for (int k = 0; k < kTitles; ++k) reachedTitle(t, k);
+    return std::move(t.out);
+}
+
+#undef FIELD
+
+} // namespace
+
+const std::vector<Field>& fields() {
+    static const std::vector<Field> table = build();
+    return table;
+}
+
+const Field* findField(std::string_view key) {
+    for (const Field& f : fields())
+        if (f.key == key) return &f;
+    return nullptr;
+}
+
+void resetGroup(GameState& s, ResetGroup group) {
+    switch (group) {
+    case ResetGroup::Survives: break;
+    case ResetGroup::MainWindow:
+        s.main = MainWindow{};
+        for (auto& slot : s.slots) static_cast<PlantTab&>(slot) = PlantTab{};
+        s.feed.feedback = MessageFeed{}.feedback;
+        break;
+    case ResetGroup::LevelWindow: s.levelWindow = LevelWindow{}; break;
+    case ResetGroup::SeedStock: s.seeds = {}; break;
+    case ResetGroup::History: s.feed.history.clear(); break;
+    case ResetGroup::ShopWindows:
+        for (auto& shop : s.shops) shop = ShopWindow{};
+        break;
+    case ResetGroup::PotStock: s.pots = PotWindow{}; break;
+    case ResetGroup::Lights: s.lighting = LightingWindow{}; break;
+    case ResetGroup::Watering:
+        s.watering = WateringWindow{};
+        for (auto& slot : s.slots) slot.moisture = 0;
+        break;
+    case ResetGroup::PlantStats:
+        for (auto& slot : s.slots) static_cast<PlantStats&>(slot) = PlantStats{};
+        break;
+    case ResetGroup::Hidden: s.hidden = HiddenGlobals{}; break;
+    case ResetGroup::Progress: s.progress = Progress{}; break;
+    case ResetGroup::Harvest: s.harvest = HarvestWindow{}; break;
+    case ResetGroup::Market: s.market = MarketWindow{}; break;
+    case ResetGroup::Cheat: s.cheat = CheatWindow{}; break;
+    case ResetGroup::GameOver: s.gameOver = false; break;
+    }
+}
+
+} // namespace canopia

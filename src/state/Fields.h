@@ -1,0 +1,79 @@
+#pragma once
+// The one list of the record's fields. Whatever reads or writes the record from outside walks
+// it: the console's `show` and `set`, the resets of New Game, settings OK and game over, the
+// saved game. A field added to the record is added here and nowhere else.
+//
+// Keys are the console's: dotted, with list positions counted from 1 ("slots.2.health").
+// The list is in the order `show` prints.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "state/GameState.h"
+
+namespace canopia {
+
+using FieldList = std::vector<std::string>;
+// A field's value as the outside sees it: null, a flag, a number, a text or a list of texts.
+using FieldValue = std::variant<std::nullptr_t, bool, double, std::string, FieldList>;
+
+// The groups the resets return to their initial values, each a record of the game.
+enum class ResetGroup {
+    Survives,      // no reset returns it; the rule that owns it writes it
+    MainWindow,    // the main window and the plant tabs: made afresh by New Game
+    LevelWindow,
+    SeedStock,
+    History,
+    ShopWindows,
+    PotStock,      // compost bags, pots, additives and the pot window's choices
+    Lights,        // owned lamps
+    Watering,      // the watering window and the soil moisture
+    PlantStats,    // the hidden statistics of the plants
+    Hidden,        // the hidden grow-room globals
+    Progress,
+    Harvest,       // the harvesting window and the stash
+    Market,
+    Cheat,
+    GameOver,      // the lost-game mark
+};
+
+// What a write sets off besides storing the value: the handling the game runs when it writes
+// the same field itself.
+enum class WriteEffect { None, Status, Cycle, Cash, Watered, Title };
+
+// What a field's write accepts, so that anything written from outside is in range.
+struct Accepts {
+    enum class Kind { Text, Number, Flag, Words, Nothing } kind = Kind::Nothing;
+    double lo = 0, hi = 0;
+    bool whole = false;
+    std::vector<std::string> words;   // Words: the allowed words; Number: placeholder words
+};
+
+struct Field {
+    std::string key;
+    std::function<FieldValue(const GameState&)> read;
+    // Stores the value written as text; returns "" when done, otherwise why it was refused
+    // (and nothing changed). Empty for a field only the game writes.
+    std::function<std::string(GameState&, std::string_view)> write;
+    Accepts accepts;
+    ResetGroup group = ResetGroup::Survives;
+    bool saved = false;               // the saved game carries it
+    WriteEffect effect = WriteEffect::None;
+    int slot = 0;                     // the plant slot of a per-plant field, 1..5
+};
+
+const std::vector<Field>& fields();
+
+// The field with this key, or nullptr.
+const Field* findField(std::string_view key);
+
+// Returns one group to its initial values.
+void resetGroup(GameState& s, ResetGroup group);
+
+// A number written in full ("0.25", "-3", "1e3"), finite; nullopt for anything else.
+std::optional<double> parseFullNumber(std::string_view text);
+
+} // namespace canopia
