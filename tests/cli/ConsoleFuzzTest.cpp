@@ -153,10 +153,25 @@ public:
         return text;
     }
 
-    std::string command();
+    // The next command: mostly one drawn alone, sometimes the next of a plan a player would
+    // follow (start a game, stock the room, grow a plant, let turns pass), so that random
+    // commands also meet growing plants and a running clock, not only menus.
+    std::string command() {
+        if (plan_.empty() && chance(25)) plan_ = plan();
+        if (!plan_.empty() && chance(90)) {
+            std::string c = plan_.front();
+            plan_.erase(plan_.begin());
+            return c;
+        }
+        return single();
+    }
 
 private:
+    std::string single();
+    std::vector<std::string> plan();
+
     std::mt19937_64 rng_;
+    std::vector<std::string> plan_;
 };
 
 const std::vector<std::string> kShops{"seeds", "compost", "lights", "equipment"};
@@ -183,7 +198,35 @@ const std::vector<std::string> kSlotFields{
     "W", "wd", "temp", "H", "calcium", "nitrogen", "Phosphours", "Potassium", "calciumd", "nitrogend",
     "phosphoursd", "potassiumd", "moisture"};
 
-std::string Gen::command() {
+std::vector<std::string> Gen::plan() {
+    const std::string slot = std::to_string(between(1, 5));
+    switch (below(5)) {
+    case 0:
+        return {"newgame", "settings level " + pick(std::vector<std::string>{"novice", "intermediate", "expert"}),
+                "settings budget " + std::to_string(between(50, 300)),
+                "settings personal " + std::to_string(between(2, 20)), "settings ok"};
+    case 1:
+        return {"buy seeds \"" + pick(std::vector<std::string>{"Master Kush", "Afghan", "TOP 44", "Northern Bright"}) + "\"",
+                "buy compost \"" + pick(std::vector<std::string>{"Multipurpose compost", "Seed Compost", "Potting Compost"}) + "\"",
+                "buy compost \"" + pick(std::vector<std::string>{"3.5 inch pots (Ten pack)", "5.0 inch pots (Ten pack)",
+                                                                  "1 gallon container", "3 gallon container"}) + "\"",
+                "buy lights \"" + pick(std::vector<std::string>{"250w HPS", "400w MH", "70w HPS"}) + "\"",
+                "buy equipment \"" + pick(std::vector<std::string>{"Humidifier", "Fan", "Mini Heater", "pH Tester"}) + "\""};
+    case 2:
+        return {"germinate " + std::to_string(between(1, 2)), "step day", "done", "done", "done", "done",
+                "pot bag=1 size=3.5", "light 1", "step 6h", "done", "done", "done", "done"};
+    case 3: {
+        std::vector<std::string> turns{chance(50) ? "step day" : "step 6h"};
+        for (int i = between(3, 15); i > 0; --i) turns.push_back("done");
+        return turns;
+    }
+    default:
+        return {"select " + slot + " on", "cycle " + slot + " " + std::to_string(between(6, 24)),
+                "distance " + slot + " " + std::to_string(between(0, 25)), "light 1", "done"};
+    }
+}
+
+std::string Gen::single() {
     auto n = [this] { return chance(85) ? std::to_string(between(1, 5)) : number(); };
     auto row = [this] { return chance(85) ? std::to_string(between(1, 10)) : number(); };
     auto level = [this] {
@@ -193,9 +236,10 @@ std::string Gen::command() {
     switch (below(42)) {
     case 0:
     case 1:
+        if (chance(50)) return "new " + std::to_string(between(50, 300)) + " " + std::to_string(between(2, 20)) + " " + level();
         return "new " + arg(chance(70) ? std::to_string(between(0, 2000)) : number()) + " " +
                arg(chance(70) ? std::to_string(between(0, 30)) : number()) + " " + level();
-    case 2: return "newgame";
+    case 2: return chance(30) ? "newgame" : "settings ok";
     case 3: {
         static const std::vector<std::string> what{"default", "ok", "cancel", "level", "budget", "personal", "other"};
         std::string w = pick(what);
