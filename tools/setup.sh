@@ -53,10 +53,14 @@ if [ -f "$cache" ]; then
   home="$(cached "$cache" CMAKE_HOME_DIRECTORY)"
   where="$(cached "$cache" CMAKE_CACHEFILE_DIR)"
   generator="$(cached "$cache" CMAKE_GENERATOR)"
+  # A copied folder in which cmake has been run once has its cache moved over, but its Ninja
+  # file still builds in the old folder.
+  workdir="$(sed -n 's|^cmake_ninja_workdir = ||p' "$build/build.ninja" 2>/dev/null | head -n 1)"
   if [ "$(realpath -m "${home:-/nonexistent}")" != "$root" ] ||
      [ "$(realpath -m "${where:-/nonexistent}")" != "$build" ] ||
-     [ "$generator" != "Ninja" ]; then
-    echo "note: $build was configured elsewhere (source ${home:-?}, folder ${where:-?}," \
+     [ "$generator" != "Ninja" ] ||
+     { [ -n "$workdir" ] && [ "$(realpath -m "$workdir")" != "$build" ]; }; then
+    echo "note: $build was configured elsewhere (source ${home:-?}, folder ${workdir:-${where:-?}}," \
          "generator ${generator:-?}); configuring it afresh"
     rm -rf "$build"
   fi
