@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,7 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -118,14 +118,18 @@ public:
 
     // Numbers a player or a script might type, and the ones that break naive parsing.
     std::string number() {
+        if (chance(55)) return std::to_string(between(-3, 30));
+        if (chance(20)) return std::to_string(between(0, 400)) + "." + std::to_string(between(0, 99));
+        return oddNumber();
+    }
+
+    std::string oddNumber() {
         static const std::vector<std::string> odd{
             "0", "-0", "1", "-1", "0.5", "1.1", "2.5", "4.9999999", "23", "24", "25", "26", "59", "60",
             "99", "100", "101", "300", "1000", "99999", "1e15", "1e17", "-1e17", "99999999999999999",
             "9.3e18", "1e308", "-1e308", "1e400", "-1e400", "1e-400", "nan", "inf", "-inf", "0x1A",
             "1,000", "12abc", "+3", "00", "06", "", ".", "-", "1e", "3.", std::string(1, '1') + std::string(400, '0'),
             "-" + std::string(400, '9'), "0." + std::string(400, '0') + "1"};
-        if (chance(55)) return std::to_string(between(-3, 30));
-        if (chance(20)) return std::to_string(between(0, 400)) + "." + std::to_string(between(0, 99));
         return pick(odd);
     }
 
@@ -233,7 +237,7 @@ std::string Gen::single() {
         static const std::vector<std::string> levels{"novice", "intermediate", "expert"};
         return chance(85) ? pick(levels) : arg(word());
     };
-    switch (below(42)) {
+    switch (below(44)) {
     case 0:
     case 1:
         if (chance(50)) return "new " + std::to_string(between(50, 300)) + " " + std::to_string(between(2, 20)) + " " + level();
@@ -325,12 +329,15 @@ std::string Gen::single() {
             path.replace(at, 1, chance(90) ? std::to_string(between(1, 10)) : std::to_string(between(-1, 12)));
         return "set " + path + (chance(95) ? " " + arg(value()) : "");
     }
-    case 39: {
+    case 39:
+    case 40:
+    case 41: {
         // The fields that money, the clock and the turn loop read back each turn.
         static const std::vector<std::string> hot{"cash", "budget", "stash", "p1", "time", "minutes", "dayref",
-                                                  "ref", "level", "personal", "stashRows.1.oz", "stashRows.6.value",
+                                                  "ref", "level", "personal", "stashRows.1.oz", "stashRows.3.oz", "stashRows.6.value",
                                                   "count7", "gameover"};
-        return "set " + pick(hot) + " " + arg(number());
+        std::string path = pick(hot);
+        return "set " + path + " " + arg(chance(50) ? oddNumber() : number());
     }
     case 38: {
         // Words that are no command, and lines the reader must take apart.
@@ -617,6 +624,24 @@ std::vector<std::string> rangeFaults(const Json& state) {
     return faults;
 }
 
+// A turn recomputes the stash from its six rows and personal use only takes from it: after a
+// turn ("done" or "step" moved the clock on), with no row below zero, the total lies between 0
+// and the rows' sum.
+std::string stashAfterATurn(const std::string& command, const Json& before, const Json& after) {
+    auto number = [](const Json& v) { return v.is_number() ? v.get<double>() : NAN; };
+    const bool turnCommand = command.rfind("done", 0) == 0 || command.rfind("step", 0) == 0;
+    if (!turnCommand || !before.is_object() || !(number(after["ref"]) > number(before["ref"]))) return "";
+    double sum = 0;
+    for (const Json& row : after["stashRows"]) {
+        double oz = number(row["oz"]);
+        if (!(oz >= 0)) return "";
+        sum += oz;
+    }
+    double stash = number(after["stash"]);
+    if (stash >= 0 && stash <= sum + 1e-3 + 1e-9 * sum) return "";
+    return "stash " + after["stash"].dump() + " after a turn, with its rows summing to " + Json(sum).dump();
+}
+
 // ---- the test ---------------------------------------------------------------------------
 
 const std::vector<std::string> kTags{"box", "ask", "answer", "open", "error", "state", "tip"};
@@ -643,8 +668,10 @@ TEST_P(ConsoleFuzz, AnswersEveryCommandAndKeepsTheRecordInRange) {
     const bool quits = gen.chance(20);
     if (quits) commands.push_back("quit");
 
+    // A folder of its own, emptied, so a game saved by an earlier run is never loaded.
     const std::string dir = ::testing::TempDir() + "canopia_fuzz_" + std::to_string(seed);
-    mkdir(dir.c_str(), 0755);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
     const std::string input = dir + "/input.txt";
     {
         std::ofstream script(input, std::ios::binary);
@@ -669,6 +696,7 @@ TEST_P(ConsoleFuzz, AnswersEveryCommandAndKeepsTheRecordInRange) {
         for (std::string line; std::getline(printed, line);) lines.push_back(line);
     }
     size_t answered = 0;  // commands whose `show` has printed
+    Json before;
     for (const auto& line : lines) {
         std::string tag = tagOf(line);
         ASSERT_FALSE(tag.empty()) << "untagged line after command " << answered + 1 << ": " << line << context(answered);
@@ -676,6 +704,8 @@ TEST_P(ConsoleFuzz, AnswersEveryCommandAndKeepsTheRecordInRange) {
         Json state = Json::parse(line.substr(7), nullptr, false);
         ASSERT_FALSE(state.is_discarded()) << "state is not JSON: " << line << context(answered);
         auto faults = rangeFaults(state);
+        if (auto why = stashAfterATurn(commands[answered], before, state); !why.empty()) faults.push_back(why);
+        before = state;
         if (!faults.empty()) {
             std::string all;
             for (const auto& f : faults) all += "\n  " + f;
@@ -692,12 +722,12 @@ TEST_P(ConsoleFuzz, AnswersEveryCommandAndKeepsTheRecordInRange) {
     EXPECT_EQ(run.err, "") << "the console wrote to standard error";
 }
 
-// Fixed seeds, 1 to 32: the same scripts every run. CANOPIA_FUZZ_SEEDS=N, set when running
+// Fixed seeds, 1 to 64: the same scripts every run. CANOPIA_FUZZ_SEEDS=N, set when running
 // the program by hand, searches seeds 1 to N instead.
 int seedCount() {
     const char* text = std::getenv("CANOPIA_FUZZ_SEEDS");
     int n = text ? std::atoi(text) : 0;
-    return n > 0 ? n : 32;
+    return n > 0 ? n : 64;
 }
 INSTANTIATE_TEST_SUITE_P(Seeds, ConsoleFuzz, ::testing::Range(1, seedCount() + 1));
 
