@@ -381,7 +381,17 @@ std::vector<Field> build() {
     t.saved = true;
     cash(t, "budget", true);
     cash(t, "cash", false);
-    t.text("personal", FIELD(main.personal));
+    // The weekly use in grams as typed; the rules read the number it starts with. A use is
+    // never negative (the week would add to the stash) and stays within the amounts' range, so
+    // the week's price never leaves the finite doubles.
+    t.add("personal", [](const GameState& s) { return FieldValue(s.main.personal); },
+          [](GameState& s, std::string_view v) {
+              const double grams = numberValue(v);
+              if (!(grams >= 0 && grams <= kMaxAmount)) return "out of range: " + std::string(v);
+              s.main.personal = std::string(v);
+              return std::string();
+          },
+          kText);
     t.saved = false;
     t.number("stash", FIELD(main.stash), kAmount);
     t.group = G::Market;

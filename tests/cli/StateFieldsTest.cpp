@@ -196,6 +196,8 @@ TEST(StateFields, RefusedValuesChangeNothing) {
         "seedStock.1.quantity -1", "pots.1 0.5", "compost.1.contents Half", "compost.1.litres -1",
         "seedStock.1.available true", "compost.1.contents Full",
         "temperature 16", "humidity 101",
+        // a weekly use that would add to the stash, or cost more than the finite doubles hold
+        "personal -2", "personal -0.5g", "personal 1e16", "personal 1e400",
         // paths that are not a field
         "titles.11 true", "friends.9 true", "friends.0 true", "slots.0.health 1", "slots.6.health 1",
         "slots.01.health 1", "slots.1 x", "slots x", "slots.1.health.x 1", "slots..1 1", "\"\" 1",
