@@ -342,7 +342,7 @@ QWidget* MainWindow::buildBottomStrip() {
         s->setRange(0, canopia::kLightDistanceMax);
         s->setPageStep(1);
         s->setTickPosition(QSlider::TicksLeft);
-        s->setTickInterval(1);
+        s->setTickInterval(5);
         s->setMinimumHeight(90);
         distance_[n - 1] = s;
         auto* inches = new QLabel;
@@ -353,8 +353,7 @@ QWidget* MainWindow::buildBottomStrip() {
         lg->addWidget(s, 0, 2 * (n - 1), Qt::AlignRight);
         lg->addWidget(inches, 0, 2 * (n - 1) + 1, Qt::AlignLeft | Qt::AlignVCenter);
         auto* num = new QLabel(QString::number(n));
-        num->setAlignment(Qt::AlignHCenter);
-        lg->addWidget(num, 1, 2 * (n - 1), 1, 2);
+        lg->addWidget(num, 1, 2 * (n - 1), Qt::AlignRight);
         connect(s, &QSlider::valueChanged, this, [this, n](int pos) { lightDistanceMoved(n, pos); });
     }
     h->addWidget(lights);
