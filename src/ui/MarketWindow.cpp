@@ -45,7 +45,7 @@ MarketWindow::MarketWindow(WindowHub& hub, QWidget* parent)
     QDialogButtonBox* buttons = ui::buttonBox({{sell, QDialogButtonBox::ActionRole},
                                                {buy, QDialogButtonBox::AcceptRole},
                                                {done, QDialogButtonBox::RejectRole}},
-                                              buy);
+                                              done);   // as in the shops, Enter never spends money
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(frame, 1);

@@ -43,6 +43,7 @@ private Q_SLOTS:
         QTest::newRow("pot size") << QString::fromLatin1(win::Pots);
         QTest::newRow("settings") << QString::fromLatin1(win::Settings);
         QTest::newRow("history") << QString::fromLatin1(win::History);
+        QTest::newRow("watering") << QString::fromLatin1(win::Watering);
     }
     void fixedDialogsOfferNoDeadButton() {
         QFETCH(QString, name);
@@ -96,6 +97,10 @@ private Q_SLOTS:
                                   << QList<int>{Role::AcceptRole, Role::RejectRole, Role::ActionRole} << "OK";
         QTest::newRow("lighting") << QString::fromLatin1(win::Lighting) << QStringList{"OK", "Buy", "Close"}
                                   << QList<int>{Role::AcceptRole, Role::ActionRole, Role::RejectRole} << "OK";
+        QTest::newRow("watering") << QString::fromLatin1(win::Watering) << QStringList{"OKButton", "CancelButton"}
+                                  << QList<int>{Role::AcceptRole, Role::RejectRole} << "OKButton";
+        QTest::newRow("market") << QString::fromLatin1(win::Market) << QStringList{"Sell", "Buy", "Done"}
+                                << QList<int>{Role::ActionRole, Role::AcceptRole, Role::RejectRole} << "Done";
         for (auto shop : {canopia::ShopId::Seeds, canopia::ShopId::Compost, canopia::ShopId::Lights,
                           canopia::ShopId::Equipment})
             QTest::newRow(canopia::shopWindowName(shop))
