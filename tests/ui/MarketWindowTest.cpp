@@ -48,6 +48,8 @@ private Q_SLOTS:
         type(amount, QStringLiteral("x"));   // not a number: the box empties
         QCOMPARE(amount->text(), QString());
         QCOMPARE(f.game.s.market.amount, std::string());
+        type(amount, QStringLiteral("3"));
+        QCOMPARE(f.game.s.market.amount, std::string("3"));
 
         f.click(w, "Done");
         QVERIFY(!w->isVisible());
