@@ -26,9 +26,13 @@
 #include "lifecycle/Potting.h"
 #include "progress/NewGame.h"
 #include "state/Values.h"
+#include "economy/Harvest.h"
+#include "progress/Objectives.h"
+#include "ui/HarvestWindow.h"
 #include "ui/HistoryWindow.h"
 #include "ui/LevelWindow.h"
 #include "ui/LightingWindow.h"
+#include "ui/ObjectivesWindow.h"
 #include "ui/PlantTabView.h"
 #include "ui/PotWindow.h"
 #include "ui/SeedWindow.h"
@@ -183,6 +187,10 @@ void MainWindow::createWindows() {
     addWindow<SeedWindow>(win::Seeds);
     addWindow<PotWindow>(win::Pots);
     addWindow<LightingWindow>(win::Lighting);
+    addWindow<HarvestWindow>(win::Harvesting);
+    addWindow<ObjectivesWindow>(win::Objectives);
+    addWindow<StrainsWindow>(win::StrainsGrown);
+    addWindow<CongratulationsScreen>(win::Congratulations);
     for (auto shop : {canopia::ShopId::Seeds, canopia::ShopId::Compost, canopia::ShopId::Lights,
                       canopia::ShopId::Equipment})
         hub_.addLazy(QString::fromLatin1(canopia::shopWindowName(shop)),
@@ -365,7 +373,9 @@ void MainWindow::buildMenus() {
                    QKeySequence(Qt::CTRL | Qt::Key_I)),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::HistoryMenu, canopia::openHistory, win::History); });
     action(view, QStringLiteral("Cheat Passwords"), "cheatPasswords", Qt::Key_F1);
-    action(view, QStringLiteral("Objectives"), "objectives", QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(action(view, QStringLiteral("Objectives"), "objectives", QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this,
+            [this] { openCommand(canopia::Command::ObjectivesMenu, canopia::openObjectivesWindow, win::Objectives); });
     connect(action(view, QStringLiteral("Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::LevelMenu, canopia::openLevelWindow, win::Level); });
 
@@ -408,7 +418,7 @@ void MainWindow::shoppingClicked() {
 
 // The windows these open come with the watering and harvest rules.
 void MainWindow::waterClicked() {}
-void MainWindow::harvestClicked() {}
+void MainWindow::harvestClicked() { openCommand(canopia::Command::HarvestButton, canopia::openHarvestWindow, win::Harvesting); }
 void MainWindow::valueClicked() {}
 
 // The climate and light-distance rules take these when they come; until then the state stands
