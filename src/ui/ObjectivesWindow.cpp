@@ -24,7 +24,8 @@ using canopia::Command;
 namespace {
 
 // The ladder and the task boxes only report the game: the player can neither click nor tab
-// into them, so they never look as if a click had done something.
+// into them, so they never look as if a click had done something. A click that reaches one
+// all the same (an accessibility tool) is undone at once.
 void showOnly(QAbstractButton* b) {
     b->setAttribute(Qt::WA_TransparentForMouseEvents);
     b->setFocusPolicy(Qt::NoFocus);
@@ -52,6 +53,7 @@ ObjectivesWindow::ObjectivesWindow(WindowHub& hub, QWidget* parent)
         b->setAutoExclusive(false);   // the state says which title is current
         if (options[r].bold) b->setFont(scaled(b->font(), 1.0, true));
         showOnly(b);
+        connect(b, &QAbstractButton::clicked, this, [this] { refreshView(); });
         titles_[r] = b;
         lv->addWidget(b);
     }
@@ -69,6 +71,7 @@ ObjectivesWindow::ObjectivesWindow(WindowHub& hub, QWidget* parent)
         auto* c = new QCheckBox(QString::fromLatin1(boxes[t].label));
         c->setObjectName(QString::fromLatin1(boxes[t].box));
         showOnly(c);
+        connect(c, &QAbstractButton::clicked, this, [this] { refreshView(); });
         tasks_[t] = c;
         tv->addWidget(c);
     }
