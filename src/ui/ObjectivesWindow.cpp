@@ -48,7 +48,7 @@ ObjectivesWindow::ObjectivesWindow(WindowHub& hub, QWidget* parent)
     auto* lv = new QVBoxLayout(ladder);
     const auto options = canopia::titleOptions(game().s);
     for (size_t r = 0; r < titles_.size(); ++r) {
-        auto* b = new QRadioButton(QString::fromLatin1(options[r].caption));
+        auto* b = new QRadioButton(QString::fromUtf8(options[r].caption));
         b->setObjectName(QString::fromLatin1(options[r].option));
         b->setAutoExclusive(false);   // the state says which title is current
         if (options[r].bold) b->setFont(scaled(b->font(), 1.0, true));
@@ -57,7 +57,7 @@ ObjectivesWindow::ObjectivesWindow(WindowHub& hub, QWidget* parent)
         titles_[r] = b;
         lv->addWidget(b);
     }
-    auto* info = new QLabel(QString::fromLatin1(canopia::objectivesInfoText()));
+    auto* info = new QLabel(QString::fromUtf8(canopia::objectivesInfoText()));
     info->setObjectName(QStringLiteral("info"));
     info->setWordWrap(true);
     lv->addSpacing(8);
@@ -68,7 +68,7 @@ ObjectivesWindow::ObjectivesWindow(WindowHub& hub, QWidget* parent)
     auto* tv = new QVBoxLayout(taskFrame);
     const auto boxes = canopia::taskBoxes(game().s);
     for (size_t t = 0; t < tasks_.size(); ++t) {
-        auto* c = new QCheckBox(QString::fromLatin1(boxes[t].label));
+        auto* c = new QCheckBox(QString::fromUtf8(boxes[t].label));
         c->setObjectName(QString::fromLatin1(boxes[t].box));
         showOnly(c);
         connect(c, &QAbstractButton::clicked, this, [this] { refreshView(); });
@@ -116,7 +116,7 @@ StrainsWindow::StrainsWindow(WindowHub& hub, QWidget* parent)
     auto* column = new QVBoxLayout(frame);
     const auto labels = canopia::strainLabels(game().s);
     for (size_t i = 0; i < labels_.size(); ++i) {
-        auto* l = new QLabel(QString::fromLatin1(labels[i].caption));
+        auto* l = new QLabel(QString::fromUtf8(labels[i].caption));
         l->setObjectName(QString::fromLatin1(labels[i].key));
         l->setTextFormat(Qt::PlainText);
         // Strains no shop sells have no label on show; their marks are kept all the same.

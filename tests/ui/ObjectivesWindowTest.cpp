@@ -41,6 +41,7 @@ private Q_SLOTS:
         const std::pair<const char*, bool> ticks[] = {{"Check1", true}, {"Check2", false}, {"Check3", false},
                                                       {"Check4", true}, {"Check7", false}, {"Check8", false}};
         for (auto [box, ticked] : ticks) QCOMPARE(f.child<QCheckBox>(w, box)->isChecked(), ticked);
+        QCOMPARE(f.child<QCheckBox>(w, "Check8")->text(), QStringLiteral("Get your cash above £50,000"));
 
         // The player cannot tick a task or pick a title.
         UiFixture::tick(f.child<QCheckBox>(w, "Check2"));
