@@ -113,6 +113,8 @@ void ObjectivesWindow::refreshView() {
 StrainsWindow::StrainsWindow(WindowHub& hub, QWidget* parent)
     : GameDialog(hub, canopia::win::StrainsGrown, QStringLiteral("Strains Grown"), parent, false) {
     auto* frame = new QGroupBox(QStringLiteral("Strains Grown"));
+    // Wide enough that a window manager shows the whole title.
+    frame->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 2 + 60);
     auto* column = new QVBoxLayout(frame);
     const auto labels = canopia::strainLabels(game().s);
     for (size_t i = 0; i < labels_.size(); ++i) {
@@ -158,6 +160,7 @@ CongratulationsScreen::CongratulationsScreen(WindowHub& hub, QWidget* parent)
     auto* picture = new PictureLabel;
     picture->setObjectName(QStringLiteral("picture"));
     picture->setFixedSize(200, 260);
+    picture->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     picture->setPicture(this->hub().strainPicture("Master Kush"));
 
     const auto line = [](const char* words, const char* name, double factor, bool bold) {

@@ -94,6 +94,8 @@ private Q_SLOTS:
         QCOMPARE(f.child<QLabel>(w, "line2")->text(), QStringLiteral("ULTIMATE CANOPIA GROWER"));
         QCOMPARE(f.child<QLabel>(w, "prizeCode")->text(), QString::fromUtf8(text.prizeCode));
         QVERIFY(f.child<QLabel>(w, "invitation")->text().contains(QString::fromUtf8(text.email)));
+        QTest::qWait(0);   // the layout settles
+        QVERIFY(f.child(w, "picture")->geometry().right() < f.child(w, "invitation")->geometry().left());
 
         QTest::keyClick(w, Qt::Key_Escape);
         QTest::keyClick(w, Qt::Key_Return);
