@@ -58,6 +58,7 @@ std::string whyNot(const GameState& s, Command c, int index) {
     case Command::NewGame:
     case Command::LevelMenu:
     case Command::HistoryMenu:
+    case Command::ObjectivesMenu:
     case Command::TimeStep: return mainWindow(s);
     case Command::Done: return button(s, &Buttons::Done, "Done");
     case Command::SeedsButton: return button(s, &Buttons::Seeds, "Seeds");
@@ -95,6 +96,7 @@ std::string whyNot(const GameState& s, Command c, int index) {
     case Command::SettingsWindow: return windowShows(s, win::Settings, "settings");
     case Command::LevelWindow: return windowShows(s, win::Level, "Set Level");
     case Command::HistoryWindow: return windowShows(s, win::History, "history");
+    case Command::ObjectivesWindow: return windowShows(s, win::Objectives, "objectives");
     case Command::SeedWindow: return windowShows(s, win::Seeds, "seed");
     case Command::SeedRow: {
         if (Why why = outOfRange(Position::SeedRow, index); !why.empty()) return why;
@@ -175,6 +177,9 @@ std::string whyNotReachable(const GameState& s, const char* window) {
     if (w == win::Settings) return whyNot(s, Command::NewGame);
     if (w == win::Level) return whyNot(s, Command::LevelMenu);
     if (w == win::History) return whyNot(s, Command::HistoryMenu);
+    if (w == win::Objectives) return whyNot(s, Command::ObjectivesMenu);
+    // The strains window opens from the objectives window's "Strains Grown".
+    if (w == win::StrainsGrown) return s.isOpen(win::Objectives) ? "" : whyNot(s, Command::ObjectivesMenu);
     if (w == win::Watering) return whyNot(s, Command::WaterButton);
     if (w == win::Market) return whyNot(s, Command::ValueButton);
     // The harvesting window opens from "Harvest", or from the market window's "Sell".

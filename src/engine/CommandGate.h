@@ -19,6 +19,7 @@ enum class Command {
     NewGame,          // File > "New Game"
     LevelMenu,        // View > "Level"
     HistoryMenu,      // View > "Previous Information"
+    ObjectivesMenu,   // View > "Objectives"
     TimeStep,         // "1 Day" / "6 Hours"
     Done,
     SeedsButton,
@@ -38,6 +39,7 @@ enum class Command {
     SettingsWindow,   // any control of the settings window
     LevelWindow,      // the Set Level window's options and OK
     HistoryWindow,    // "Clear", "Close"
+    ObjectivesWindow, // "Strains Grown", "Close"
     SeedWindow,       // "Germinate", "Buy", "Close"
     SeedRow,          // index: the seed row, 1 to 10
     PotWindow,        // OK, "Cancel", "Buy Compost/Pots"

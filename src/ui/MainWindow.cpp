@@ -30,11 +30,15 @@
 #include "lifecycle/Potting.h"
 #include "progress/NewGame.h"
 #include "state/Values.h"
+#include "economy/Harvest.h"
+#include "progress/Objectives.h"
+#include "ui/HarvestWindow.h"
 #include "ui/HistoryWindow.h"
 #include "ui/LevelWindow.h"
 #include "ui/LightingWindow.h"
 #include "ui/MarketWindow.h"
 #include "ui/PictureScreen.h"
+#include "ui/ObjectivesWindow.h"
 #include "ui/PlantTabView.h"
 #include "ui/PotWindow.h"
 #include "ui/SeedWindow.h"
@@ -191,6 +195,10 @@ void MainWindow::createWindows() {
     addWindow<WateringWindow>(win::Watering);
     addWindow<MarketWindow>(win::Market);
     addWindow<PictureScreen>(win::LostGame);
+    addWindow<HarvestWindow>(win::Harvesting);
+    addWindow<ObjectivesWindow>(win::Objectives);
+    addWindow<StrainsWindow>(win::StrainsGrown);
+    addWindow<CongratulationsScreen>(win::Congratulations);
     for (auto shop : {canopia::ShopId::Seeds, canopia::ShopId::Compost, canopia::ShopId::Lights,
                       canopia::ShopId::Equipment})
         hub_.addLazy(QString::fromLatin1(canopia::shopWindowName(shop)),
@@ -385,7 +393,9 @@ void MainWindow::buildMenus() {
                    QKeySequence(Qt::CTRL | Qt::Key_I)),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::HistoryMenu, canopia::openHistory, win::History); });
     action(view, QStringLiteral("Cheat Passwords"), "cheatPasswords", Qt::Key_F1);
-    action(view, QStringLiteral("Objectives"), "objectives", QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(action(view, QStringLiteral("Objectives"), "objectives", QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this,
+            [this] { openCommand(canopia::Command::ObjectivesMenu, canopia::openObjectivesWindow, win::Objectives); });
     connect(action(view, QStringLiteral("Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::LevelMenu, canopia::openLevelWindow, win::Level); });
 
@@ -427,8 +437,7 @@ void MainWindow::shoppingClicked() {
 }
 
 void MainWindow::waterClicked() { openCommand(canopia::Command::WaterButton, canopia::openWateringWindow, win::Watering); }
-// The harvesting window comes with the harvest rules.
-void MainWindow::harvestClicked() {}
+void MainWindow::harvestClicked() { openCommand(canopia::Command::HarvestButton, canopia::openHarvestWindow, win::Harvesting); }
 void MainWindow::valueClicked() { openCommand(canopia::Command::ValueButton, canopia::openMarketWindow, win::Market); }
 
 void MainWindow::climateEntryChosen(int entry) {
