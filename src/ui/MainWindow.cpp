@@ -24,8 +24,13 @@
 #include "lifecycle/Germination.h"
 #include "lifecycle/Lighting.h"
 #include "lifecycle/Potting.h"
+#include "progress/Cheats.h"
+#include "progress/Help.h"
 #include "progress/NewGame.h"
 #include "state/Values.h"
+#include "ui/AboutBox.h"
+#include "ui/CheatWindow.h"
+#include "ui/HelpWindow.h"
 #include "ui/HistoryWindow.h"
 #include "ui/LevelWindow.h"
 #include "ui/LightingWindow.h"
@@ -34,6 +39,8 @@
 #include "ui/SeedWindow.h"
 #include "ui/SettingsWindow.h"
 #include "ui/ShopWindow.h"
+#include "ui/StatisticsWindow.h"
+#include "ui/TipWindow.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
@@ -183,6 +190,11 @@ void MainWindow::createWindows() {
     addWindow<SeedWindow>(win::Seeds);
     addWindow<PotWindow>(win::Pots);
     addWindow<LightingWindow>(win::Lighting);
+    addWindow<CheatWindow>(win::Cheat);
+    addWindow<StatisticsWindow>(win::Statistics);
+    addWindow<HelpWindow>(win::Help);
+    addWindow<TipWindow>(win::Tip);
+    addWindow<AboutBox>(win::About);
     for (auto shop : {canopia::ShopId::Seeds, canopia::ShopId::Compost, canopia::ShopId::Lights,
                       canopia::ShopId::Equipment})
         hub_.addLazy(QString::fromLatin1(canopia::shopWindowName(shop)),
@@ -364,7 +376,8 @@ void MainWindow::buildMenus() {
     connect(action(view, QStringLiteral("Previous Information"), "previousInformation",
                    QKeySequence(Qt::CTRL | Qt::Key_I)),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::HistoryMenu, canopia::openHistory, win::History); });
-    action(view, QStringLiteral("Cheat Passwords"), "cheatPasswords", Qt::Key_F1);
+    connect(action(view, QStringLiteral("Cheat Passwords"), "cheatPasswords", Qt::Key_F1), &QAction::triggered, this,
+            [this] { openCommand(canopia::Command::CheatMenu, canopia::openCheatWindow, win::Cheat); });
     action(view, QStringLiteral("Objectives"), "objectives", QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(action(view, QStringLiteral("Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::LevelMenu, canopia::openLevelWindow, win::Level); });
@@ -381,8 +394,10 @@ void MainWindow::buildMenus() {
     }
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    action(help, QStringLiteral("Help Topics"), "helpTopics");
-    action(help, QStringLiteral("About"), "about");
+    connect(action(help, QStringLiteral("Help Topics"), "helpTopics"), &QAction::triggered, this,
+            [this] { openCommand(canopia::Command::HelpMenu, canopia::openHelpWindow, win::Help); });
+    connect(action(help, QStringLiteral("About"), "about"), &QAction::triggered, this,
+            [this] { openCommand(canopia::Command::HelpMenu, canopia::openAboutBox, win::About); });
 }
 
 // ---- commands -------------------------------------------------------------------------------
