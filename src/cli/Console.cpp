@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <cstdint>
 #include <exception>
 #include <istream>
@@ -31,6 +32,8 @@
 #include "lifecycle/Potting.h"
 #include "progress/NewGame.h"
 #include "progress/Objectives.h"
+#include "progress/Cheats.h"
+#include "progress/Tips.h"
 
 namespace canopia::cli {
 
@@ -129,12 +132,29 @@ int potSizeNamed(const std::string& word) {
     return 0;
 }
 
+// The console's settings come from its environment, where the window program reads its own
+// from QSettings: CANOPIA_CHEAT_CODE_1 to CANOPIA_CHEAT_CODE_11 replace the cheat codes (an
+// empty one is ignored) and CANOPIA_SHOW_TIPS_AT_STARTUP (a whole number; 0 hides the tip
+// window) stands for "Show Tips at Startup". Unset, the defaults hold.
+void readEnvironmentSettings(Settings& settings) {
+    for (int n = 1; n <= kCheatCodes; ++n)
+        if (const char* code = std::getenv(("CANOPIA_CHEAT_CODE_" + std::to_string(n)).c_str()))
+            settings.setCheatCode(n, code);
+    if (const char* show = std::getenv("CANOPIA_SHOW_TIPS_AT_STARTUP")) {
+        const std::string text = show;
+        int value = 1;
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (!text.empty() && ec == std::errc() && p == text.data() + text.size()) settings.showTipsAtStartup = value;
+    }
+}
+
 // ---- the console --------------------------------------------------------------------------
 
 class Console {
 public:
     Console(std::ostream& out, const Options& options)
         : out_(out), ui_(out), g_(&ui_, options.seed), options_(options) {
+        readEnvironmentSettings(g_.settings);
         startProgram(g_);
     }
 
@@ -177,7 +197,8 @@ private:
             {"distance", &Console::distance}, {"water", &Console::water},
             {"cycle", &Console::cycle},       {"harvest", &Console::harvest},
             {"sell", &Console::sell},         {"market", &Console::market},
-            {"click", &Console::click},
+            {"click", &Console::click},       {"cheat", &Console::cheat},
+            {"tip", &Console::tip},
         };
         if (line.empty()) return "";
         auto it = commands.find(line.front());
@@ -624,10 +645,32 @@ private:
         return "";
     }
 
+    // ---- cheats and the tip of the day -------------------------------------------------------
+
+    // `cheat activate` presses the button; any other text is typed into the code box afresh.
+    std::string cheat(const Args& a) {
+        if (auto why = arity(a, 1, 1, "cheat TEXT | cheat activate"); !why.empty()) return why;
+        if (auto why = reach(win::Cheat, &openCheatWindow); !why.empty()) return why;
+        if (a[0] == "activate") {
+            if (auto why = gate(Command::ActivateCheat); !why.empty()) return why;
+            activateCheat(g_);
+            return "";
+        }
+        typeCheatCode(g_, a[0]);
+        return "";
+    }
+
+    std::string tip(const Args& a) {
+        if (auto why = arity(a, 0, 0, "tip"); !why.empty()) return why;
+        if (openTipWindow(g_, tipWindow_)) ui_.print("tip", tipWindow_.text);
+        return "";
+    }
+
     std::ostream& out_;
     ConsoleFrontend ui_;
     Game g_;
     Options options_;
+    TipWindow tipWindow_;
     bool quit_ = false;
 };
 

@@ -164,6 +164,14 @@ std::string whyNot(const GameState& s, Command c, int index) {
         return "";
     }
     case Command::MarketWindow: return windowShows(s, win::Market, "market");
+    case Command::CheatMenu:
+    case Command::HelpMenu: return mainWindow(s);
+    case Command::CheatWindow: return windowShows(s, win::Cheat, "cheat");
+    case Command::ActivateCheat: {
+        if (Why why = windowShows(s, win::Cheat, "cheat"); !why.empty()) return why;
+        return s.cheat.activateEnabled ? "" : "the \"Activate Cheat\" button is unusable";
+    }
+    case Command::StatisticsWindow: return windowShows(s, win::Statistics, "statistics");
     }
     return "";
 }
@@ -182,6 +190,8 @@ std::string whyNotReachable(const GameState& s, const char* window) {
     if (w == win::StrainsGrown) return s.isOpen(win::Objectives) ? "" : whyNot(s, Command::ObjectivesMenu);
     if (w == win::Watering) return whyNot(s, Command::WaterButton);
     if (w == win::Market) return whyNot(s, Command::ValueButton);
+    if (w == win::Cheat) return whyNot(s, Command::CheatMenu);
+    if (w == win::Help || w == win::About) return whyNot(s, Command::HelpMenu);
     // The harvesting window opens from "Harvest", or from the market window's "Sell".
     if (w == win::Harvesting) return s.isOpen(win::Market) ? "" : whyNot(s, Command::HarvestButton);
     for (int shop = 0; shop < kShops; ++shop) {

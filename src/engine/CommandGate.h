@@ -56,6 +56,11 @@ enum class Command {
     HarvestPlant,     // index: the plant option, 1 to 5
     SaleMark,         // index: the stash row's sale mark, 1 to 6
     MarketWindow,     // the amount box, "Buy", "Sell", "Close"
+    CheatMenu,        // View > "Cheat Passwords"
+    HelpMenu,         // Help > "Help Topics", Help > "About"
+    CheatWindow,      // the code box, "Cancel"
+    ActivateCheat,    // "Activate Cheat"
+    StatisticsWindow, // the boxes of the hidden statistics window and its "x"
 };
 
 // "" when the command may run now; otherwise why not, as one short sentence.

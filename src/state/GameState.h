@@ -258,9 +258,16 @@ struct LevelWindow {
     int option = 2;
 };
 
+inline constexpr const char* kCheatPrompt =
+    "Enter the cheat password in the box above to activate a cheat. See website for details.";
+
+// "Dialog12": the code box, the description box, whether "Activate Cheat" is usable and the
+// progress bar (0 to 500; the front end may animate it up to the value held here).
 struct CheatWindow {
     std::string code;
-    bool activated = false;
+    std::string description = kCheatPrompt;
+    bool activateEnabled = false;
+    int progress = 0;
 };
 
 // ---- the record -----------------------------------------------------------------------------

@@ -28,11 +28,16 @@
 #include "lifecycle/Germination.h"
 #include "lifecycle/Lighting.h"
 #include "lifecycle/Potting.h"
+#include "progress/Cheats.h"
+#include "progress/Help.h"
 #include "progress/NewGame.h"
 #include "state/Values.h"
 #include "economy/Harvest.h"
 #include "progress/Objectives.h"
 #include "ui/HarvestWindow.h"
+#include "ui/AboutBox.h"
+#include "ui/CheatWindow.h"
+#include "ui/HelpWindow.h"
 #include "ui/HistoryWindow.h"
 #include "ui/LevelWindow.h"
 #include "ui/LightingWindow.h"
@@ -44,6 +49,8 @@
 #include "ui/SeedWindow.h"
 #include "ui/SettingsWindow.h"
 #include "ui/ShopWindow.h"
+#include "ui/StatisticsWindow.h"
+#include "ui/TipWindow.h"
 #include "ui/UiText.h"
 #include "ui/WateringWindow.h"
 #include "ui/WindowHub.h"
@@ -199,6 +206,11 @@ void MainWindow::createWindows() {
     addWindow<ObjectivesWindow>(win::Objectives);
     addWindow<StrainsWindow>(win::StrainsGrown);
     addWindow<CongratulationsScreen>(win::Congratulations);
+    addWindow<CheatWindow>(win::Cheat);
+    addWindow<StatisticsWindow>(win::Statistics);
+    addWindow<HelpWindow>(win::Help);
+    addWindow<TipWindow>(win::Tip);
+    addWindow<AboutBox>(win::About);
     for (auto shop : {canopia::ShopId::Seeds, canopia::ShopId::Compost, canopia::ShopId::Lights,
                       canopia::ShopId::Equipment})
         hub_.addLazy(QString::fromLatin1(canopia::shopWindowName(shop)),
@@ -392,7 +404,8 @@ void MainWindow::buildMenus() {
     connect(action(view, QStringLiteral("Previous Information"), "previousInformation",
                    QKeySequence(Qt::CTRL | Qt::Key_I)),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::HistoryMenu, canopia::openHistory, win::History); });
-    action(view, QStringLiteral("Cheat Passwords"), "cheatPasswords", Qt::Key_F1);
+    connect(action(view, QStringLiteral("Cheat Passwords"), "cheatPasswords", Qt::Key_F1), &QAction::triggered, this,
+            [this] { openCommand(canopia::Command::CheatMenu, canopia::openCheatWindow, win::Cheat); });
     connect(action(view, QStringLiteral("Objectives"), "objectives", QKeySequence(Qt::CTRL | Qt::Key_O)),
             &QAction::triggered, this,
             [this] { openCommand(canopia::Command::ObjectivesMenu, canopia::openObjectivesWindow, win::Objectives); });
@@ -411,8 +424,10 @@ void MainWindow::buildMenus() {
     }
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    action(help, QStringLiteral("Help Topics"), "helpTopics");
-    action(help, QStringLiteral("About"), "about");
+    connect(action(help, QStringLiteral("Help Topics"), "helpTopics"), &QAction::triggered, this,
+            [this] { openCommand(canopia::Command::HelpMenu, canopia::openHelpWindow, win::Help); });
+    connect(action(help, QStringLiteral("About"), "about"), &QAction::triggered, this,
+            [this] { openCommand(canopia::Command::HelpMenu, canopia::openAboutBox, win::About); });
 }
 
 // ---- commands -------------------------------------------------------------------------------
