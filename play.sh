@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the game.
+# Installs what is missing, builds and starts the game. Warnings do not stop a player's build:
+# the warnings-as-errors setting is left as the build folder has it (off on a first build).
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh

@@ -1,10 +1,30 @@
 #!/usr/bin/env bash
-# Shared by play.sh and test.sh: installs the Debian packages the build needs when they are
-# missing, then configures and builds into build/.
+# Shared by play.sh, test.sh and tools/sanitize.sh: installs the Debian packages the build needs
+# when they are missing, then configures and builds.
+#
+#   tools/setup.sh [--build-dir DIR] [-DNAME=VALUE ...]
+#
+# DIR defaults to build/ in the checkout; the -D settings go to the configure step (the build
+# type defaults to RelWithDebInfo). A build folder that was configured for another checkout,
+# another folder or another generator is configured afresh, and a configure that fails shows
+# its output.
 set -euo pipefail
 
+# The sanitizer runtimes (libasan8, libubsan1) come with g++: gcc-12 depends on libgcc-12-dev,
+# which depends on both.
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev nlohmann-json3-dev)
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
+build="$root/build"
+settings=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build-dir) build="$(realpath -m "$2")"; shift 2 ;;
+    -D*) settings+=("$1"); shift ;;
+    *) echo "usage: tools/setup.sh [--build-dir DIR] [-DNAME=VALUE ...]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -23,6 +43,47 @@ if [ ${#missing[@]} -gt 0 ]; then
     || { echo "error: could not install ${missing[*]}" >&2; exit 1; }
 fi
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" --parallel
+# The value of one entry of a CMakeCache.txt, or "" when it has none.
+cached() { sed -n "s|^$2:[A-Z]*=||p" "$1" | head -n 1; }
+
+# A cache written for another source folder, another build folder (a build/ copied from
+# another checkout) or another generator makes cmake stop; such a folder is rebuilt whole.
+cache="$build/CMakeCache.txt"
+if [ -f "$cache" ]; then
+  home="$(cached "$cache" CMAKE_HOME_DIRECTORY)"
+  where="$(cached "$cache" CMAKE_CACHEFILE_DIR)"
+  generator="$(cached "$cache" CMAKE_GENERATOR)"
+  # A copied folder in which cmake has been run once has its cache moved over, but its Ninja
+  # file still builds in the old folder.
+  workdir="$(sed -n 's|^cmake_ninja_workdir = ||p' "$build/build.ninja" 2>/dev/null | head -n 1)"
+  if [ "$(realpath -m "${home:-/nonexistent}")" != "$root" ] ||
+     [ "$(realpath -m "${where:-/nonexistent}")" != "$build" ] ||
+     [ "$generator" != "Ninja" ] ||
+     { [ -n "$workdir" ] && [ "$(realpath -m "$workdir")" != "$build" ]; }; then
+    echo "note: $build was configured elsewhere (source ${home:-?}, folder ${workdir:-${where:-?}}," \
+         "generator ${generator:-?}); configuring it afresh"
+    rm -rf "$build"
+  fi
+fi
+
+args=(-S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# ccache, where the machine has it, keeps rebuilds after a fresh configure cheap.
+if command -v ccache >/dev/null; then args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+args+=("${settings[@]}")
+
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+if ! cmake "${args[@]}" >"$log" 2>&1; then
+  # A cache that the checks above did not foresee (a compiler that is gone, say) gets one
+  # fresh start; any other failure is shown as it is.
+  if [ -f "$cache" ] && grep -q "CMakeCache.txt" "$log"; then
+    echo "note: configuring $build failed over its old cache; configuring it afresh"
+    rm -rf "$build"
+    cmake "${args[@]}" >"$log" 2>&1 || { cat "$log" >&2; echo "error: configure failed" >&2; exit 1; }
+  else
+    cat "$log" >&2
+    echo "error: configure failed" >&2
+    exit 1
+  fi
+fi
+cmake --build "$build" --parallel

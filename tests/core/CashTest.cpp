@@ -85,7 +85,7 @@ TEST_F(Cash, PersonalUseFromOneRowOrFromTheCash) {
             EXPECT_TRUE(row(k).marked);       // the sale mark keeps its state
         }
         for (auto [k, oz] : c.after)
-            if (std::find(c.emptied.begin(), c.emptied.end(), k) == c.emptied.end()) EXPECT_NE(row(k).hstrain, "");
+            if (std::find(c.emptied.begin(), c.emptied.end(), k) == c.emptied.end()) { EXPECT_NE(row(k).hstrain, ""); }
         EXPECT_EQ(s.main.budget, c.cash);
         EXPECT_EQ(s.hidden.count7, 1);
         EXPECT_EQ(s.slot(2).nitrogen + s.slot(2).Phosphours + s.slot(2).Potassium, 0);

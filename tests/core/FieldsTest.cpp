@@ -51,7 +51,7 @@ TEST_F(Fields, KeysAreUniqueAndEveryWritableFieldSaysWhatItAccepts) {
     std::set<std::string> keys;
     for (const Field& f : fields()) {
         EXPECT_TRUE(keys.insert(f.key).second) << f.key;
-        if (f.write) EXPECT_NE(f.accepts.kind, Accepts::Kind::Nothing) << f.key;
+        if (f.write) { EXPECT_NE(f.accepts.kind, Accepts::Kind::Nothing) << f.key; }
         EXPECT_EQ(findField(f.key), &f);
     }
     EXPECT_EQ(findField("slots.6.health"), nullptr);

@@ -35,7 +35,7 @@ protected:
     // Opens the window (filled on first opening), clicks plant n and presses "Harvest".
     void harvest(int n) {
         openHarvestWindow(g);
-        if (n) ASSERT_TRUE(chooseHarvestPlant(g, n));
+        if (n) { ASSERT_TRUE(chooseHarvestPlant(g, n)); }
         harvestPlant(g);
     }
     StashRow& row(int k) { return s.harvest.stash[static_cast<size_t>(k - 1)]; }

@@ -163,9 +163,10 @@ TEST_F(LightCycle, SexingOnEachSlotsDay) {
         EXPECT_EQ(p.fem, c.female ? YesNo::Yes : YesNo::No);
         EXPECT_EQ(p.sexed, c.female ? 1 : 0);
         EXPECT_EQ(p.strain, c.removed ? "" : "Haze");
-        if (c.female)
+        if (c.female) {
             EXPECT_EQ(s.feed.history.back(), " Haze (plant" + std::to_string(c.slot) +
                                                  ") has been sexed and is a female, you can continue to grow this plant onto flowering.");
+        }
         double last = c.slot == kSlots ? c.draw : 0.99;
         EXPECT_EQ(s.hidden.sex, last < 0.6 ? Sex::Female : Sex::Male);      // the last slot's draw
     }

@@ -76,7 +76,9 @@ TEST_F(Lighting, RefusalsInOrderStillLockFloweringCycles) {
         f.cycle = "12/12";
         f.cycleEditable = true;
         c.setup();
-        if (c.row) ASSERT_TRUE(chooseLampRow(g, c.row));
+        if (c.row) {
+            ASSERT_TRUE(chooseLampRow(g, c.row));
+        }
         openLightingWindow(g);
         lightingOk(g);
         EXPECT_EQ(ui.boxes(), std::vector<std::string>{c.message});

@@ -228,8 +228,9 @@ TEST_F(Potting, ABagIsNeverDrawnBelowEmptyByOnePress) {
         EXPECT_EQ(s.slot(1).status, potted ? PlantStatus::Planted : PlantStatus::Germinated);
         EXPECT_EQ(s.pots.bags[0].litres, after);
         EXPECT_EQ(s.pots.sizes[2].count, potted ? 5 - plants : 5);
-        if (!potted)
+        if (!potted) {
             EXPECT_EQ(ui.boxes(), std::vector<std::string>{"There isn't enough soil left in this bag to fill a 1 gallon container!"});
+        }
         ui.clear();
     }
 }
@@ -269,8 +270,9 @@ TEST_F(Potting, TransplantingMovesAPlantIntoAnEqualOrLargerPot) {
         EXPECT_EQ(p.status, PlantStatus::Vegetating);
         EXPECT_EQ(p.days.value(), 20);
         EXPECT_EQ(p.dueTurn.value(), 7);
-        if (allowed)
+        if (allowed) {
             EXPECT_EQ(s.feed.history.back(), "Your Haze2 plant has been transplanted to a " + std::string(wordOf(potSizeOption(size))) + " pot in Seed Compost.");
+        }
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(SoilPh, FluctuationStrikesAcidSoilOnAMaleDrawOutsideTheCalmDays) {
         const std::string text = "Your Big Bud (plant2) is suffering from pH fluctuation. Adding Calcium may help to ressolve the problem.";
         EXPECT_EQ(s.slot(2).health, c.strikes ? 96 : 100);
         EXPECT_EQ(s.feed.history.size(), before + (c.strikes ? 1 : 0));
-        if (c.strikes) EXPECT_EQ(s.feed.history.back(), text);
+        if (c.strikes) { EXPECT_EQ(s.feed.history.back(), text); }
         // Free slots hold 6 or 5.5 and never suffer.
         for (int n : {1, 3, 4, 5}) EXPECT_EQ(s.slot(n).health, 100);
     }

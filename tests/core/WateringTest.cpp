@@ -120,7 +120,7 @@ TEST_F(Watering, MethodsAddTheirWater) {
         ok(c.m);
         EXPECT_EQ(p.moisture, 10 + c.ml);
         EXPECT_EQ(p.W.isSet(), c.W.has_value());
-        if (c.W) EXPECT_TRUE(p.W.equals(*c.W));
+        if (c.W) { EXPECT_TRUE(p.W.equals(*c.W)); }
     }
 }
 
@@ -178,7 +178,7 @@ TEST_F(Watering, FourSoakingsInARowRemoveThePlant) {
         p.watered = Hours::of(6);
         s.feed.isnew = false;
         ok(WateringMethod::Soak);
-        if (i < 4) EXPECT_EQ(p.wd, 5 * i);
+        if (i < 4) { EXPECT_EQ(p.wd, 5 * i); }
     }
     EXPECT_TRUE(p.isFree());
     EXPECT_EQ(p.wd, 0);
