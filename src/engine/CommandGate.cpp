@@ -58,6 +58,7 @@ std::string whyNot(const GameState& s, Command c, int index) {
     case Command::NewGame:
     case Command::LevelMenu:
     case Command::HistoryMenu:
+    case Command::SaveLoadMenu:
     case Command::TimeStep: return mainWindow(s);
     case Command::Done: return button(s, &Buttons::Done, "Done");
     case Command::SeedsButton: return button(s, &Buttons::Seeds, "Seeds");
@@ -162,6 +163,12 @@ std::string whyNot(const GameState& s, Command c, int index) {
         return "";
     }
     case Command::MarketWindow: return windowShows(s, win::Market, "market");
+    case Command::SaveWindow:
+        if (Why why = windowShows(s, win::Save, "save"); !why.empty()) return why;
+        return s.saveLoad.saveEnabled ? "" : "the \"Save\" button is unusable";
+    case Command::LoadWindow:
+        if (Why why = windowShows(s, win::Load, "load"); !why.empty()) return why;
+        return s.saveLoad.loadEnabled ? "" : "the \"Load\" button is unusable";
     }
     return "";
 }
@@ -175,6 +182,9 @@ std::string whyNotReachable(const GameState& s, const char* window) {
     if (w == win::Settings) return whyNot(s, Command::NewGame);
     if (w == win::Level) return whyNot(s, Command::LevelMenu);
     if (w == win::History) return whyNot(s, Command::HistoryMenu);
+    // The save and load windows open from the chooser, which the File menu opens.
+    if (w == win::SaveLoad || w == win::Save || w == win::Load)
+        return s.isOpen(win::SaveLoad) ? "" : whyNot(s, Command::SaveLoadMenu);
     if (w == win::Watering) return whyNot(s, Command::WaterButton);
     if (w == win::Market) return whyNot(s, Command::ValueButton);
     // The harvesting window opens from "Harvest", or from the market window's "Sell".

@@ -19,6 +19,7 @@ enum class Command {
     NewGame,          // File > "New Game"
     LevelMenu,        // View > "Level"
     HistoryMenu,      // View > "Previous Information"
+    SaveLoadMenu,     // File > "Open and Save"
     TimeStep,         // "1 Day" / "6 Hours"
     Done,
     SeedsButton,
@@ -54,6 +55,8 @@ enum class Command {
     HarvestPlant,     // index: the plant option, 1 to 5
     SaleMark,         // index: the stash row's sale mark, 1 to 6
     MarketWindow,     // the amount box, "Buy", "Sell", "Close"
+    SaveWindow,       // "Save"
+    LoadWindow,       // "Load"
 };
 
 // "" when the command may run now; otherwise why not, as one short sentence.
