@@ -15,6 +15,10 @@ namespace {
 
 using namespace canopia;
 
+// The weekly personal use buys at the market out of the cash; over a long run that would end
+// the game in bankruptcy and leave a lost game's empty turns to be measured.
+void keepSolvent(Game& g) { g.s.main.budget = 1e6; }
+
 void fillGrowRoom(Game& g) {
     startProgram(g);
     newGameCommand(g);
@@ -43,7 +47,9 @@ void BM_OneTurn(benchmark::State& state) {
         runTurn(g);
         benchmark::DoNotOptimize(g.s.main.ref);
         for (auto& p : g.s.slots) p.health = 100;   // keep every place occupied
+        keepSolvent(g);
     }
+    if (g.s.gameOver) state.SkipWithError("the game was lost during the run");
 }
 BENCHMARK(BM_OneTurn);
 
@@ -60,7 +66,7 @@ void fillWithGrowingPlants(Game& g) {
         p.cycle = n <= 3 ? "18/6" : "12/12";
         p.light = "400w HPS";
         p.L = 1;
-        p.potsize = n == 1 ? "3.5" : n == 2 ? "5.0" : "3 Gallon";
+        p.potsize = n == 1 ? PotSize::Inch3_5 : n == 2 ? PotSize::Inch5_0 : PotSize::Gallon3;
         p.height = 10.0 * n;
         p.percent = n == 5 ? 20 : 0;
         p.watered = Hours::of(12);
@@ -85,7 +91,9 @@ void BM_OneTurnGrowing(benchmark::State& state) {
             p.moisture = 400;
         }
         g.s.feed.history.clear();
+        keepSolvent(g);
     }
+    if (g.s.gameOver) state.SkipWithError("the game was lost during the run");
 }
 BENCHMARK(BM_OneTurnGrowing);
 
@@ -118,7 +126,9 @@ void BM_DayPress(benchmark::State& state) {
         benchmark::DoNotOptimize(g.s.main.ref);
         for (auto& p : g.s.slots) p.health = 100;
         g.s.feed.history.clear();                   // a long game's history is not the subject
+        keepSolvent(g);
     }
+    if (g.s.gameOver) state.SkipWithError("the game was lost during the run");
 }
 BENCHMARK(BM_DayPress);
 

@@ -34,8 +34,10 @@ void leaves(const Json& node, const std::string& path, std::vector<std::pair<std
 // A game with a germinating seed, a planted one, bought stock and a few turns behind it.
 const std::string kBusy = kStocked +
     "buy equipment Fan\nbuy equipment \"pH Tester\"\n"
-    "germinate 1\nrng 0 0\nstep 6h\ndone\n"
-    "set ref 8\ndone\n"                          // germinated at ref 9
+    // Every draw is 0 until the seed has germinated: a turn's other rules (each slot's moisture
+    // among them) draw too, so two queued draws run out before the germination's own draw.
+    "germinate 1\nrng always 0\nstep 6h\ndone\n"
+    "set ref 8\ndone\nrng seeded\n"             // germinated at ref 9
     "pot bag=1 size=3.5\ngerminate 1\nstep day\ndone\n";
 
 // Writing every field with the value `show` gives it changes nothing: each key of `show` is

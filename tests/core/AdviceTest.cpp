@@ -248,7 +248,7 @@ TEST_F(Advice, EachOfferAskedAndDelivered) {
          [](Advice& t) { t.s.hidden.sex = Sex::Male; },
          [](Advice& t) {
              EXPECT_EQ(t.s.lighting.lamps[0].type, "1000w HPS");
-             EXPECT_TRUE(t.s.lighting.lamps[0].available);
+             EXPECT_TRUE(t.s.lighting.lamps[0].available());
          }, 1},
         {1, "A friend has offered to sell you a fan for £5, would you like to buy it off him?", "195.00", nullptr,
          [](Advice& t) {
@@ -257,11 +257,11 @@ TEST_F(Advice, EachOfferAskedAndDelivered) {
              EXPECT_FALSE(m.fanNormal);
          }, 2},
         {2, "A friend has offered to sell you a 10 pack of Master Kush seeds for £10, would you like to buy it off him?", "190.00",
-         [](Advice& t) { t.s.seeds[0] = {"Afghan", 3, false, true}; },
+         [](Advice& t) { t.s.seeds[0] = {"Afghan", 3, false}; },
          [](Advice& t) {
              EXPECT_EQ(t.s.seeds[1].strain, "Master Kush");
              EXPECT_EQ(t.s.seeds[1].quantity, 10);
-             EXPECT_TRUE(t.s.seeds[1].available);
+             EXPECT_TRUE(t.s.seeds[1].available());
          }, 3},
         {3, "A friend has offered to sell you an ounce for £70, would you like to buy it off him?", "130.00", nullptr,
          [](Advice& t) {
@@ -283,7 +283,7 @@ TEST_F(Advice, EachOfferAskedAndDelivered) {
              EXPECT_EQ(t.s.main.stash, 0.75);
          }, 4},
         {5, "A friend has offered to sell you a 10 pack of White Widow seeds for £5, would you like to buy it off him?", "195.00",
-         [](Advice& t) { t.s.seeds[0] = {"White Widow", 3, false, true}; },
+         [](Advice& t) { t.s.seeds[0] = {"White Widow", 3, false}; },
          [](Advice& t) { EXPECT_EQ(t.s.seeds[0].quantity, 13); }, 4},
         {6, "A friend has offered to sell you half an ounce for £30, would you like to buy it off him?", "170.00", nullptr,
          [](Advice& t) { EXPECT_EQ(t.s.harvest.stash[5].oz, 0.5); }, 5},
@@ -370,7 +370,7 @@ TEST_F(Advice, OneFlagForThreeOffers) {
 }
 
 TEST_F(Advice, SeedsWithNoRoomArePaidForAndLost) {
-    for (int k = 0; k < kSeedRows; ++k) s.seeds[static_cast<size_t>(k)] = {"Afghan", 1, false, true};
+    for (int k = 0; k < kSeedRows; ++k) s.seeds[static_cast<size_t>(k)] = {"Afghan", 1, false};
     const auto seeds = s.seeds;
     ui.answers = {true};
     g.rng.push(2.5 / 50);

@@ -65,35 +65,35 @@ TEST_F(Climate, MenuEntriesFollowOwnershipAndTheCurrentSetting) {
         EXPECT_FALSE(climateEntryUsable(s, static_cast<ClimateEntry>(e))) << e;
         EXPECT_FALSE(chooseClimateEntry(g, static_cast<ClimateEntry>(e))) << e;
     }
-    EXPECT_EQ(fanSetting(s), "none");
+    EXPECT_EQ(fanSetting(s), FanSetting::None);
 
     buyEquipment("Fan");
-    EXPECT_EQ(fanSetting(s), "Normal");
+    EXPECT_EQ(fanSetting(s), FanSetting::Normal);
     EXPECT_FALSE(chooseClimateEntry(g, ClimateEntry::FanNormal));
     ASSERT_TRUE(chooseClimateEntry(g, ClimateEntry::FanFast));
-    EXPECT_EQ(fanSetting(s), "Fast");
+    EXPECT_EQ(fanSetting(s), FanSetting::Fast);
     const auto& m = s.main.menus;
     EXPECT_FALSE(m.fanFast);
     EXPECT_TRUE(m.fanNormal && m.fanSlow && m.fanOff);
     ASSERT_TRUE(chooseClimateEntry(g, ClimateEntry::FanOff));
-    EXPECT_EQ(fanSetting(s), "Off");
+    EXPECT_EQ(fanSetting(s), FanSetting::Off);
     EXPECT_TRUE(m.fanFast && m.fanNormal && m.fanSlow && !m.fanOff);
     // Other devices stay as they were.
-    EXPECT_EQ(heaterSetting(s), "none");
-    EXPECT_EQ(humidifierSetting(s), "none");
+    EXPECT_EQ(heaterSetting(s), HeaterSetting::None);
+    EXPECT_EQ(humidifierSetting(s), HumidifierSetting::None);
 
     buyEquipment("Mini Heater");
-    EXPECT_EQ(heaterSetting(s), "Low");
+    EXPECT_EQ(heaterSetting(s), HeaterSetting::Low);
     ASSERT_TRUE(chooseClimateEntry(g, ClimateEntry::HeaterHigh));
-    EXPECT_EQ(heaterSetting(s), "High");
+    EXPECT_EQ(heaterSetting(s), HeaterSetting::High);
     EXPECT_TRUE(m.heaterLow && m.heaterOff && !m.heaterHigh);
-    EXPECT_EQ(fanSetting(s), "Off");
+    EXPECT_EQ(fanSetting(s), FanSetting::Off);
 }
 
 TEST_F(Climate, TheHumidifierGovernsItsSlider) {
     EXPECT_FALSE(moveHumidity(g, 50));
     buyEquipment("Humidifier");
-    EXPECT_EQ(humidifierSetting(s), "On");
+    EXPECT_EQ(humidifierSetting(s), HumidifierSetting::On);
     EXPECT_FALSE(chooseClimateEntry(g, ClimateEntry::HumidifierOn));
 
     for (int bad : {-1, 101}) EXPECT_FALSE(moveHumidity(g, bad)) << bad;
@@ -103,7 +103,7 @@ TEST_F(Climate, TheHumidifierGovernsItsSlider) {
     EXPECT_EQ(s.main.humidity, 70);
 
     ASSERT_TRUE(chooseClimateEntry(g, ClimateEntry::HumidifierOff));
-    EXPECT_EQ(humidifierSetting(s), "Off");
+    EXPECT_EQ(humidifierSetting(s), HumidifierSetting::Off);
     EXPECT_EQ(s.main.humidity, 0);
     EXPECT_FALSE(s.main.humidityUsable);
     EXPECT_FALSE(moveHumidity(g, 70));

@@ -72,8 +72,8 @@ TEST_F(Growth, GroupsAndFloweringBands) {
         g.rng.setConstant(0.5);
         const long before = g.rng.draws();
         growth(g);
-        EXPECT_DOUBLE_EQ(p.height, c.expected) << c.status << " " << c.height;
-        EXPECT_EQ(g.rng.draws() - before, c.draws) << c.status << " " << c.height;
+        EXPECT_DOUBLE_EQ(p.height, c.expected) << wordOf(c.status) << " " << c.height;
+        EXPECT_EQ(g.rng.draws() - before, c.draws) << wordOf(c.status) << " " << c.height;
     }
 }
 
@@ -131,14 +131,14 @@ TEST_F(Growth, NoviceHealthHelp) {
     struct Case { int level; PlantStatus status; double health; double expected; };
     const Case cases[] = {
         {1, PlantStatus::Vegetating, 50, 51}, {1, PlantStatus::Germinating, 10, 11}, {1, PlantStatus::Vegetating, 50.01, 50.01},
-        {1, "", 10, 10},           {2, PlantStatus::Vegetating, 10, 10},  {3, PlantStatus::Flowering, 10, 10},
+        {1, PlantStatus::Empty, 10, 10},           {2, PlantStatus::Vegetating, 10, 10},  {3, PlantStatus::Flowering, 10, 10},
     };
     for (const Case& c : cases) {
         s.main.level = c.level;
         PlantSlot& p = plant(4, c.status, 10);
         p.health = c.health;
         noviceHealthHelp(g);
-        EXPECT_DOUBLE_EQ(p.health, c.expected) << c.level << " " << c.status << " " << c.health;
+        EXPECT_DOUBLE_EQ(p.health, c.expected) << c.level << " " << wordOf(c.status) << " " << c.health;
     }
 }
 

@@ -10,7 +10,7 @@ class LightCycle : public GameTest {
 protected:
     void SetUp() override { startGame(); }
 
-    PlantSlot& plant(int n, const std::string& potsize, double days, int lampRow = 0) {
+    PlantSlot& plant(int n, PotSize potsize, double days, int lampRow = 0) {
         PlantSlot& p = s.slot(n);
         p.strain = "Haze";
         p.status = PlantStatus::Vegetating;
@@ -28,17 +28,17 @@ protected:
 constexpr const char* kSwitched = "Your plant has been switched to 12/12, it's status will now be set to 'Flowering' however this is only judged by the light cycle, it may take a short while before the plant actually flowers.";
 
 TEST_F(LightCycle, TwelveTwelvePaysForSmallPotsAndEarlySwitches) {
-    struct Case { int slot; const char* potsize; double days; double health; };
+    struct Case { int slot; PotSize potsize; double days; double health; };
     const Case cases[] = {
-        {1, "3.5", 10, 30},        // 60 for the pot, 10 for the early switch in slot 1
-        {2, "3.5", 10, 25},        // the other slots pay 15
-        {3, "5.0", 14, 45},
-        {4, "1 Gallon", 15, 70},
-        {5, "3 Gallon", 20, 100},
-        {1, "3 Gallon", 0, 90},
+        {1, PotSize::Inch3_5, 10, 30},        // 60 for the pot, 10 for the early switch in slot 1
+        {2, PotSize::Inch3_5, 10, 25},        // the other slots pay 15
+        {3, PotSize::Inch5_0, 14, 45},
+        {4, PotSize::Gallon1, 15, 70},
+        {5, PotSize::Gallon3, 20, 100},
+        {1, PotSize::Gallon3, 0, 90},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.potsize) + " on day " + std::to_string(c.days));
+        SCOPED_TRACE(std::string(wordOf(c.potsize)) + " on day " + std::to_string(c.days));
         startGame();
         PlantSlot& p = plant(c.slot, c.potsize, c.days);
         p.percent = 12.5;
@@ -58,9 +58,9 @@ TEST_F(LightCycle, TwelveTwelvePaysForSmallPotsAndEarlySwitches) {
 }
 
 TEST_F(LightCycle, PlantsUnderOneLampSwitchTogetherAndEachPaysItsOwnPot) {
-    PlantSlot& a = plant(2, "3.5", 20, 1);
-    PlantSlot& b = plant(4, "1 Gallon", 20, 1);
-    PlantSlot& other = plant(5, "3.5", 20, 2);
+    PlantSlot& a = plant(2, PotSize::Inch3_5, 20, 1);
+    PlantSlot& b = plant(4, PotSize::Gallon1, 20, 1);
+    PlantSlot& other = plant(5, PotSize::Inch3_5, 20, 2);
     a.lightDistance = 7;
     ASSERT_TRUE(typeCycle(g, 2, "12/12"));
     EXPECT_EQ(b.cycle, "12/12");
@@ -73,8 +73,8 @@ TEST_F(LightCycle, PlantsUnderOneLampSwitchTogetherAndEachPaysItsOwnPot) {
 }
 
 TEST_F(LightCycle, AWrongCycleStandsUntilTheNextTurnThenGoesWithOneBox) {
-    plant(1, "3 Gallon", 5, 1);
-    plant(3, "3 Gallon", 5, 1);
+    plant(1, PotSize::Gallon3, 5, 1);
+    plant(3, PotSize::Gallon3, 5, 1);
     ASSERT_TRUE(typeCycle(g, 1, "18/6 "));
     EXPECT_EQ(s.slot(3).cycle, "18/6 ");        // the partial text is shared at once
     EXPECT_TRUE(ui.boxes().empty());
@@ -96,7 +96,7 @@ TEST_F(LightCycle, AWrongCycleStandsUntilTheNextTurnThenGoesWithOneBox) {
 }
 
 TEST_F(LightCycle, LongVegetationGainsHealthAndSwitchesOnDaySixty) {
-    PlantSlot& p = plant(1, "5.0", 30);
+    PlantSlot& p = plant(1, PotSize::Inch5_0, 30);
     longVegetation(g);
     EXPECT_DOUBLE_EQ(p.health, 100.2);
     p.days = 29;
@@ -152,7 +152,7 @@ TEST_F(LightCycle, SexingOnEachSlotsDay) {
     for (const Case& c : cases) {
         SCOPED_TRACE("slot " + std::to_string(c.slot) + " day " + std::to_string(c.days));
         startGame();
-        PlantSlot& p = plant(c.slot, "3 Gallon", c.days);
+        PlantSlot& p = plant(c.slot, PotSize::Gallon3, c.days);
         for (int n = 1; n <= kSlots; ++n) g.rng.push(n == c.slot ? c.draw : 0.99);
         sexing(g);
         EXPECT_EQ(g.rng.queued(), 0u);
@@ -160,19 +160,19 @@ TEST_F(LightCycle, SexingOnEachSlotsDay) {
         if (c.female) boxes.push_back("Your Haze is a female.");
         if (c.removed) boxes.push_back("Your Haze is a male, it will now be removed.");
         EXPECT_EQ(ui.boxes(), boxes);
-        EXPECT_EQ(p.fem, c.female ? "yes" : "no");
+        EXPECT_EQ(p.fem, c.female ? YesNo::Yes : YesNo::No);
         EXPECT_EQ(p.sexed, c.female ? 1 : 0);
         EXPECT_EQ(p.strain, c.removed ? "" : "Haze");
         if (c.female)
             EXPECT_EQ(s.feed.history.back(), " Haze (plant" + std::to_string(c.slot) +
                                                  ") has been sexed and is a female, you can continue to grow this plant onto flowering.");
         double last = c.slot == kSlots ? c.draw : 0.99;
-        EXPECT_EQ(s.hidden.sex, last < 0.6 ? "F" : "M");      // the last slot's draw
+        EXPECT_EQ(s.hidden.sex, last < 0.6 ? Sex::Female : Sex::Male);      // the last slot's draw
     }
 }
 
 TEST_F(LightCycle, AFeminizedPlantPassesDayTwentyNineSilently) {
-    PlantSlot& p = plant(1, "3 Gallon", 29);
+    PlantSlot& p = plant(1, PotSize::Gallon3, 29);
     p.strain = "Kaya";
     p.fem = YesNo::Yes;
     p.sexed = 1;

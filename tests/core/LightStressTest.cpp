@@ -140,7 +140,9 @@ TEST_F(LightStress, ASafeDistancePausesTheCount) {
 TEST_F(LightStress, LampEffectsOnHealthYieldAndHeight) {
     struct Case {
         const char* name;
-        std::string light, status, cycle;
+        std::string light;
+        PlantStatus status;
+        std::string cycle;
         double days;
         double health, ounces, height;   // changes
     };
@@ -174,7 +176,9 @@ TEST_F(LightStress, LampEffectsOnHealthYieldAndHeight) {
 TEST_F(LightStress, HeightAgainstLightDistance) {
     struct Case {
         const char* name;
-        std::string light, status, cycle;
+        std::string light;
+        PlantStatus status;
+        std::string cycle;
         int distance;
         double height, health;   // changes
     };
@@ -217,7 +221,7 @@ TEST_F(LightStress, A250wLampAtASafeDistanceOnDay12) {
 }
 
 TEST_F(LightStress, LampTypeAgainstGrowthStage) {
-    struct Case { std::string light, status; double gain; };
+    struct Case { std::string light; PlantStatus status; double gain; };
     const Case cases[] = {
         {"600w MH", PlantStatus::Vegetating, 0.02}, {"600w MH", PlantStatus::Flowering, 0},
         {"600w HPS", PlantStatus::Flowering, 0.02}, {"600w HPS", PlantStatus::Vegetating, 0},
@@ -225,7 +229,7 @@ TEST_F(LightStress, LampTypeAgainstGrowthStage) {
         {"1000w HPS", PlantStatus::Planted, 0.02},  {"400w MH", PlantStatus::Vegetating, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.light + " " + c.status);
+        SCOPED_TRACE(c.light + " " + std::string(wordOf(c.status)));
         PlantSlot& p = plant(3, c.status);
         p.light = c.light;
         p.health = 50;
@@ -304,7 +308,7 @@ TEST_F(LightStress, AnyPlayKeepsEveryValueFiniteAndInRange) {
         for (const auto& p : s.slots) {
             ASSERT_GE(p.lightDistance, 0);
             ASSERT_LE(p.lightDistance, kLightDistanceMax);
-            for (double v : {p.health, p.height, p.ounces, p.percent, p.ph, p.temp, p.H, p.LD.value(), p.moisture})
+            for (double v : {p.health, p.height, p.ounces, p.percent, p.ph, p.temp, p.H, static_cast<double>(p.LD.value()), p.moisture})
                 ASSERT_TRUE(std::isfinite(v)) << "turn " << turn;
         }
     }

@@ -115,7 +115,7 @@ TEST_F(Nutrients, LevelsFeedOrStarveTheHealth) {
         p.Phosphours = c.P;
         p.Potassium = c.K;
         nutrientLevels(g);
-        EXPECT_NEAR(p.health, 100 + c.change, 1e-12) << c.status << " " << c.days;
+        EXPECT_NEAR(p.health, 100 + c.change, 1e-12) << wordOf(c.status) << " " << c.days;
     }
 }
 

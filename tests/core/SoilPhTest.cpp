@@ -70,14 +70,14 @@ TEST_F(SoilPh, MissingReadingCostsOnlyTheFirstSlotWithoutOne) {
 }
 
 TEST_F(SoilPh, FluctuationStrikesAcidSoilOnAMaleDrawOutsideTheCalmDays) {
-    struct Case { double ph; std::string sex; int count7; bool strikes; };
+    struct Case { double ph; Sex sex; int count7; bool strikes; };
     const Case cases[] = {
-        {5.0, "M", 0, true},  {4.2, "M", 4, true},  {5.0, "M", 7, true},
-        {5.0, "M", 1, false}, {5.0, "M", 3, false}, {5.0, "F", 0, false},
-        {5.0, "", 5, false},  {5.1, "M", 0, false},
+        {5.0, Sex::Male, 0, true},  {4.2, Sex::Male, 4, true},  {5.0, Sex::Male, 7, true},
+        {5.0, Sex::Male, 1, false}, {5.0, Sex::Male, 3, false}, {5.0, Sex::Female, 0, false},
+        {5.0, Sex::Unknown, 5, false},  {5.1, Sex::Male, 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.ph) + " " + c.sex + " " + std::to_string(c.count7));
+        SCOPED_TRACE(std::to_string(c.ph) + " " + std::string(wordOf(c.sex)) + " " + std::to_string(c.count7));
         startGame();
         plant(2, c.ph).strain = "Big Bud";
         s.hidden.sex = c.sex;

@@ -378,18 +378,18 @@ TEST_F(Watering, NeverWateredWarningForTheFirstPlantOnly) {
 // ---- moisture -----------------------------------------------------------------------------
 
 TEST_F(Watering, MoistureLossPerSlot) {
-    struct Case { int slot; const char* pot; PlantStatus status; double days; double hours; double u; double expected; };
+    struct Case { int slot; PotSize pot; PlantStatus status; double days; double hours; double u; double expected; };
     const Case cases[] = {
-        {1, "3.5", PlantStatus::Vegetating, 7, 12, 0.0, 500 - 20 - 19},
-        {2, "3.5", PlantStatus::Vegetating, 7, 12, 0.0, 500 - 20 - 20},
-        {3, "3.5", PlantStatus::Vegetating, 7, 12, 0.0, 500 - 20 - 18},
-        {3, "3.5", PlantStatus::Vegetating, 6, 12, 0.0, 500 - 20},          // before day 7 small pots dry as any
-        {1, "5.0", PlantStatus::Vegetating, 7, 12, 0.6, 500 - 24 - 12},     // d = 24
-        {2, "5.0", PlantStatus::Vegetating, 7, 12, 0.99, 500 - 39 - 11},
-        {3, "5.0", PlantStatus::Flowering, 7, 12, 0.0, 500 - 20 - 14 - 10},
-        {4, "1 Gallon", PlantStatus::Flowering, 30, 12, 0.0, 500 - 20 - 14},
-        {2, "3 Gallon", PlantStatus::Flowering, 30, 12, 0.5, 500 - 20 - 13},  // d = 20
-        {5, "3 Gallon", PlantStatus::Vegetating, 30, 66, 0.0, 500 - 20 - 20},  // 66 hours: 20 more
+        {1, PotSize::Inch3_5, PlantStatus::Vegetating, 7, 12, 0.0, 500 - 20 - 19},
+        {2, PotSize::Inch3_5, PlantStatus::Vegetating, 7, 12, 0.0, 500 - 20 - 20},
+        {3, PotSize::Inch3_5, PlantStatus::Vegetating, 7, 12, 0.0, 500 - 20 - 18},
+        {3, PotSize::Inch3_5, PlantStatus::Vegetating, 6, 12, 0.0, 500 - 20},          // before day 7 small pots dry as any
+        {1, PotSize::Inch5_0, PlantStatus::Vegetating, 7, 12, 0.6, 500 - 24 - 12},     // d = 24
+        {2, PotSize::Inch5_0, PlantStatus::Vegetating, 7, 12, 0.99, 500 - 39 - 11},
+        {3, PotSize::Inch5_0, PlantStatus::Flowering, 7, 12, 0.0, 500 - 20 - 14 - 10},
+        {4, PotSize::Gallon1, PlantStatus::Flowering, 30, 12, 0.0, 500 - 20 - 14},
+        {2, PotSize::Gallon3, PlantStatus::Flowering, 30, 12, 0.5, 500 - 20 - 13},  // d = 20
+        {5, PotSize::Gallon3, PlantStatus::Vegetating, 30, 66, 0.0, 500 - 20 - 20},  // 66 hours: 20 more
     };
     for (const Case& c : cases) {
         PlantSlot& p = plant(c.slot, c.status, c.days);
@@ -400,7 +400,7 @@ TEST_F(Watering, MoistureLossPerSlot) {
         const long before = g.rng.draws();
         moistureLoss(g);
         EXPECT_EQ(g.rng.draws() - before, 5);   // every slot draws, empty or not
-        EXPECT_EQ(p.moisture, c.expected) << c.slot << " " << c.pot << " " << c.status;
+        EXPECT_EQ(p.moisture, c.expected) << c.slot << " " << wordOf(c.pot) << " " << wordOf(c.status);
         EXPECT_EQ(p.health, 100);
         clearSlot(g, c.slot);
     }

@@ -250,7 +250,7 @@ private Q_SLOTS:
         f.hub.changed();
         f.showPlantTab(3);
         QCOMPARE(f.label("strain3"), QStringLiteral("Kaya"));
-        QCOMPARE(f.label("status3"), QStringLiteral(PlantStatus::Vegetating));
+        QCOMPARE(f.label("status3"), QStringLiteral("Vegetating"));
         QCOMPARE(f.label("light3"), QStringLiteral("400w MH"));
         QCOMPARE(f.label("watered3"), QStringLiteral("12"));
         QCOMPARE(f.label("nutrients3"), QStringLiteral("never"));
@@ -313,9 +313,9 @@ private Q_SLOTS:
         UiFixture f;
         auto& p = f.game.s.slot(1);
         p.strain = "Northern Bright";
-        p.status = PlantStatus::Vegetating;
+        p.status = canopia::PlantStatus::Vegetating;
         p.light = "150w HPS";
-        p.potsize = PotSize::Gallon1;
+        p.potsize = canopia::PotSize::Gallon1;
         f.game.s.main.budgetText = "1,234,567.89";
         f.hub.changed();
         for (QSize size : {QSize(960, 680), QSize(1, 1)}) {
