@@ -121,7 +121,11 @@ std::string plainRecord(const std::vector<std::string>& values) {
     out.reserve(4096);
     for (int pos = 1; pos <= kSavedValues; ++pos) {
         out += '"';
-        if (static_cast<size_t>(pos) <= values.size()) out += values[static_cast<size_t>(pos - 1)];
+        if (static_cast<size_t>(pos) <= values.size())
+            for (char c : values[static_cast<size_t>(pos - 1)])
+                // The format has no escape: a quote or a line break inside a value would end it
+                // and shift every value after it, so they are written as an apostrophe and a blank.
+                out += c == '"' ? '\'' : c == '\r' || c == '\n' ? ' ' : c;
         out += '"';
         out += pos == kSavedFirstLine || pos == kSavedValues ? "\r\n" : ",";
     }

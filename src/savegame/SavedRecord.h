@@ -26,7 +26,8 @@ std::string cipher(std::string_view text, std::string_view key);
 std::vector<std::string> recordValues(const GameState& s);
 
 // The plain record: values 1-139 and 140-176 as two lines of quoted, comma-separated values,
-// each line ended by CR LF.
+// each line ended by CR LF. A quote or line break inside a value, which the format cannot hold,
+// is written as an apostrophe or a blank.
 std::string plainRecord(const std::vector<std::string>& values);
 
 // Reads a plain record back: 176 places, position 1 first, each the value found there or

@@ -291,6 +291,15 @@ TEST(SavedRecord, ParsesQuotedBareAndMissingValues) {
     EXPECT_EQ(v[kSavedFirstLine + 1], std::nullopt);
 }
 
+TEST(SavedRecord, AQuoteOrLineBreakInAValueNeverShiftsTheOthers) {
+    std::vector<std::string> values(kSavedValues, "v");
+    values[40] = "Big \"Bud\"\r\nx";
+    auto back = parseRecord(plainRecord(values));
+    EXPECT_EQ(back[40], "Big 'Bud'  x");
+    EXPECT_EQ(back[41], "v");
+    EXPECT_EQ(back[kSavedValues - 1], "v");
+}
+
 TEST(SavedRecord, PositionTwentyEightIsWrittenEmptyAndNeverRead) {
     GameState s;
     EXPECT_EQ(recordValues(s)[kSavedAlwaysEmpty - 1], "");
