@@ -49,10 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     canopia::pressLoad(g, store);
     canopia::fireResave(g, store);
 
-    // Whatever was restored saves and loads back to the same record.
-    const auto values = canopia::recordValues(g.s);
+    // Whatever was restored saves and reads back to the same record, but for the quotes and
+    // line breaks the format cannot hold.
+    auto values = canopia::recordValues(g.s);
     const auto again = canopia::parseRecord(canopia::plainRecord(values));
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (i + 1 != static_cast<std::size_t>(canopia::kSavedAlwaysEmpty) && again[i] != values[i]) __builtin_trap();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        for (char& c : values[i]) c = c == '"' ? '\'' : c == '\r' || c == '\n' ? ' ' : c;
+        if (again[i] != values[i]) __builtin_trap();
+    }
     return 0;
 }
