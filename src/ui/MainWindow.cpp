@@ -25,12 +25,14 @@
 #include "lifecycle/Lighting.h"
 #include "lifecycle/Potting.h"
 #include "progress/NewGame.h"
+#include "savegame/SaveWindows.h"
 #include "state/Values.h"
 #include "ui/HistoryWindow.h"
 #include "ui/LevelWindow.h"
 #include "ui/LightingWindow.h"
 #include "ui/PlantTabView.h"
 #include "ui/PotWindow.h"
+#include "ui/SaveLoadWindows.h"
 #include "ui/SeedWindow.h"
 #include "ui/SettingsWindow.h"
 #include "ui/ShopWindow.h"
@@ -183,6 +185,9 @@ void MainWindow::createWindows() {
     addWindow<SeedWindow>(win::Seeds);
     addWindow<PotWindow>(win::Pots);
     addWindow<LightingWindow>(win::Lighting);
+    addWindow<SaveLoadChooser>(win::SaveLoad);
+    addWindow<SaveGameWindow>(win::Save);
+    addWindow<LoadGameWindow>(win::Load);
     for (auto shop : {canopia::ShopId::Seeds, canopia::ShopId::Compost, canopia::ShopId::Lights,
                       canopia::ShopId::Equipment})
         hub_.addLazy(QString::fromLatin1(canopia::shopWindowName(shop)),
@@ -355,7 +360,8 @@ void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     connect(action(file, QStringLiteral("New Game"), "newGame", Qt::Key_F2), &QAction::triggered, this,
             &MainWindow::newGameChosen);
-    action(file, QStringLiteral("Open and Save"), "openSave");   // the saved-game chooser comes later
+    connect(action(file, QStringLiteral("Open and Save"), "openSave"), &QAction::triggered, this,
+            [this] { openCommand(canopia::Command::SaveLoadMenu, canopia::openSaveLoadChooser, win::SaveLoad); });
     file->addSeparator();
     connect(action(file, QStringLiteral("Exit"), "exit", QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, [] { endProgram(); });
