@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <cstdint>
 #include <exception>
 #include <istream>
@@ -34,6 +35,7 @@
 #include "progress/Objectives.h"
 #include "progress/Cheats.h"
 #include "progress/Tips.h"
+#include "savegame/SaveWindows.h"
 
 namespace canopia::cli {
 
@@ -153,7 +155,9 @@ void readEnvironmentSettings(Settings& settings) {
 class Console {
 public:
     Console(std::ostream& out, const Options& options)
-        : out_(out), ui_(out), g_(&ui_, options.seed), options_(options) {
+        : out_(out), ui_(out), g_(&ui_, options.seed), options_(options),
+          store_(options.gameDir.empty() ? defaultGameFolder() : std::filesystem::path(options.gameDir)),
+          cipherKey_(cipherKeySetting()) {
         readEnvironmentSettings(g_.settings);
         startProgram(g_);
     }
@@ -199,6 +203,8 @@ private:
             {"sell", &Console::sell},         {"market", &Console::market},
             {"click", &Console::click},       {"cheat", &Console::cheat},
             {"tip", &Console::tip},
+            {"click", &Console::click},       {"saveload", &Console::saveLoad},
+            {"save", &Console::save},         {"load", &Console::load},
         };
         if (line.empty()) return "";
         auto it = commands.find(line.front());
@@ -666,11 +672,61 @@ private:
         return "";
     }
 
+    // ---- the saved game -------------------------------------------------------------------
+
+    // The cipher key of the saved game: CANOPIA_CIPHER_KEY when set, else the built-in one.
+    static std::string cipherKeySetting() {
+        const char* key = std::getenv("CANOPIA_CIPHER_KEY");
+        return key && *key ? std::string(key) : std::string(kDefaultCipherKey);
+    }
+
+    // The chooser, opened from the File menu unless it shows; its automatic start of a default
+    // game fires at once.
+    std::string reachChooser() {
+        if (g_.s.isOpen(win::SaveLoad)) return "";
+        if (auto why = gate(Command::SaveLoadMenu); !why.empty()) return why;
+        openSaveLoadChooser(g_);
+        fireAutoStart(g_);
+        return "";
+    }
+
+    std::string saveLoad(const Args& a) {
+        if (auto why = arity(a, 0, 0, "saveload"); !why.empty()) return why;
+        if (auto why = gate(Command::SaveLoadMenu); !why.empty()) return why;
+        openSaveLoadChooser(g_);
+        fireAutoStart(g_);
+        return "";
+    }
+
+    // Each `save` and `load` opens its window afresh from the chooser, as a player closing and
+    // reopening it would, so the save takes a fresh copy of the game.
+    std::string save(const Args& a) {
+        if (auto why = arity(a, 0, 0, "save"); !why.empty()) return why;
+        if (g_.s.isOpen(win::Save)) closeSaveWindow(g_);
+        if (auto why = reachChooser(); !why.empty()) return why;
+        chooserSaveGame(g_);
+        if (!pressSave(g_, store_, cipherKey_)) return g_.s.saveLoad.saveStatus;
+        return "";
+    }
+
+    std::string load(const Args& a) {
+        if (auto why = arity(a, 0, 0, "load"); !why.empty()) return why;
+        if (g_.s.isOpen(win::Load)) closeLoadWindow(g_);
+        if (auto why = reachChooser(); !why.empty()) return why;
+        chooserLoadGame(g_);
+        const bool loaded = pressLoad(g_, store_, cipherKey_);
+        if (!loaded) return g_.s.saveLoad.loadStatus;
+        fireResave(g_, store_, cipherKey_);
+        return "";
+    }
+
     std::ostream& out_;
     ConsoleFrontend ui_;
     Game g_;
     Options options_;
     TipWindow tipWindow_;
+    FolderStore store_;
+    std::string cipherKey_;
     bool quit_ = false;
 };
 

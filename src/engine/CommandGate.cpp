@@ -59,6 +59,7 @@ std::string whyNot(const GameState& s, Command c, int index) {
     case Command::LevelMenu:
     case Command::HistoryMenu:
     case Command::ObjectivesMenu:
+    case Command::SaveLoadMenu:
     case Command::TimeStep: return mainWindow(s);
     case Command::Done: return button(s, &Buttons::Done, "Done");
     case Command::SeedsButton: return button(s, &Buttons::Seeds, "Seeds");
@@ -172,6 +173,12 @@ std::string whyNot(const GameState& s, Command c, int index) {
         return s.cheat.activateEnabled ? "" : "the \"Activate Cheat\" button is unusable";
     }
     case Command::StatisticsWindow: return windowShows(s, win::Statistics, "statistics");
+    case Command::SaveWindow:
+        if (Why why = windowShows(s, win::Save, "save"); !why.empty()) return why;
+        return s.saveLoad.saveEnabled ? "" : "the \"Save\" button is unusable";
+    case Command::LoadWindow:
+        if (Why why = windowShows(s, win::Load, "load"); !why.empty()) return why;
+        return s.saveLoad.loadEnabled ? "" : "the \"Load\" button is unusable";
     }
     return "";
 }
@@ -188,6 +195,9 @@ std::string whyNotReachable(const GameState& s, const char* window) {
     if (w == win::Objectives) return whyNot(s, Command::ObjectivesMenu);
     // The strains window opens from the objectives window's "Strains Grown".
     if (w == win::StrainsGrown) return s.isOpen(win::Objectives) ? "" : whyNot(s, Command::ObjectivesMenu);
+    // The save and load windows open from the chooser, which the File menu opens.
+    if (w == win::SaveLoad || w == win::Save || w == win::Load)
+        return s.isOpen(win::SaveLoad) ? "" : whyNot(s, Command::SaveLoadMenu);
     if (w == win::Watering) return whyNot(s, Command::WaterButton);
     if (w == win::Market) return whyNot(s, Command::ValueButton);
     if (w == win::Cheat) return whyNot(s, Command::CheatMenu);

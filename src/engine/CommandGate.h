@@ -20,6 +20,7 @@ enum class Command {
     LevelMenu,        // View > "Level"
     HistoryMenu,      // View > "Previous Information"
     ObjectivesMenu,   // View > "Objectives"
+    SaveLoadMenu,     // File > "Open and Save"
     TimeStep,         // "1 Day" / "6 Hours"
     Done,
     SeedsButton,
@@ -61,6 +62,8 @@ enum class Command {
     CheatWindow,      // the code box, "Cancel"
     ActivateCheat,    // "Activate Cheat"
     StatisticsWindow, // the boxes of the hidden statistics window and its "x"
+    SaveWindow,       // "Save"
+    LoadWindow,       // "Load"
 };
 
 // "" when the command may run now; otherwise why not, as one short sentence.

@@ -270,6 +270,19 @@ struct CheatWindow {
     int progress = 0;
 };
 
+// The saved-game windows: the save window "Form81" writes the copy of the record it took when
+// it opened; each window's press disables its button until it opens again. A load arms the
+// silent re-save, which the front end fires a moment later.
+struct SaveLoadWindows {
+    std::vector<std::string> saveCopy;
+    std::string saveStatus;
+    bool saveEnabled = true;
+    std::string loadStatus;
+    bool loadEnabled = true;
+    bool resaveArmed = false;
+    std::vector<std::string> resaveCopy;
+};
+
 // ---- the record -----------------------------------------------------------------------------
 
 struct GameState {
@@ -288,6 +301,7 @@ struct GameState {
     SettingsWindow settings;
     LevelWindow levelWindow;
     CheatWindow cheat;
+    SaveLoadWindows saveLoad;
     std::vector<std::string> openWindows;   // secondary windows showing now, in opening order
     bool mainWindowShown = true;             // hidden while a New Game waits for its settings
     int mainWindowMade = 0;                  // times the main window was made afresh; a front end

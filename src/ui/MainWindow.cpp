@@ -31,6 +31,7 @@
 #include "progress/Cheats.h"
 #include "progress/Help.h"
 #include "progress/NewGame.h"
+#include "savegame/SaveWindows.h"
 #include "state/Values.h"
 #include "economy/Harvest.h"
 #include "progress/Objectives.h"
@@ -46,6 +47,7 @@
 #include "ui/ObjectivesWindow.h"
 #include "ui/PlantTabView.h"
 #include "ui/PotWindow.h"
+#include "ui/SaveLoadWindows.h"
 #include "ui/SeedWindow.h"
 #include "ui/SettingsWindow.h"
 #include "ui/ShopWindow.h"
@@ -211,6 +213,9 @@ void MainWindow::createWindows() {
     addWindow<HelpWindow>(win::Help);
     addWindow<TipWindow>(win::Tip);
     addWindow<AboutBox>(win::About);
+    addWindow<SaveLoadChooser>(win::SaveLoad);
+    addWindow<SaveGameWindow>(win::Save);
+    addWindow<LoadGameWindow>(win::Load);
     for (auto shop : {canopia::ShopId::Seeds, canopia::ShopId::Compost, canopia::ShopId::Lights,
                       canopia::ShopId::Equipment})
         hub_.addLazy(QString::fromLatin1(canopia::shopWindowName(shop)),
@@ -395,7 +400,8 @@ void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     connect(action(file, QStringLiteral("New Game"), "newGame", Qt::Key_F2), &QAction::triggered, this,
             &MainWindow::newGameChosen);
-    action(file, QStringLiteral("Open and Save"), "openSave");   // the saved-game chooser comes later
+    connect(action(file, QStringLiteral("Open and Save"), "openSave"), &QAction::triggered, this,
+            [this] { openCommand(canopia::Command::SaveLoadMenu, canopia::openSaveLoadChooser, win::SaveLoad); });
     file->addSeparator();
     connect(action(file, QStringLiteral("Exit"), "exit", QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, [] { endProgram(); });
