@@ -80,18 +80,18 @@ protected:
         ui.clear();
     }
 
-    bool save(SaveStore& store) {
+    bool save(SaveStore& into) {
         openSaveLoadChooser(g);
         fireAutoStart(g);
         chooserSaveGame(g);
-        return pressSave(g, store);
+        return pressSave(g, into);
     }
-    bool load(SaveStore& store) {
+    bool load(SaveStore& from) {
         openSaveLoadChooser(g);
         fireAutoStart(g);
         chooserLoadGame(g);
-        bool loaded = pressLoad(g, store);
-        fireResave(g, store);
+        bool loaded = pressLoad(g, from);
+        fireResave(g, from);
         return loaded;
     }
 
