@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdint>
 #include <exception>
 #include <istream>
@@ -31,6 +33,9 @@
 #include "lifecycle/Potting.h"
 #include "progress/NewGame.h"
 #include "progress/Objectives.h"
+#include "progress/Cheats.h"
+#include "progress/Tips.h"
+#include "savegame/SaveWindows.h"
 
 namespace canopia::cli {
 
@@ -129,12 +134,31 @@ int potSizeNamed(const std::string& word) {
     return 0;
 }
 
+// The console's settings come from its environment, where the window program reads its own
+// from QSettings: CANOPIA_CHEAT_CODE_1 to CANOPIA_CHEAT_CODE_11 replace the cheat codes (an
+// empty one is ignored) and CANOPIA_SHOW_TIPS_AT_STARTUP (a whole number; 0 hides the tip
+// window) stands for "Show Tips at Startup". Unset, the defaults hold.
+void readEnvironmentSettings(Settings& settings) {
+    for (int n = 1; n <= kCheatCodes; ++n)
+        if (const char* code = std::getenv(("CANOPIA_CHEAT_CODE_" + std::to_string(n)).c_str()))
+            settings.setCheatCode(n, code);
+    if (const char* show = std::getenv("CANOPIA_SHOW_TIPS_AT_STARTUP")) {
+        const std::string text = show;
+        int value = 1;
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (!text.empty() && ec == std::errc() && p == text.data() + text.size()) settings.showTipsAtStartup = value;
+    }
+}
+
 // ---- the console --------------------------------------------------------------------------
 
 class Console {
 public:
     Console(std::ostream& out, const Options& options)
-        : out_(out), ui_(out), g_(&ui_, options.seed), options_(options) {
+        : out_(out), ui_(out), g_(&ui_, options.seed), options_(options),
+          store_(options.gameDir.empty() ? defaultGameFolder() : std::filesystem::path(options.gameDir)),
+          cipherKey_(cipherKeySetting()) {
+        readEnvironmentSettings(g_.settings);
         startProgram(g_);
     }
 
@@ -177,7 +201,10 @@ private:
             {"distance", &Console::distance}, {"water", &Console::water},
             {"cycle", &Console::cycle},       {"harvest", &Console::harvest},
             {"sell", &Console::sell},         {"market", &Console::market},
-            {"click", &Console::click},
+            {"click", &Console::click},       {"cheat", &Console::cheat},
+            {"tip", &Console::tip},
+            {"click", &Console::click},       {"saveload", &Console::saveLoad},
+            {"save", &Console::save},         {"load", &Console::load},
         };
         if (line.empty()) return "";
         auto it = commands.find(line.front());
@@ -624,10 +651,82 @@ private:
         return "";
     }
 
+    // ---- cheats and the tip of the day -------------------------------------------------------
+
+    // `cheat activate` presses the button; any other text is typed into the code box afresh.
+    std::string cheat(const Args& a) {
+        if (auto why = arity(a, 1, 1, "cheat TEXT | cheat activate"); !why.empty()) return why;
+        if (auto why = reach(win::Cheat, &openCheatWindow); !why.empty()) return why;
+        if (a[0] == "activate") {
+            if (auto why = gate(Command::ActivateCheat); !why.empty()) return why;
+            activateCheat(g_);
+            return "";
+        }
+        typeCheatCode(g_, a[0]);
+        return "";
+    }
+
+    std::string tip(const Args& a) {
+        if (auto why = arity(a, 0, 0, "tip"); !why.empty()) return why;
+        if (openTipWindow(g_, tipWindow_)) ui_.print("tip", tipWindow_.text);
+        return "";
+    }
+
+    // ---- the saved game -------------------------------------------------------------------
+
+    // The cipher key of the saved game: CANOPIA_CIPHER_KEY when set, else the built-in one.
+    static std::string cipherKeySetting() {
+        const char* key = std::getenv("CANOPIA_CIPHER_KEY");
+        return key && *key ? std::string(key) : std::string(kDefaultCipherKey);
+    }
+
+    // The chooser, opened from the File menu unless it shows; its automatic start of a default
+    // game fires at once.
+    std::string reachChooser() {
+        if (g_.s.isOpen(win::SaveLoad)) return "";
+        if (auto why = gate(Command::SaveLoadMenu); !why.empty()) return why;
+        openSaveLoadChooser(g_);
+        fireAutoStart(g_);
+        return "";
+    }
+
+    std::string saveLoad(const Args& a) {
+        if (auto why = arity(a, 0, 0, "saveload"); !why.empty()) return why;
+        if (auto why = gate(Command::SaveLoadMenu); !why.empty()) return why;
+        openSaveLoadChooser(g_);
+        fireAutoStart(g_);
+        return "";
+    }
+
+    // Each `save` and `load` opens its window afresh from the chooser, as a player closing and
+    // reopening it would, so the save takes a fresh copy of the game.
+    std::string save(const Args& a) {
+        if (auto why = arity(a, 0, 0, "save"); !why.empty()) return why;
+        if (g_.s.isOpen(win::Save)) closeSaveWindow(g_);
+        if (auto why = reachChooser(); !why.empty()) return why;
+        chooserSaveGame(g_);
+        if (!pressSave(g_, store_, cipherKey_)) return g_.s.saveLoad.saveStatus;
+        return "";
+    }
+
+    std::string load(const Args& a) {
+        if (auto why = arity(a, 0, 0, "load"); !why.empty()) return why;
+        if (g_.s.isOpen(win::Load)) closeLoadWindow(g_);
+        if (auto why = reachChooser(); !why.empty()) return why;
+        chooserLoadGame(g_);
+        const bool loaded = pressLoad(g_, store_, cipherKey_);
+        if (!loaded) return g_.s.saveLoad.loadStatus;
+        fireResave(g_, store_, cipherKey_);
+        return "";
+    }
+
     std::ostream& out_;
     ConsoleFrontend ui_;
     Game g_;
     Options options_;
+    TipWindow tipWindow_;
+    FolderStore store_;
+    std::string cipherKey_;
     bool quit_ = false;
 };
 

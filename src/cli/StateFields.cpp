@@ -60,7 +60,8 @@ void place(Json& root, std::string_view key, Json value) {
 
 Json stateJson(const Game& g) {
     Json out = Json::object();
-    for (const Field& f : fields()) place(out, f.key, toJson(f.read(g.s)));
+    for (const Field& f : fields())
+        if (f.shown) place(out, f.key, toJson(f.read(g.s)));
     out["draws"] = g.rng.draws();
     return out;
 }

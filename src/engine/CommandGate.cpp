@@ -58,6 +58,8 @@ std::string whyNot(const GameState& s, Command c, int index) {
     case Command::NewGame:
     case Command::LevelMenu:
     case Command::HistoryMenu:
+    case Command::ObjectivesMenu:
+    case Command::SaveLoadMenu:
     case Command::TimeStep: return mainWindow(s);
     case Command::Done: return button(s, &Buttons::Done, "Done");
     case Command::SeedsButton: return button(s, &Buttons::Seeds, "Seeds");
@@ -95,6 +97,7 @@ std::string whyNot(const GameState& s, Command c, int index) {
     case Command::SettingsWindow: return windowShows(s, win::Settings, "settings");
     case Command::LevelWindow: return windowShows(s, win::Level, "Set Level");
     case Command::HistoryWindow: return windowShows(s, win::History, "history");
+    case Command::ObjectivesWindow: return windowShows(s, win::Objectives, "objectives");
     case Command::SeedWindow: return windowShows(s, win::Seeds, "seed");
     case Command::SeedRow: {
         if (Why why = outOfRange(Position::SeedRow, index); !why.empty()) return why;
@@ -162,6 +165,20 @@ std::string whyNot(const GameState& s, Command c, int index) {
         return "";
     }
     case Command::MarketWindow: return windowShows(s, win::Market, "market");
+    case Command::CheatMenu:
+    case Command::HelpMenu: return mainWindow(s);
+    case Command::CheatWindow: return windowShows(s, win::Cheat, "cheat");
+    case Command::ActivateCheat: {
+        if (Why why = windowShows(s, win::Cheat, "cheat"); !why.empty()) return why;
+        return s.cheat.activateEnabled ? "" : "the \"Activate Cheat\" button is unusable";
+    }
+    case Command::StatisticsWindow: return windowShows(s, win::Statistics, "statistics");
+    case Command::SaveWindow:
+        if (Why why = windowShows(s, win::Save, "save"); !why.empty()) return why;
+        return s.saveLoad.saveEnabled ? "" : "the \"Save\" button is unusable";
+    case Command::LoadWindow:
+        if (Why why = windowShows(s, win::Load, "load"); !why.empty()) return why;
+        return s.saveLoad.loadEnabled ? "" : "the \"Load\" button is unusable";
     }
     return "";
 }
@@ -175,8 +192,16 @@ std::string whyNotReachable(const GameState& s, const char* window) {
     if (w == win::Settings) return whyNot(s, Command::NewGame);
     if (w == win::Level) return whyNot(s, Command::LevelMenu);
     if (w == win::History) return whyNot(s, Command::HistoryMenu);
+    if (w == win::Objectives) return whyNot(s, Command::ObjectivesMenu);
+    // The strains window opens from the objectives window's "Strains Grown".
+    if (w == win::StrainsGrown) return s.isOpen(win::Objectives) ? "" : whyNot(s, Command::ObjectivesMenu);
+    // The save and load windows open from the chooser, which the File menu opens.
+    if (w == win::SaveLoad || w == win::Save || w == win::Load)
+        return s.isOpen(win::SaveLoad) ? "" : whyNot(s, Command::SaveLoadMenu);
     if (w == win::Watering) return whyNot(s, Command::WaterButton);
     if (w == win::Market) return whyNot(s, Command::ValueButton);
+    if (w == win::Cheat) return whyNot(s, Command::CheatMenu);
+    if (w == win::Help || w == win::About) return whyNot(s, Command::HelpMenu);
     // The harvesting window opens from "Harvest", or from the market window's "Sell".
     if (w == win::Harvesting) return s.isOpen(win::Market) ? "" : whyNot(s, Command::HarvestButton);
     for (int shop = 0; shop < kShops; ++shop) {

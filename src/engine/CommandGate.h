@@ -19,6 +19,8 @@ enum class Command {
     NewGame,          // File > "New Game"
     LevelMenu,        // View > "Level"
     HistoryMenu,      // View > "Previous Information"
+    ObjectivesMenu,   // View > "Objectives"
+    SaveLoadMenu,     // File > "Open and Save"
     TimeStep,         // "1 Day" / "6 Hours"
     Done,
     SeedsButton,
@@ -38,6 +40,7 @@ enum class Command {
     SettingsWindow,   // any control of the settings window
     LevelWindow,      // the Set Level window's options and OK
     HistoryWindow,    // "Clear", "Close"
+    ObjectivesWindow, // "Strains Grown", "Close"
     SeedWindow,       // "Germinate", "Buy", "Close"
     SeedRow,          // index: the seed row, 1 to 10
     PotWindow,        // OK, "Cancel", "Buy Compost/Pots"
@@ -54,6 +57,13 @@ enum class Command {
     HarvestPlant,     // index: the plant option, 1 to 5
     SaleMark,         // index: the stash row's sale mark, 1 to 6
     MarketWindow,     // the amount box, "Buy", "Sell", "Close"
+    CheatMenu,        // View > "Cheat Passwords"
+    HelpMenu,         // Help > "Help Topics", Help > "About"
+    CheatWindow,      // the code box, "Cancel"
+    ActivateCheat,    // "Activate Cheat"
+    StatisticsWindow, // the boxes of the hidden statistics window and its "x"
+    SaveWindow,       // "Save"
+    LoadWindow,       // "Load"
 };
 
 // "" when the command may run now; otherwise why not, as one short sentence.

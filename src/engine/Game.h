@@ -9,6 +9,7 @@
 #include "engine/Feed.h"
 #include "engine/Frontend.h"
 #include "engine/Random.h"
+#include "engine/Settings.h"
 #include "state/GameState.h"
 
 namespace canopia {
@@ -21,6 +22,7 @@ public:
 
     GameState s;
     Random rng;
+    Settings settings;       // the installation's choices; a new game keeps them
 
     Frontend& ui() { return *frontend_; }
     void setFrontend(Frontend* frontend);

@@ -64,6 +64,18 @@ std::string writeField(Game& g, std::string_view key, std::string_view value) {
         makeCurrentTitle(g, rank);
         return "";
     }
+    case WriteEffect::SelectTitle: {
+        // Selecting a title by its option, as a loaded game does: the enabled flags stay, and the
+        // title's reaction runs when the selection moved.
+        const auto before = g.s.progress.titleSelected;
+        std::string why = f->write(g.s, value);
+        if (!why.empty()) return why;
+        if (g.s.progress.titleSelected == before) return "";
+        const int rank = currentRank(g.s);
+        g.s.progress.titleSelected = before;
+        selectTitle(g, rank);
+        return "";
+    }
     }
     return "";
 }

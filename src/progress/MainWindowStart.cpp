@@ -29,8 +29,8 @@ bool pictureScreenClicked(Game& g) {
     g.closeWindow(win::LostGame);
     recreateMainWindow(g);
     g.s.mainWindowShown = true;
-    // The tip window reads its own start-up setting and closes itself at once when it is 0.
-    g.openByGame(win::Tip);
+    // With "Show Tips at Startup" at 0 the tip window closes as it opens: it never shows.
+    if (g.settings.showTipsAtStartup != 0) g.openByGame(win::Tip);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace canopia {
@@ -76,6 +77,7 @@ public:
     std::vector<Field> out;
     ResetGroup group = ResetGroup::Survives;
     bool saved = false;
+    bool shown = true;
     int slot = 0;
     std::string prefix;
 
@@ -87,6 +89,7 @@ public:
         f.accepts = std::move(accepts);
         f.group = group;
         f.saved = saved;
+        f.shown = shown;
         f.slot = slot;
         out.push_back(std::move(f));
         return out.back();
@@ -360,6 +363,151 @@ void clock(Table& t, const std::string& key, int MainWindow::*field, int highest
 // List positions count from 1.
 std::string at(const std::string& list, int i) { return list + "." + std::to_string(i + 1); }
 
+// Values only the saved game carries: the enabled flags and captions of window controls that
+// `show` reports another way or not at all. Derived ones are written and never read back,
+// since they follow from the stock restored beside them.
+void savedGameFields(Table& t) {
+    using G = ResetGroup;
+    t.shown = false;
+    t.saved = false;
+    t.prefix.clear();
+
+    t.group = G::Progress;
+    for (int i = 0; i < kTitles; ++i)
+        t.add("titleOptions." + std::to_string(i + 1),
+              [i](const GameState& s) { return FieldValue(s.progress.titleSelected[static_cast<size_t>(i)]); },
+              [i](GameState& s, std::string_view v) {
+                  auto b = parseFlag(v);
+                  if (!b) return "not true or false: " + std::string(v);
+                  // An option of a group is cleared only by selecting another one.
+                  if (*b)
+                      for (int j = 0; j < kTitles; ++j) s.progress.titleSelected[static_cast<size_t>(j)] = j == i;
+                  return std::string();
+              },
+              kFlag)
+            .effect = WriteEffect::SelectTitle;
+
+    t.group = G::PotStock;
+    for (int i = 0; i < kPotSizes; ++i)
+        t.derived(at("potSizes", i) + ".available",
+                  [i](const GameState& s) { return FieldValue(s.pots.sizes[static_cast<size_t>(i)].available()); });
+    for (int i = 0; i < kCompostBags; ++i) {
+        t.derived(at("compost", i) + ".available",
+                  [i](const GameState& s) { return FieldValue(s.pots.bags[static_cast<size_t>(i)].available()); });
+        t.derived(at("compost", i) + ".discard",
+                  [i](const GameState& s) { return FieldValue(s.pots.bags[static_cast<size_t>(i)].discardEnabled()); });
+    }
+    t.flag("pots.option10", FIELD(pots.option10Enabled));
+    t.number("pots.selectcount", FIELD(pots.selectcount));
+
+    t.group = G::Lights;
+    for (int i = 0; i < kLampRows; ++i)
+        t.derived(at("lighting", i) + ".available",
+                  [i](const GameState& s) { return FieldValue(s.lighting.lamps[static_cast<size_t>(i)].available()); });
+
+    t.group = G::Harvest;
+    for (int i = 0; i < kSlots; ++i) {
+        const auto k = static_cast<size_t>(i);
+        t.flag(at("harvesting.plants", i) + ".enabled", [k](auto& s) -> auto& { return s.harvest.plantEnabled[k]; });
+        t.text(at("harvesting.plants", i) + ".caption", [k](auto& s) -> auto& { return s.harvest.plantCaption[k]; });
+        // The "Ounces" box as it shows: empty or a number.
+        t.add(at("harvesting.weight", i), [k](const GameState& s) { return FieldValue(s.harvest.weight[k]); },
+              [k](GameState& s, std::string_view v) {
+                  if (!v.empty() && !isNumericText(v)) return "not a number: " + std::string(v);
+                  if (!v.empty() && !(std::fabs(numberValue(v)) <= kMaxAmount)) return "out of range: " + std::string(v);
+                  s.harvest.weight[k] = std::string(v);
+                  return std::string();
+              },
+              numbers(kAmount, {""}));
+    }
+    t.text("harvesting.thename", FIELD(harvest.thename));
+    for (int i = 0; i < kStashRows; ++i) {
+        const auto k = static_cast<size_t>(i);
+        t.flag(at("stashRows", i) + ".markAvailable", [k](auto& s) -> auto& { return s.harvest.stash[k].markAvailable; });
+    }
+
+    t.group = G::MainWindow;
+    t.flag("menus.humid", FIELD(main.menus.humid));
+    t.flag("menus.fan", FIELD(main.menus.fan));
+    t.flag("menus.heater", FIELD(main.menus.heater));
+    t.flag("temperatureUsable", FIELD(main.temperatureUsable));
+    t.shown = true;
+}
+
+// The saved game's order: every position, the field that fills it and how it is written.
+// Position 28 belongs to no field.
+void placeInSavedGame(std::vector<Field>& table) {
+    for (Field& f : table) f.saved = false;
+    int pos = 0;
+    auto place = [&](const std::string& key, SavedKind kind) {
+        ++pos;
+        if (pos == kSavedAlwaysEmpty) ++pos;
+        for (Field& f : table)
+            if (f.key == key) {
+                if (f.saved) {
+                    f.savedAgainAt = pos;
+                } else {
+                    f.savedAt = pos;
+                    f.savedKind = kind;
+                    f.saved = true;
+                }
+                return;
+            }
+        throw std::logic_error("saved game names no field " + key);
+    };
+    auto list = [&](const std::string& head, int count, const std::string& tail, SavedKind kind) {
+        for (int i = 0; i < count; ++i) place(at(head, i) + tail, kind);
+    };
+    using K = SavedKind;
+
+    place("budget", K::Text);
+    place("time", K::Text);
+    place("personal", K::Text);
+    list("lights", kLampRows, "", K::Text);
+    for (const auto& strain : strainGrownKeys())
+        if (strain.visible) place(std::string("strainsGrown.") + strain.key, K::Flag);
+    for (const char* task : {"Check1", "Check2", "Check3", "Check4", "Check7", "Check8"})
+        place(std::string("tasks.") + task, K::Box);                      // 24-27, 29-30
+    list("titleOptions", kTitles, "", K::Flag);
+    list("seedStock", kSeedRows, ".strain", K::Text);
+    list("seedStock", kSeedRows, ".quantity", K::Text);
+    list("seedStock", kSeedRows, ".available", K::Flag);
+    list("compost", kCompostBags, ".type", K::Text);
+    list("potSizes", 3, ".available", K::Flag);
+    list("compost", 2, ".available", K::Flag);
+    list("compost", kCompostBags, ".contents", K::Text);
+    list("compost", kCompostBags, ".discard", K::Flag);
+    for (int i = 2; i < kCompostBags; ++i) place(at("compost", i) + ".available", K::Flag);
+    place("potSizes.4.available", K::Flag);
+    place("pots.option10", K::Flag);
+    list("pots", kPotSizes, "", K::Text);
+    place("vermiculiteOwned", K::Flag);
+    place("perliteOwned", K::Flag);
+    place("pots.selectcount", K::Text);
+    list("compost", kCompostBags, ".litres", K::Text);
+    list("compost", kCompostBags, ".type", K::Text);                      // again, 108-112
+    list("harvesting.plants", kSlots, ".enabled", K::Flag);
+    list("harvesting.plants", kSlots, ".caption", K::Text);
+    list("harvesting.weight", kSlots, "", K::Text);
+    place("harvesting.thename", K::Text);
+    list("stashRows", kStashRows, ".hstrain", K::Text);
+    list("stashRows", kStashRows, ".oz", K::Text);
+    list("stashRows", kStashRows, ".value", K::Text);
+    list("stashRows", kStashRows, ".markAvailable", K::Flag);
+    place("p1", K::Text);
+    for (const char* menu : {"humid", "humidifierOff", "humidifierOn", "fan", "fanFast", "fanNormal", "fanSlow",
+                             "fanOff", "heater", "heaterHigh", "heaterLow", "heaterOff"})
+        place(std::string("menus.") + menu, K::Flag);
+    place("humidityUsable", K::Flag);
+    place("temperatureUsable", K::Flag);
+    place("temperature", K::Position);
+    place("humidity", K::Position);
+    list("lighting", kLampRows, ".available", K::Flag);
+    place("dayref", K::Text);
+    place("ref", K::Text);
+    if (pos != kSavedValues) throw std::logic_error("the saved game holds 176 values");
+}
+
 std::vector<Field> build() {
     Table t;
     using G = ResetGroup;
@@ -564,6 +712,9 @@ std::vector<Field> build() {
     t.group = G::Progress;
     t.saved = true;
     for (int k = 0; k < kTitles; ++k) reachedTitle(t, k);
+
+    savedGameFields(t);
+    placeInSavedGame(t.out);
     return std::move(t.out);
 }
 

@@ -42,7 +42,17 @@ enum class ResetGroup {
 
 // What a write sets off besides storing the value: the handling the game runs when it writes
 // the same field itself.
-enum class WriteEffect { None, Status, Cycle, Cash, Watered, Title };
+enum class WriteEffect { None, Status, Cycle, Cash, Watered, Title, SelectTitle };
+
+// How a value is written in the saved game: the field's text as its window shows it, an
+// enabled or selected flag ("True"/"False"), a check box ("0"/"1") or a slider position.
+enum class SavedKind { Text, Flag, Box, Position };
+
+// The saved game holds this many values, in two lines; the first line holds the first 139.
+inline constexpr int kSavedValues = 176;
+inline constexpr int kSavedFirstLine = 139;
+// The one position of the saved game that no field owns: always written empty, never read.
+inline constexpr int kSavedAlwaysEmpty = 28;
 
 // What a field's write accepts, so that anything written from outside is in range.
 struct Accepts {
@@ -60,7 +70,11 @@ struct Field {
     std::function<std::string(GameState&, std::string_view)> write;
     Accepts accepts;
     ResetGroup group = ResetGroup::Survives;
-    bool saved = false;               // the saved game carries it
+    bool saved = false;               // the saved game carries it (savedAt is set)
+    int savedAt = 0;                  // its place in the saved game, 1..176
+    int savedAgainAt = 0;             // a second place holding the same value, or 0
+    SavedKind savedKind = SavedKind::Text;
+    bool shown = true;                // `show` prints it; the saved game's own fields are not
     WriteEffect effect = WriteEffect::None;
     int slot = 0;                     // the plant slot of a per-plant field, 1..5
 };

@@ -258,9 +258,29 @@ struct LevelWindow {
     int option = 2;
 };
 
+inline constexpr const char* kCheatPrompt =
+    "Enter the cheat password in the box above to activate a cheat. See website for details.";
+
+// "Dialog12": the code box, the description box, whether "Activate Cheat" is usable and the
+// progress bar (0 to 500; the front end may animate it up to the value held here).
 struct CheatWindow {
     std::string code;
-    bool activated = false;
+    std::string description = kCheatPrompt;
+    bool activateEnabled = false;
+    int progress = 0;
+};
+
+// The saved-game windows: the save window "Form81" writes the copy of the record it took when
+// it opened; each window's press disables its button until it opens again. A load arms the
+// silent re-save, which the front end fires a moment later.
+struct SaveLoadWindows {
+    std::vector<std::string> saveCopy;
+    std::string saveStatus;
+    bool saveEnabled = true;
+    std::string loadStatus;
+    bool loadEnabled = true;
+    bool resaveArmed = false;
+    std::vector<std::string> resaveCopy;
 };
 
 // ---- the record -----------------------------------------------------------------------------
@@ -281,6 +301,7 @@ struct GameState {
     SettingsWindow settings;
     LevelWindow levelWindow;
     CheatWindow cheat;
+    SaveLoadWindows saveLoad;
     std::vector<std::string> openWindows;   // secondary windows showing now, in opening order
     bool mainWindowShown = true;             // hidden while a New Game waits for its settings
     int mainWindowMade = 0;                  // times the main window was made afresh; a front end

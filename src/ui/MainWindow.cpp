@@ -21,20 +21,40 @@
 #include "turn/Turn.h"
 #include "economy/Shops.h"
 #include "engine/Windows.h"
+#include "economy/Market.h"
+#include "health/Climate.h"
+#include "health/LightStress.h"
+#include "health/Watering.h"
 #include "lifecycle/Germination.h"
 #include "lifecycle/Lighting.h"
 #include "lifecycle/Potting.h"
+#include "progress/Cheats.h"
+#include "progress/Help.h"
 #include "progress/NewGame.h"
+#include "savegame/SaveWindows.h"
 #include "state/Values.h"
+#include "economy/Harvest.h"
+#include "progress/Objectives.h"
+#include "ui/HarvestWindow.h"
+#include "ui/AboutBox.h"
+#include "ui/CheatWindow.h"
+#include "ui/HelpWindow.h"
 #include "ui/HistoryWindow.h"
 #include "ui/LevelWindow.h"
 #include "ui/LightingWindow.h"
+#include "ui/MarketWindow.h"
+#include "ui/PictureScreen.h"
+#include "ui/ObjectivesWindow.h"
 #include "ui/PlantTabView.h"
 #include "ui/PotWindow.h"
+#include "ui/SaveLoadWindows.h"
 #include "ui/SeedWindow.h"
 #include "ui/SettingsWindow.h"
 #include "ui/ShopWindow.h"
+#include "ui/StatisticsWindow.h"
+#include "ui/TipWindow.h"
 #include "ui/UiText.h"
+#include "ui/WateringWindow.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
 
@@ -111,14 +131,12 @@ struct ClimateEntry {
     int device;
     const char* caption;
     const char* name;
-    bool Menus::*usable;
 };
+// In the order of canopia::ClimateEntry.
 constexpr ClimateEntry kClimateEntries[] = {
-    {0, "On", "humidOn", &Menus::humidOn},        {0, "Off", "humidOff", &Menus::humidOff},
-    {1, "Fast", "fanFast", &Menus::fanFast},      {1, "Normal", "fanNormal", &Menus::fanNormal},
-    {1, "Slow", "fanSlow", &Menus::fanSlow},      {1, "Off", "fanOff", &Menus::fanOff},
-    {2, "High", "heaterHigh", &Menus::heaterHigh}, {2, "Low", "heaterLow", &Menus::heaterLow},
-    {2, "Off", "heaterOff", &Menus::heaterOff},
+    {0, "On", "humidOn"},     {0, "Off", "humidOff"},     {1, "Fast", "fanFast"},
+    {1, "Normal", "fanNormal"}, {1, "Slow", "fanSlow"},  {1, "Off", "fanOff"},
+    {2, "High", "heaterHigh"}, {2, "Low", "heaterLow"},   {2, "Off", "heaterOff"},
 };
 
 QLabel* plainLabel(const QString& text) {
@@ -183,6 +201,21 @@ void MainWindow::createWindows() {
     addWindow<SeedWindow>(win::Seeds);
     addWindow<PotWindow>(win::Pots);
     addWindow<LightingWindow>(win::Lighting);
+    addWindow<WateringWindow>(win::Watering);
+    addWindow<MarketWindow>(win::Market);
+    addWindow<PictureScreen>(win::LostGame);
+    addWindow<HarvestWindow>(win::Harvesting);
+    addWindow<ObjectivesWindow>(win::Objectives);
+    addWindow<StrainsWindow>(win::StrainsGrown);
+    addWindow<CongratulationsScreen>(win::Congratulations);
+    addWindow<CheatWindow>(win::Cheat);
+    addWindow<StatisticsWindow>(win::Statistics);
+    addWindow<HelpWindow>(win::Help);
+    addWindow<TipWindow>(win::Tip);
+    addWindow<AboutBox>(win::About);
+    addWindow<SaveLoadChooser>(win::SaveLoad);
+    addWindow<SaveGameWindow>(win::Save);
+    addWindow<LoadGameWindow>(win::Load);
     for (auto shop : {canopia::ShopId::Seeds, canopia::ShopId::Compost, canopia::ShopId::Lights,
                       canopia::ShopId::Equipment})
         hub_.addLazy(QString::fromLatin1(canopia::shopWindowName(shop)),
@@ -322,18 +355,30 @@ QWidget* MainWindow::buildBottomStrip() {
     h->addLayout(climate);
     h->addStretch(1);
 
+    // Each slider with its distance in inches beside it and the plant's number below; up is
+    // farther from the plant.
     auto* lights = new QGroupBox(QStringLiteral("lIGHT DISTANCE FROM PLANT"));
     auto* lg = new QGridLayout(lights);
+    lg->setHorizontalSpacing(2);
+    const int inchesWidth = fontMetrics().horizontalAdvance(QStringLiteral("25 in"));
     for (int n = 1; n <= canopia::kSlots; ++n) {
         auto* s = new QSlider(Qt::Vertical);
         s->setObjectName(QStringLiteral("Slider%1").arg(n));
-        s->setRange(0, 25);
-        s->setMinimumHeight(60);
+        s->setRange(0, canopia::kLightDistanceMax);
+        s->setPageStep(1);
+        s->setTickPosition(QSlider::TicksLeft);
+        s->setTickInterval(5);
+        s->setMinimumHeight(90);
         distance_[n - 1] = s;
-        lg->addWidget(s, 0, n - 1, Qt::AlignHCenter);
+        auto* inches = new QLabel;
+        inches->setObjectName(QStringLiteral("distance%1").arg(n));
+        inches->setTextFormat(Qt::PlainText);
+        inches->setMinimumWidth(inchesWidth);
+        distanceText_[n - 1] = inches;
+        lg->addWidget(s, 0, 2 * (n - 1), Qt::AlignRight);
+        lg->addWidget(inches, 0, 2 * (n - 1) + 1, Qt::AlignLeft | Qt::AlignVCenter);
         auto* num = new QLabel(QString::number(n));
-        num->setAlignment(Qt::AlignHCenter);
-        lg->addWidget(num, 1, n - 1);
+        lg->addWidget(num, 1, 2 * (n - 1), Qt::AlignRight);
         connect(s, &QSlider::valueChanged, this, [this, n](int pos) { lightDistanceMoved(n, pos); });
     }
     h->addWidget(lights);
@@ -355,7 +400,8 @@ void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     connect(action(file, QStringLiteral("New Game"), "newGame", Qt::Key_F2), &QAction::triggered, this,
             &MainWindow::newGameChosen);
-    action(file, QStringLiteral("Open and Save"), "openSave");   // the saved-game chooser comes later
+    connect(action(file, QStringLiteral("Open and Save"), "openSave"), &QAction::triggered, this,
+            [this] { openCommand(canopia::Command::SaveLoadMenu, canopia::openSaveLoadChooser, win::SaveLoad); });
     file->addSeparator();
     connect(action(file, QStringLiteral("Exit"), "exit", QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, [] { endProgram(); });
@@ -364,8 +410,11 @@ void MainWindow::buildMenus() {
     connect(action(view, QStringLiteral("Previous Information"), "previousInformation",
                    QKeySequence(Qt::CTRL | Qt::Key_I)),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::HistoryMenu, canopia::openHistory, win::History); });
-    action(view, QStringLiteral("Cheat Passwords"), "cheatPasswords", Qt::Key_F1);
-    action(view, QStringLiteral("Objectives"), "objectives", QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(action(view, QStringLiteral("Cheat Passwords"), "cheatPasswords", Qt::Key_F1), &QAction::triggered, this,
+            [this] { openCommand(canopia::Command::CheatMenu, canopia::openCheatWindow, win::Cheat); });
+    connect(action(view, QStringLiteral("Objectives"), "objectives", QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this,
+            [this] { openCommand(canopia::Command::ObjectivesMenu, canopia::openObjectivesWindow, win::Objectives); });
     connect(action(view, QStringLiteral("Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::LevelMenu, canopia::openLevelWindow, win::Level); });
 
@@ -381,8 +430,10 @@ void MainWindow::buildMenus() {
     }
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    action(help, QStringLiteral("Help Topics"), "helpTopics");
-    action(help, QStringLiteral("About"), "about");
+    connect(action(help, QStringLiteral("Help Topics"), "helpTopics"), &QAction::triggered, this,
+            [this] { openCommand(canopia::Command::HelpMenu, canopia::openHelpWindow, win::Help); });
+    connect(action(help, QStringLiteral("About"), "about"), &QAction::triggered, this,
+            [this] { openCommand(canopia::Command::HelpMenu, canopia::openAboutBox, win::About); });
 }
 
 // ---- commands -------------------------------------------------------------------------------
@@ -406,22 +457,23 @@ void MainWindow::shoppingClicked() {
     openCommand(canopia::Command::ShoppingButton, [](Game& g) { canopia::openShop(g, canopia::ShopId::Seeds); }, win::SeedShop);
 }
 
-// The windows these open come with the watering and harvest rules.
-void MainWindow::waterClicked() {}
-void MainWindow::harvestClicked() {}
-void MainWindow::valueClicked() {}
+void MainWindow::waterClicked() { openCommand(canopia::Command::WaterButton, canopia::openWateringWindow, win::Watering); }
+void MainWindow::harvestClicked() { openCommand(canopia::Command::HarvestButton, canopia::openHarvestWindow, win::Harvesting); }
+void MainWindow::valueClicked() { openCommand(canopia::Command::ValueButton, canopia::openMarketWindow, win::Market); }
 
-// The climate and light-distance rules take these when they come; until then the state stands
-// and the controls show it again.
-void MainWindow::climateEntryChosen(int entry) { (void)entry; }
-void MainWindow::humidityMoved(int position) {
-    (void)position;
-    refreshView();
+void MainWindow::climateEntryChosen(int entry) {
+    const auto e = static_cast<canopia::ClimateEntry>(entry);
+    hub_.command(canopia::Command::ClimateMenu, [e](Game& g) { canopia::chooseClimateEntry(g, e); });
 }
+// A refused move (the slider unusable, say) still ends in a refresh that puts the slider back.
+void MainWindow::humidityMoved(int position) {
+    hub_.command(canopia::Command::HumiditySlider, [position](Game& g) { canopia::moveHumidity(g, position); });
+}
+// Every move counts as the click that shares the distance with the plants under the same lamp,
+// keyboard and wheel included: one lamp cannot hang at two heights.
 void MainWindow::lightDistanceMoved(int slot, int position) {
-    (void)slot;
-    (void)position;
-    refreshView();
+    hub_.command(canopia::Command::LightDistance, slot,
+                 [slot, position](Game& g) { canopia::clickLightDistance(g, slot, position); });
 }
 
 void MainWindow::doneClicked() { hub_.command(canopia::Command::Done, canopia::pressDone); }
@@ -452,13 +504,19 @@ void MainWindow::refreshClock() {
 void MainWindow::refreshMenus() {
     const auto& mn = game().s.main.menus;
     for (size_t d = 0; d < climateMenus_.size(); ++d) climateMenus_[d]->setEnabled(mn.*kClimateDevices[d].usable);
-    for (size_t e = 0; e < climateEntries_.size(); ++e) climateEntries_[e]->setEnabled(mn.*kClimateEntries[e].usable);
+    for (size_t e = 0; e < climateEntries_.size(); ++e)
+        climateEntries_[e]->setEnabled(canopia::climateEntryUsable(game().s, static_cast<canopia::ClimateEntry>(e)));
 }
 
 void MainWindow::refreshView() {
     const auto& s = game().s;
     const auto& m = s.main;
     const auto& b = m.buttons;
+    // A main window made afresh (after a lost game) shows its first plant in front.
+    if (s.mainWindowMade != windowMade_) {
+        windowMade_ = s.mainWindowMade;
+        tabs_->setCurrentIndex(1);
+    }
     buttons_.seeds->setEnabled(b.Seeds);
     buttons_.water->setEnabled(b.Water);
     buttons_.lights->setEnabled(b.Lights);
@@ -488,12 +546,15 @@ void MainWindow::refreshView() {
         const QSignalBlocker tb(temperature_);
         temperature_->setValue(m.temperature);
         temperature_->setEnabled(m.temperatureUsable);
+        temperature_->setToolTip(QStringLiteral("%1oF").arg(canopia::temperatureFahrenheit(m.temperature)));
     }
     for (int n = 1; n <= canopia::kSlots; ++n) {
         QSlider* d = distance_[n - 1];
         const QSignalBlocker db(d);
         d->setValue(s.slot(n).lightDistance);
         d->setEnabled(s.slot(n).lightDistanceEditable);
+        ui::setLabelText(distanceText_[n - 1], QStringLiteral("%1 in").arg(s.slot(n).lightDistance));
+        distanceText_[n - 1]->setEnabled(s.slot(n).lightDistanceEditable);
     }
     if (s.settings.autoStart && !autoStart_.isActive()) autoStart_.start();
     ui::setLabelText(level_, QString::number(m.level));

@@ -92,6 +92,8 @@ private:
     QSlider* humidity_ = nullptr;
     QSlider* temperature_ = nullptr;
     std::array<QSlider*, canopia::kSlots> distance_{};
+    std::array<QLabel*, canopia::kSlots> distanceText_{};   // each slider's distance in inches
+    int windowMade_ = 0;
     QLabel* level_ = nullptr;
     QLabel* personal_ = nullptr;
 

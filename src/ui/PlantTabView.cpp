@@ -156,7 +156,7 @@ void PlantTabView::build() {
     top->addLayout(right, 2);
 
     connect(cycle_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        hub_.command(canopia::Command::CycleBox, n_, [&](Game& g) { canopia::setCycle(g, n_, t.toStdString()); });
+        hub_.command(canopia::Command::CycleBox, n_, [&](Game& g) { canopia::typeCycle(g, n_, t.toStdString()); });
     });
     connect(select_, &QCheckBox::clicked, this, [this](bool on) {
         hub_.command(canopia::Command::SelectBox, n_, [&](Game& g) { canopia::selectPlant(g, n_, on); });

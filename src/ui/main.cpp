@@ -11,6 +11,7 @@
 #include "ui/GameApplication.h"
 #include "ui/MainWindow.h"
 #include "ui/QtFrontend.h"
+#include "ui/UserSettings.h"
 #include "ui/WindowHub.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     canopia::Game game(nullptr, freshSeed());
+    ui::readUserSettings(game.settings);
     WindowHub hub(game);
     QtFrontend frontend(hub);
     game.setFrontend(&frontend);

@@ -68,8 +68,9 @@ TEST_F(Fields, NewGameAndOkResetEveryFieldTheyOwn) {
 
     startGame();
     const std::set<std::string> unchanged = dirtyEveryField(g);
-    // The lowest title is always reached, so it cannot be unticked.
-    EXPECT_EQ(unchanged, std::set<std::string>{"titles.1"});
+    // The lowest title is always reached, so it cannot be unticked; the title options are one
+    // group, so selecting each in turn leaves the first unselected.
+    EXPECT_EQ(unchanged, (std::set<std::string>{"titleOptions.1", "titles.1"}));
 
     newGameCommand(g);
     ASSERT_TRUE(settingsOk(g));

@@ -291,6 +291,34 @@ private Q_SLOTS:
         QVERIFY(select->isChecked() && !select->isEnabled());
     }
 
+    // Every edit of the box is a typed cycle: "12/12" switches the plant to flowering at once,
+    // locks the box and makes "Harvest" usable.
+    void typingTwelveTwelveSwitchesThePlantToFlowering() {
+        UiFixture f;
+        f.startGame();
+        f.showPlantTab(4);
+        auto& p = f.game.s.slot(4);
+        p.strain = "Haze";
+        p.status = canopia::PlantStatus::Vegetating;
+        p.potsize = canopia::PotSize::Gallon3;
+        p.days = 20;
+        p.light = "400w MH";
+        p.cycleEditable = true;
+        f.hub.changed();
+        auto* cycle = f.child<QLineEdit>("cycle4");
+        QVERIFY(!f.child<QPushButton>("harvest2")->isEnabled());
+
+        QTest::keyClicks(cycle, "12/1");
+        QCOMPARE(p.cycle, std::string("12/1"));
+        QCOMPARE(p.status, canopia::PlantStatus::Vegetating);
+        QTest::keyClicks(cycle, "2");
+        QCOMPARE(p.cycle, std::string("12/12"));
+        QCOMPARE(p.status, canopia::PlantStatus::Flowering);
+        QCOMPARE(f.label("status4"), QStringLiteral("Flowering"));
+        QVERIFY(!cycle->isEnabled());
+        QVERIFY(f.child<QPushButton>("harvest2")->isEnabled());
+    }
+
     void strainPicturesComeFromTheDataFolder() {
         UiFixture f;
         auto picture = [&] { return f.child<PictureLabel>("Picture1")->picture(); };

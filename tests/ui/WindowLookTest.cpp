@@ -43,6 +43,9 @@ private Q_SLOTS:
         QTest::newRow("pot size") << QString::fromLatin1(win::Pots);
         QTest::newRow("settings") << QString::fromLatin1(win::Settings);
         QTest::newRow("history") << QString::fromLatin1(win::History);
+        QTest::newRow("watering") << QString::fromLatin1(win::Watering);
+        QTest::newRow("objectives") << QString::fromLatin1(win::Objectives);
+        QTest::newRow("strains grown") << QString::fromLatin1(win::StrainsGrown);
     }
     void fixedDialogsOfferNoDeadButton() {
         QFETCH(QString, name);
@@ -96,6 +99,16 @@ private Q_SLOTS:
                                   << QList<int>{Role::AcceptRole, Role::RejectRole, Role::ActionRole} << "OK";
         QTest::newRow("lighting") << QString::fromLatin1(win::Lighting) << QStringList{"OK", "Buy", "Close"}
                                   << QList<int>{Role::AcceptRole, Role::ActionRole, Role::RejectRole} << "OK";
+        QTest::newRow("watering") << QString::fromLatin1(win::Watering) << QStringList{"OKButton", "CancelButton"}
+                                  << QList<int>{Role::AcceptRole, Role::RejectRole} << "OKButton";
+        QTest::newRow("market") << QString::fromLatin1(win::Market) << QStringList{"Sell", "Buy", "Done"}
+                                << QList<int>{Role::ActionRole, Role::AcceptRole, Role::RejectRole} << "Done";
+        QTest::newRow("harvesting") << QString::fromLatin1(win::Harvesting) << QStringList{"Harvest", "Sell", "Done"}
+                                    << QList<int>{Role::ActionRole, Role::ActionRole, Role::RejectRole} << "Done";
+        QTest::newRow("objectives") << QString::fromLatin1(win::Objectives) << QStringList{"StrainsGrown", "Close"}
+                                    << QList<int>{Role::ActionRole, Role::RejectRole} << "Close";
+        QTest::newRow("strains grown") << QString::fromLatin1(win::StrainsGrown) << QStringList{"Close"}
+                                       << QList<int>{Role::RejectRole} << "Close";
         for (auto shop : {canopia::ShopId::Seeds, canopia::ShopId::Compost, canopia::ShopId::Lights,
                           canopia::ShopId::Equipment})
             QTest::newRow(canopia::shopWindowName(shop))
@@ -138,6 +151,8 @@ private Q_SLOTS:
         QList<QWidget*> boxes = {f.child("budget"), f.child("stash"), f.child("level"), f.child("personal"),
                                  f.child("strain1"), f.child("status1"), f.child("light1"), f.child("height1"),
                                  f.child("percent1"), f.child(shop, "price"), f.child(shop, "budgetBox")};
+        QWidget* harvesting = open(f, QString::fromLatin1(win::Harvesting));
+        for (const char* name : {"money", "weight1", "hstrain1", "oz1", "value1"}) boxes.append(f.child(harvesting, name));
         auto* reference = qobject_cast<QLabel*>(boxes.first());
         QVERIFY(reference);
         for (QWidget* w : boxes) {

@@ -1,0 +1,79 @@
+// How long a save and a load take on a game whose record is full: every seed row, bag, lamp
+// and stash row in use. Both write to and read from a real folder, as the player's do.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+#include "engine/Game.h"
+#include "progress/FieldWrites.h"
+#include "progress/NewGame.h"
+#include "savegame/SaveWindows.h"
+#include "turn/Startup.h"
+
+namespace {
+
+using namespace canopia;
+namespace fs = std::filesystem;
+
+void fullGame(Game& g) {
+    startProgram(g);
+    newGameCommand(g);
+    settingsOk(g);
+    for (int i = 1; i <= kSeedRows; ++i) {
+        writeField(g, "seedStock." + std::to_string(i) + ".strain", "Northern Bright");
+        writeField(g, "seedStock." + std::to_string(i) + ".quantity", "10");
+    }
+    for (int i = 1; i <= kCompostBags; ++i) {
+        writeField(g, "compost." + std::to_string(i) + ".type", "Multipurpose compost");
+        writeField(g, "compost." + std::to_string(i) + ".litres", "37.5");
+    }
+    for (int i = 1; i <= kLampRows; ++i) writeField(g, "lights." + std::to_string(i), "600w HPS");
+    for (int i = 1; i <= kStashRows; ++i) {
+        writeField(g, "stashRows." + std::to_string(i) + ".hstrain", "Aurora Indica");
+        writeField(g, "stashRows." + std::to_string(i) + ".oz", "4.25");
+        writeField(g, "stashRows." + std::to_string(i) + ".value", "712.5");
+    }
+    writeField(g, "budget", "1234567.89");
+}
+
+struct Folder {
+    fs::path path = fs::temp_directory_path() / ("canopia-bench-" + std::to_string(std::random_device{}()));
+    Folder() { fs::create_directories(path); }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+// Opening the save window (its copy of the record) and pressing "Save".
+void BM_SaveFullGame(benchmark::State& state) {
+    Game g;
+    fullGame(g);
+    Folder folder;
+    FolderStore store(folder.path);
+    for (auto _ : state) {
+        openSaveWindow(g);
+        benchmark::DoNotOptimize(pressSave(g, store));
+    }
+}
+BENCHMARK(BM_SaveFullGame)->Unit(benchmark::kMicrosecond);
+
+// Opening the load window, pressing "Load" and the re-save that follows.
+void BM_LoadFullGame(benchmark::State& state) {
+    Game g;
+    fullGame(g);
+    Folder folder;
+    FolderStore store(folder.path);
+    openSaveWindow(g);
+    pressSave(g, store);
+    for (auto _ : state) {
+        openLoadWindow(g);
+        benchmark::DoNotOptimize(pressLoad(g, store));
+        fireResave(g, store);
+    }
+}
+BENCHMARK(BM_LoadFullGame)->Unit(benchmark::kMicrosecond);
+
+} // namespace

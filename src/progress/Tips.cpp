@@ -1,0 +1,73 @@
+#include "progress/Tips.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "engine/DataFiles.h"
+#include "engine/Windows.h"
+
+namespace canopia {
+
+const char* const kTipFileMissing =
+    "That the tipofday.txt file was not found? \r\n\r\n"
+    "Create a text file named tipofday.txt using NotePad with 1 tip per line. "
+    "Then place it in the same directory as the application. ";
+
+std::vector<std::string> splitTips(const std::string& content) {
+    std::vector<std::string> tips;
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        std::string line = content.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        tips.push_back(std::move(line));
+        start = end + 1;
+    }
+    return tips;
+}
+
+TipFile readTipFile(const std::optional<std::string>& path) {
+    TipFile file;
+    if (!path) return file;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) return file;
+    std::ostringstream content;
+    content << in.rdbuf();
+    file.found = true;
+    file.tips = splitTips(content.str());
+    return file;
+}
+
+TipFile loadTips() { return readTipFile(findDataFile(kTipFileName)); }
+
+void drawTip(Game& g, TipWindow& w) {
+    if (!w.file.found) {
+        w.text = kTipFileMissing;
+        return;
+    }
+    if (w.file.tips.empty()) return;
+    const int count = static_cast<int>(w.file.tips.size());
+    w.text = w.file.tips[static_cast<size_t>(g.rng.below(count))];
+}
+
+bool openTipWindow(Game& g, TipWindow& w, const TipFile& file) {
+    if (g.settings.showTipsAtStartup == 0) {
+        g.closeWindow(win::Tip);
+        return false;
+    }
+    g.openWindow(win::Tip);
+    w.file = file;
+    w.text.clear();
+    drawTip(g, w);
+    return true;
+}
+
+bool openTipWindow(Game& g, TipWindow& w) { return openTipWindow(g, w, loadTips()); }
+
+void nextTip(Game& g, TipWindow& w) { drawTip(g, w); }
+
+void closeTipWindow(Game& g) { g.closeWindow(win::Tip); }
+
+} // namespace canopia

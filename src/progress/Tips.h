@@ -1,0 +1,51 @@
+#pragma once
+// "frmTip", the tip of the day: one line of the tip file, drawn at random, and "Next Tip".
+// The window shows no state of the game; its model belongs to the front end that shows it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Game.h"
+
+namespace canopia {
+
+inline constexpr const char* kTipFileName = "tipofday.txt";
+
+// Shown in place of a tip when the tip file is missing (lines broken with CR LF).
+extern const char* const kTipFileMissing;
+
+struct TipFile {
+    bool found = false;
+    std::vector<std::string> tips;   // in file order
+};
+
+// One tip per line; an empty line inside the file is a tip too. The line break that ends the
+// last line does not start another (empty) tip, and a CR before a line break is not part of
+// the tip.
+std::vector<std::string> splitTips(const std::string& content);
+
+// Reads the tip file at `path`; a file that cannot be opened counts as missing.
+TipFile readTipFile(const std::optional<std::string>& path);
+// The game's own tip file, wherever the data files are.
+TipFile loadTips();
+
+struct TipWindow {
+    TipFile file;
+    std::string text;                // what the window shows
+};
+
+// Draws a tip, each equally likely (the same may come again); with no tips there is nothing to
+// draw and the text stays as it is. A missing file shows kTipFileMissing.
+void drawTip(Game& g, TipWindow& w);
+
+// Opening the tip window: with "Show Tips at Startup" at 0 the window closes at once and
+// nothing is shown (false). Otherwise the file is read afresh and a tip drawn.
+bool openTipWindow(Game& g, TipWindow& w, const TipFile& file);
+bool openTipWindow(Game& g, TipWindow& w);
+// "Next Tip".
+void nextTip(Game& g, TipWindow& w);
+// "OK".
+void closeTipWindow(Game& g);
+
+} // namespace canopia

@@ -1,0 +1,59 @@
+#pragma once
+// The saved-game windows: the chooser "Form82" (File > "Open and Save"), the save window
+// "Form81" and the load window "Form83". The front end shows them and fires the two timers
+// the game arms (the chooser's automatic start, the re-save after a load) a moment later; the
+// console fires them at once.
+//
+// The saved game is read and written through a SaveStore; the cipher key is the front end's
+// setting, kDefaultCipherKey unless the player's setting says otherwise.
+
+#include <string>
+#include <string_view>
+
+#include "engine/Game.h"
+#include "savegame/SaveFolder.h"
+#include "savegame/SavedRecord.h"
+
+namespace canopia {
+
+inline constexpr const char* kSaveChooserText =
+    "Lights, seeds, equipment, cash and stash will all be saved, however grows that are in progress will not "
+    "- they cannot survive without a grower! ";
+inline constexpr const char* kGameSaved = "Game Saved Successfully";
+inline constexpr const char* kGameLoaded = "Game Loaded Successfully";
+inline constexpr const char* kNoSavedGame = "There is no saved game to load.";
+
+// File > "Open and Save". With no game running (`level` 0) it arms the settings window's
+// automatic start (fireAutoStart in progress/NewGame.h), which begins a default game.
+void openSaveLoadChooser(Game& g);
+// The chooser's "Save Game" / "Load Game": open that window and close the chooser.
+void chooserSaveGame(Game& g);
+void chooserLoadGame(Game& g);
+void closeSaveLoadChooser(Game& g);
+
+// Opens the save window: it takes its copy of the record now, and "Save" writes that copy.
+void openSaveWindow(Game& g);
+void closeSaveWindow(Game& g);
+// "Save": enciphers the copy and replaces the saved game. The status label says
+// "Game Saved Successfully", or why the game could not be saved (the button then stays usable
+// and the previous saved game is untouched). Returns whether it was written.
+bool pressSave(Game& g, SaveStore& store, std::string_view key = kDefaultCipherKey);
+
+void openLoadWindow(Game& g);
+void closeLoadWindow(Game& g);
+// "Load": reads and deciphers the saved game in memory and restores what it can read; the
+// plant slots, their hidden counters and the level stay as they are. Selecting the saved title
+// runs its reaction. Arms the silent re-save. With no saved game, or one that cannot be read,
+// the status says so and nothing changes. Returns whether a game was loaded.
+bool pressLoad(Game& g, SaveStore& store, std::string_view key = kDefaultCipherKey);
+
+// The re-save a load arms: writes the record as restored, enciphered, the same safe way as a
+// save. Does nothing unless armed. Returns whether it was written.
+bool fireResave(Game& g, SaveStore& store, std::string_view key = kDefaultCipherKey);
+
+// The bytes a save writes for these values: the enciphered plain record followed by CR LF.
+std::string savedFileBytes(const std::vector<std::string>& values, std::string_view key);
+// The plain record inside a saved file's bytes.
+std::string plainFromFile(std::string_view bytes, std::string_view key);
+
+} // namespace canopia

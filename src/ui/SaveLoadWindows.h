@@ -1,0 +1,56 @@
+#pragma once
+// The saved-game windows: the chooser "Form82", the save window "Form81" and the load window
+// "Form83". The game lives in the per-user data folder (QStandardPaths::AppDataLocation); the
+// cipher key is the QSettings entry "SavedGame/cipherKey", the built-in key when unset.
+
+#include <string>
+
+#include "ui/GameDialog.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+namespace canopia {
+class FolderStore;
+}
+
+// The store and key both windows use, made on first use.
+canopia::FolderStore& savedGameStore();
+std::string savedGameCipherKey();
+
+class SaveLoadChooser : public GameDialog {
+    Q_OBJECT
+public:
+    SaveLoadChooser(WindowHub& hub, QWidget* parent);
+
+protected:
+    void refreshView() override {}
+};
+
+class SaveGameWindow : public GameDialog {
+    Q_OBJECT
+public:
+    SaveGameWindow(WindowHub& hub, QWidget* parent);
+
+protected:
+    void refreshView() override;
+
+private:
+    QLabel* status_ = nullptr;
+    QProgressBar* bar_ = nullptr;
+    QPushButton* save_ = nullptr;
+};
+
+class LoadGameWindow : public GameDialog {
+    Q_OBJECT
+public:
+    LoadGameWindow(WindowHub& hub, QWidget* parent);
+
+protected:
+    void refreshView() override;
+
+private:
+    QLabel* status_ = nullptr;
+    QProgressBar* bar_ = nullptr;
+    QPushButton* load_ = nullptr;
+};

@@ -1,0 +1,119 @@
+#include "ui/StatisticsWindow.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <variant>
+
+#include "engine/Game.h"
+#include "engine/Windows.h"
+#include "progress/Cheats.h"
+#include "state/Fields.h"
+#include "state/Values.h"
+#include "ui/UiText.h"
+#include "ui/WindowHub.h"
+
+using canopia::Game;
+
+namespace {
+
+// A field as its box shows it: a placeholder word for an unset value, numbers as the game
+// writes them.
+QString fieldText(const std::string& key, const canopia::GameState& s) {
+    const canopia::Field* f = canopia::findField(key);
+    if (!f) return {};
+    struct Visit {
+        std::string operator()(std::nullptr_t) const { return ""; }
+        std::string operator()(bool b) const { return b ? "true" : "false"; }
+        std::string operator()(double d) const { return canopia::formatNumber(d); }
+        std::string operator()(const std::string& t) const { return t; }
+        std::string operator()(const canopia::FieldList&) const { return ""; }
+    };
+    return ui::qs(std::visit(Visit{}, f->read(s)));
+}
+
+} // namespace
+
+StatisticsWindow::StatisticsWindow(WindowHub& hub, QWidget* parent)
+    : GameDialog(hub, canopia::win::Statistics, QStringLiteral("Plant Stats"), parent, true) {
+    auto makeBox = [this](const std::string& key) {
+        auto* b = new QLineEdit;
+        const QString k = QString::fromStdString(key);
+        b->setObjectName(k);
+        b->setMinimumWidth(60);
+        boxes_.insert(k, b);
+        connect(b, &QLineEdit::editingFinished, this, [this, b, k] {
+            if (b->isModified()) edited(k, b->text());
+            b->setModified(false);
+        });
+        return b;
+    };
+
+    auto* globals = new QGroupBox(QStringLiteral("Grow Room"));
+    auto* gg = new QGridLayout(globals);
+    int col = 0;
+    for (const char* key : {"sex", "phtester", "count7", "gameover", "risk", "loca1"}) {
+        gg->addWidget(new QLabel(QString::fromLatin1(key)), 0, col);
+        gg->addWidget(makeBox(key), 1, col);
+        ++col;
+    }
+    auto* friends = new QHBoxLayout;
+    for (int i = 1; i <= 8; ++i) {
+        const QString key = QStringLiteral("friends.%1").arg(i);
+        auto* c = new QCheckBox(QStringLiteral("Check%1").arg(i));
+        c->setObjectName(QStringLiteral("Check%1").arg(i));
+        flags_.insert(key, c);
+        connect(c, &QCheckBox::clicked, this,
+                [this, key](bool on) { edited(key, on ? QStringLiteral("true") : QStringLiteral("false")); });
+        friends->addWidget(c);
+    }
+    gg->addLayout(friends, 2, 0, 1, col);
+
+    auto* plants = new QGroupBox(QStringLiteral("Plants"));
+    auto* pg = new QGridLayout(plants);
+    for (int n = 1; n <= canopia::kSlots; ++n) pg->addWidget(new QLabel(QStringLiteral("Plant %1").arg(n)), 0, n);
+    int row = 1;
+    for (const auto& field : canopia::statisticsSlotFields()) {
+        pg->addWidget(new QLabel(QString::fromStdString(field)), row, 0);
+        for (int n = 1; n <= canopia::kSlots; ++n)
+            pg->addWidget(makeBox("slots." + std::to_string(n) + "." + field), row, n);
+        ++row;
+    }
+
+    status_ = new QLabel;
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setWordWrap(true);
+
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(globals);
+    top->addWidget(plants);
+    top->addWidget(status_);
+
+    refreshView();
+}
+
+void StatisticsWindow::edited(const QString& key, const QString& text) {
+    std::string why;
+    hub().command(canopia::Command::StatisticsWindow, [&](Game& g) {
+        why = canopia::editStatistic(g, key.toStdString(), text.toStdString());
+    });
+    // A refused value is put back by the refresh; the reason stays in view.
+    ui::setLabelText(status_, why.empty() ? QString() : key + QStringLiteral(": ") + ui::qs(why));
+    refreshView();
+}
+
+void StatisticsWindow::refreshView() {
+    const auto& s = game().s;
+    for (auto it = boxes_.begin(); it != boxes_.end(); ++it) {
+        if (it.value()->hasFocus() && it.value()->isModified()) continue;   // being typed in
+        const QString t = fieldText(it.key().toStdString(), s);
+        if (it.value()->text() != t) it.value()->setText(t);
+    }
+    for (auto it = flags_.begin(); it != flags_.end(); ++it) {
+        const bool on = fieldText(it.key().toStdString(), s) == QStringLiteral("true");
+        if (it.value()->isChecked() != on) it.value()->setChecked(on);
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The player's own settings, read (never written) through QSettings under the program's name:
+//   [Options] "Show Tips at Startup"  whole number, default 1; 0 keeps the tip window away
+//   [Cheats]  Code1 ... Code11        the cheat codes in their order; unset or empty: the default
+
+namespace canopia {
+struct Settings;
+}
+
+namespace ui {
+
+void readUserSettings(canopia::Settings& settings);
+
+} // namespace ui
