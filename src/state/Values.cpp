@@ -18,8 +18,41 @@ std::string Hours::text() const {
     return "";
 }
 
+namespace {
+
+// Most numbers of the game are small decimals with at most four places (prices, ounces, pH,
+// hours). When v is such a decimal to the last bit, its 15-digit text is the decimal itself,
+// so it is written from whole numbers instead of through printf, which the turn calls often.
+constexpr double kQuickLimit = 1e9;
+
+bool quickDecimal(double v, long long& tenThousandths) {
+    if (!(std::fabs(v) < kQuickLimit)) return false;
+    const double scaled = v * 10000.0;
+    const double whole = std::nearbyint(scaled);
+    if (scaled != whole || static_cast<double>(static_cast<long long>(whole)) / 10000.0 != v) return false;
+    tenThousandths = static_cast<long long>(whole);
+    return true;
+}
+
+} // namespace
+
 std::string formatNumber(double v) {
     if (v == 0 || !std::isfinite(v)) v = std::isfinite(v) ? 0.0 : v;  // no "-0"
+    if (long long n = 0; quickDecimal(v, n)) {
+        std::string out = n < 0 ? "-" : "";
+        const unsigned long long a = static_cast<unsigned long long>(n < 0 ? -n : n);
+        out += std::to_string(a / 10000);
+        unsigned long long frac = a % 10000;
+        if (frac != 0) {
+            char digits[5] = {char('0' + frac / 1000), char('0' + frac / 100 % 10), char('0' + frac / 10 % 10),
+                              char('0' + frac % 10), 0};
+            int len = 4;
+            while (digits[len - 1] == '0') --len;
+            out += '.';
+            out.append(digits, static_cast<size_t>(len));
+        }
+        return out;
+    }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", v);
     return buf;
@@ -76,6 +109,7 @@ std::string formatCash(double v) {
 
 double snapDecimal(double v) {
     if (v == 0 || !std::isfinite(v)) return v == 0 ? 0.0 : v;
+    if (long long n = 0; quickDecimal(v, n)) return v;   // already the decimal it stands for
     return std::strtod(formatNumber(v).c_str(), nullptr);
 }
 

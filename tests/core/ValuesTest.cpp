@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "state/GameState.h"
@@ -56,6 +59,27 @@ TEST(Values, PlainNumbersDropTrailingZerosAndNoise) {
     EXPECT_EQ(formatNumber(200), "200");
     EXPECT_EQ(formatNumber(-0.0), "0");
     EXPECT_EQ(formatNumber(5.5), "5.5");
+}
+
+// The plain text of a number is the 15-significant-digit text, whichever way it is made: short
+// decimals of every size and sign, their neighbours a bit away, and arbitrary doubles.
+TEST(Values, PlainNumbersMatchTheFifteenDigitText) {
+    auto printed = [](double v) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15g", v == 0 ? 0.0 : v);
+        return std::string(buf);
+    };
+    std::mt19937_64 gen(7);
+    std::uniform_int_distribution<long long> tenThousandths(-20000000000000LL, 20000000000000LL);
+    std::uniform_int_distribution<int> places(0, 4);
+    std::uniform_real_distribution<double> any(-2e9, 2e9);
+    for (int i = 0; i < 40000; ++i) {
+        const long long n = tenThousandths(gen);
+        const double decimal = static_cast<double>(n / static_cast<long long>(std::pow(10, places(gen)))) /
+                               std::pow(10, 4 - places(gen));
+        for (double v : {decimal, std::nextafter(decimal, 1e300), decimal * 1.1, any(gen), 0.1 + 0.2, -0.0})
+            ASSERT_EQ(formatNumber(v), printed(v)) << v;
+    }
 }
 
 TEST(Values, NumericTextWhileTyping) {
