@@ -20,33 +20,44 @@ std::string Hours::text() const {
 
 namespace {
 
-// Most numbers of the game are small decimals with at most four places (prices, ounces, pH,
-// hours). When v is such a decimal to the last bit, its 15-digit text is the decimal itself,
-// so it is written from whole numbers instead of through printf, which the turn calls often.
-constexpr double kQuickLimit = 1e9;
+// Most numbers of the game are short decimals (prices, ounces, pH, hours, yields). When v is
+// such a decimal to the last bit, its 15-digit text is the decimal itself, so it is written
+// from whole numbers instead of through printf, which the turn calls often. `units` counts
+// v in 10^-places; both stay far inside the 15 digits a double always writes back exactly.
+struct Quick { long long units; int places; };
 
-bool quickDecimal(double v, long long& tenThousandths) {
-    if (!(std::fabs(v) < kQuickLimit)) return false;
-    const double scaled = v * 10000.0;
-    const double whole = std::nearbyint(scaled);
-    if (scaled != whole || static_cast<double>(static_cast<long long>(whole)) / 10000.0 != v) return false;
-    tenThousandths = static_cast<long long>(whole);
-    return true;
+bool quickDecimal(double v, Quick& q) {
+    static constexpr struct { double scale; double limit; int places; } kTries[] = {
+        {1e4, 1e9, 4}, {1e8, 1e5, 8}};
+    for (const auto& t : kTries) {
+        // Below 10^-4 the 15-digit text takes an exponent ("1e-05").
+        if (!(std::fabs(v) < t.limit) || std::fabs(v) < 1e-4) continue;
+        const double scaled = v * t.scale;
+        const double whole = std::nearbyint(scaled);
+        if (scaled != whole) continue;
+        const auto units = static_cast<long long>(whole);
+        if (static_cast<double>(units) / t.scale != v) continue;
+        q = {units, t.places};
+        return true;
+    }
+    return false;
 }
 
 } // namespace
 
 std::string formatNumber(double v) {
     if (v == 0 || !std::isfinite(v)) v = std::isfinite(v) ? 0.0 : v;  // no "-0"
-    if (long long n = 0; quickDecimal(v, n)) {
-        std::string out = n < 0 ? "-" : "";
-        const unsigned long long a = static_cast<unsigned long long>(n < 0 ? -n : n);
-        out += std::to_string(a / 10000);
-        unsigned long long frac = a % 10000;
+    if (Quick q{}; quickDecimal(v, q)) {
+        std::string out = q.units < 0 ? "-" : "";
+        unsigned long long a = static_cast<unsigned long long>(q.units < 0 ? -q.units : q.units);
+        unsigned long long scale = 1;
+        for (int i = 0; i < q.places; ++i) scale *= 10;
+        out += std::to_string(a / scale);
+        unsigned long long frac = a % scale;
         if (frac != 0) {
-            char digits[5] = {char('0' + frac / 1000), char('0' + frac / 100 % 10), char('0' + frac / 10 % 10),
-                              char('0' + frac % 10), 0};
-            int len = 4;
+            char digits[8];
+            for (int i = q.places - 1; i >= 0; --i, frac /= 10) digits[i] = static_cast<char>('0' + frac % 10);
+            int len = q.places;
             while (digits[len - 1] == '0') --len;
             out += '.';
             out.append(digits, static_cast<size_t>(len));
@@ -109,7 +120,7 @@ std::string formatCash(double v) {
 
 double snapDecimal(double v) {
     if (v == 0 || !std::isfinite(v)) return v == 0 ? 0.0 : v;
-    if (long long n = 0; quickDecimal(v, n)) return v;   // already the decimal it stands for
+    if (Quick q{}; quickDecimal(v, q)) return v;   // already the decimal it stands for
     return std::strtod(formatNumber(v).c_str(), nullptr);
 }
 

@@ -71,13 +71,13 @@ TEST(Values, PlainNumbersMatchTheFifteenDigitText) {
     };
     std::mt19937_64 gen(7);
     std::uniform_int_distribution<long long> tenThousandths(-20000000000000LL, 20000000000000LL);
-    std::uniform_int_distribution<int> places(0, 4);
+    std::uniform_int_distribution<int> places(0, 8);
     std::uniform_real_distribution<double> any(-2e9, 2e9);
     for (int i = 0; i < 40000; ++i) {
         const long long n = tenThousandths(gen);
         const double decimal = static_cast<double>(n / static_cast<long long>(std::pow(10, places(gen)))) /
-                               std::pow(10, 4 - places(gen));
-        for (double v : {decimal, std::nextafter(decimal, 1e300), decimal * 1.1, any(gen), 0.1 + 0.2, -0.0})
+                               std::pow(10, places(gen));
+        for (double v : {decimal, std::nextafter(decimal, 1e300), decimal * 1.1, decimal / 1e6, any(gen), 0.1 + 0.2, -0.0})
             ASSERT_EQ(formatNumber(v), printed(v)) << v;
     }
 }
