@@ -64,9 +64,11 @@ std::string formatNumber(double v) {
         }
         return out;
     }
+    // The same text as printf's "%.15g", by the shortest route the library has.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    if (ec != std::errc()) return "0";
+    return std::string(buf, end);
 }
 
 namespace {
