@@ -9,6 +9,7 @@
 #include "economy/Stash.h"
 #include "health/Nutrients.h"
 #include "progress/Objectives.h"
+#include "health/PlantWords.h"
 
 namespace canopia {
 
@@ -20,8 +21,6 @@ namespace {
 bool showsZero(double v) { return formatNumber(v) == "0"; }
 
 bool daysAtLeast(const PlantSlot& p, double d) { return p.days.value() >= d; }
-
-bool isVegetating(const PlantSlot& p) { return p.status == PlantStatus::Vegetating; }
 
 // Ownership is read off the Options menu: a device not owned has every entry unavailable.
 bool humidifierNotOwned(const GameState& s) { return !s.main.menus.humidOn && !s.main.menus.humidOff; }
@@ -172,7 +171,7 @@ void performAdviceEntry(Game& g, int e, int draw) {
     if (e >= 21 && e <= 25) {
         const int n = e - 20;
         const PlantSlot& p = s.slot(n);
-        if (p.days.isSet() && daysAtLeast(p, 45) && isVegetating(p))
+        if (p.days.isSet() && daysAtLeast(p, 45) && plant::isVegetating(p))
             show("Now would be a suitable time to switch your " + plantText(p, n) + " to a '12/12' light cycle to stimulate flowering.");
         return;
     }

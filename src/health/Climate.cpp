@@ -7,6 +7,7 @@
 #include "engine/Feed.h"
 #include "health/LightStress.h"
 #include "health/Watering.h"
+#include "health/PlantWords.h"
 
 namespace canopia {
 
@@ -57,13 +58,10 @@ int heaterWarmth(const GameState& s) {
     return 0;
 }
 
-bool growing(const PlantSlot& p) { return p.status == PlantStatus::Vegetating || p.status == PlantStatus::Flowering; }
-
 // A lit slot has a usable light-distance slider: it has been given a lamp.
 bool lit(const PlantSlot& p) { return p.lightDistanceEditable; }
 
 } // namespace
-
 
 // ---- the Options menu and the humidity slider -------------------------------------------------
 
@@ -202,7 +200,7 @@ void noHumidifier(Game& g) {
     // "On" is unavailable both without a humidifier and while it runs.
     if (g.s.main.menus.humidOn) return;
     for (auto& p : g.s.slots)
-        if (growing(p)) p.health -= 0.01;
+        if (plant::isGrowing(p)) p.health -= 0.01;
 }
 
 void lowHumidity(Game& g) {

@@ -5,6 +5,7 @@
 
 #include "engine/Feed.h"
 #include "lifecycle/Death.h"
+#include "health/PlantWords.h"
 
 namespace canopia {
 
@@ -41,8 +42,6 @@ const LampCosts* lampCosts(const PlantSlot& p) {
     return nullptr;
 }
 
-bool vegetating(const PlantSlot& p) { return p.status == PlantStatus::Vegetating; }
-bool flowering(const PlantSlot& p) { return p.status == PlantStatus::Flowering; }
 bool hasCycle(const PlantSlot& p) { return !p.cycle.empty(); }
 bool knownCycle(const PlantSlot& p) { return p.cycle == "12/12" || p.cycle == "18/6" || p.cycle == "24/0"; }
 
@@ -110,10 +109,10 @@ void lightDistanceWarnings(Game& g) {
 void lampEffects(Game& g) {
     for (auto& p : g.s.slots) {
         const LampCosts* lamp = lampCosts(p);
-        if (p.light.empty() && (vegetating(p) || flowering(p))) p.health -= 1;
+        if (p.light.empty() && (plant::isVegetating(p) || plant::isFlowering(p))) p.health -= 1;
         if (!lamp) continue;
         if (hasCycle(p)) p.health -= lamp->health;
-        if (flowering(p)) p.ounces -= lamp->yield;
+        if (plant::isFlowering(p)) p.ounces -= lamp->yield;
         if (p.days.value() > 10) p.height -= lamp->height;
     }
 }
@@ -121,8 +120,8 @@ void lampEffects(Game& g) {
 void heightAgainstDistance(Game& g) {
     for (auto& p : g.s.slots) {
         const LampCosts* lamp = lampCosts(p);
-        if (p.light.empty() && vegetating(p)) p.height += 0.1;
-        if (lamp && vegetating(p) && hasCycle(p)) p.height += lamp->vegBonus;
+        if (p.light.empty() && plant::isVegetating(p)) p.height += 0.1;
+        if (lamp && plant::isVegetating(p) && hasCycle(p)) p.height += lamp->vegBonus;
         // A lamp hung too far makes the plant stretch towards it and weakens it.
         if (p.lightDistance > kSafeLightDistance && hasCycle(p)) {
             p.height += p.lightDistance / 100.0;
@@ -134,8 +133,8 @@ void heightAgainstDistance(Game& g) {
 void lampTypeAgainstStage(Game& g) {
     for (auto& p : g.s.slots) {
         // Metal halide suits growth, sodium flowering; the largest lamps suit both.
-        if ((vegetating(p) && p.light == "600w MH") || p.light == "1000w MH") p.health += 0.02;
-        if ((flowering(p) && p.light == "600w HPS") || p.light == "1000w HPS") p.health += 0.02;
+        if ((plant::isVegetating(p) && p.light == "600w MH") || p.light == "1000w MH") p.health += 0.02;
+        if ((plant::isFlowering(p) && p.light == "600w HPS") || p.light == "1000w HPS") p.health += 0.02;
     }
 }
 

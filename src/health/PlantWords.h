@@ -1,5 +1,5 @@
 #pragma once
-// The few words of a plant the health rules look at, read in one place.
+// The few words of a plant the rules look at, read in one place.
 
 #include "state/GameState.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/Feed.h"
 #include "lifecycle/Death.h"
+#include "health/PlantWords.h"
 
 namespace canopia {
 
@@ -14,7 +15,6 @@ constexpr const char* kCycle24 = "24/0";
 constexpr const char* kCycle18 = "18/6";
 constexpr const char* kCycle12 = "12/12";
 
-bool isVegetating(const PlantSlot& p) { return p.status == PlantStatus::Vegetating; }
 bool isKnownCycle(const std::string& c) { return c == kCycle24 || c == kCycle18 || c == kCycle12; }
 
 } // namespace
@@ -86,7 +86,7 @@ void lightCycleCheck(Game& g) {
 void longVegetation(Game& g) {
     for (int n = 1; n <= kSlots; ++n) {
         PlantSlot& p = g.s.slot(n);
-        if (!isVegetating(p)) continue;
+        if (!plant::isVegetating(p)) continue;
         if (p.days.value() >= 30) p.health += 0.2;
         if (p.days.equals(60)) {
             g.box("Your " + p.strain + " has been put into a 12/12 light cycle. This will stimulate flowering.");

@@ -1,10 +1,10 @@
 #include "engine/Feed.h"
 #include "lifecycle/Maturity.h"
+#include "health/PlantWords.h"
 
 namespace canopia {
 
 namespace {
-bool isFlowering(const PlantSlot& p) { return p.status == PlantStatus::Flowering; }
 }
 
 int ripeningHundredths(int r) {
@@ -21,7 +21,7 @@ void ripening(Game& g) {
             p.percent = 100;
             g.box("Your " + p.strain + " has reached maximum growth, it is now time to harvest your plant.");
             feed::post(g.s.feed, "One of your plants has reached maximum growth, select it then click on 'harvest' so you can sell your plant.");
-        } else if (isFlowering(p) && p.days.value() >= 31) {
+        } else if (plant::isFlowering(p) && p.days.value() >= 31) {
             p.ounces = snapDecimal(p.ounces + 0.00025 * p.health);
             // Whole hundredths on a four-decimal grid: a hundred increments add up exactly.
             int hundredths = ripeningHundredths(g.rng.below(30));
