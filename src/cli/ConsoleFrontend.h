@@ -16,6 +16,8 @@ public:
     explicit ConsoleFrontend(std::ostream& out) : out_(out) {}
 
     void messageBox(const std::string& text) override { print("box", text); }
+    // The console prints no clock animation.
+    bool showsClockSteps() const override { return false; }
 
     // Takes the next queued answer; with none queued the question is answered "no".
     bool askYesNo(const std::string& text) override {

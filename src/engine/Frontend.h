@@ -20,6 +20,9 @@ public:
     virtual void windowsChanged() {}
     // The clock's hour or minutes moved during a turn.
     virtual void clockTick() {}
+    // Whether the clock's minute steps are shown one by one; a front end that shows nothing of
+    // them spares the turn its 354 steps, and the clock lands where they would have left it.
+    virtual bool showsClockSteps() const { return true; }
 };
 
 // Answers every question "no" and shows nothing.
@@ -27,6 +30,7 @@ class SilentFrontend : public Frontend {
 public:
     void messageBox(const std::string&) override {}
     bool askYesNo(const std::string&) override { return false; }
+    bool showsClockSteps() const override { return false; }
 };
 
 } // namespace canopia

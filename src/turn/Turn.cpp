@@ -55,6 +55,11 @@ void advanceClock(Game& g) {
         m.time = 0;
         target = 6;
     }
+    if (!g.ui().showsClockSteps()) {
+        m.time = target;
+        m.Text1 = 0;
+        return;
+    }
     while (m.time < target) {
         ++m.Text1;
         if (m.Text1 >= 59) {

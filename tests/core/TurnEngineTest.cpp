@@ -90,6 +90,26 @@ TEST_F(TurnEngine, ClockRunsMinuteByMinuteAndNeverShowsFiftyNine) {
     EXPECT_EQ(twoDigits(s.main.time), "06");
 }
 
+// A front end that shows no minute steps gets the clock where the steps would have left it,
+// from every starting minute a loaded or edited game may hold.
+TEST_F(TurnEngine, AClockNobodyWatchesLandsWhereTheStepsWould) {
+    SilentFrontend silent;
+    for (int hour : {0, 6, 12, 18, 24})
+        for (int minute : {0, 1, 30, 58, 59}) {
+            s.main.time = hour;
+            s.main.Text1 = minute;
+            advanceClock(g);                  // the recording front end watches every step
+            const int steppedHour = s.main.time, steppedMinute = s.main.Text1;
+            g.setFrontend(&silent);
+            s.main.time = hour;
+            s.main.Text1 = minute;
+            advanceClock(g);
+            g.setFrontend(&ui);
+            EXPECT_EQ(s.main.time, steppedHour) << hour << ":" << minute;
+            EXPECT_EQ(s.main.Text1, steppedMinute) << hour << ":" << minute;
+        }
+}
+
 TEST_F(TurnEngine, HoursFollowTheDayAcrossDays) {
     const char* expected[] = {"06", "12", "18", "24", "06", "12", "18", "24", "06"};
     for (const char* hour : expected) {
