@@ -184,10 +184,10 @@ void temperatureStep(Game& g) {
         t += 3;
         // Each lamp size in use warms the room once, however many plants it lights.
         constexpr std::pair<int, int> kLampWarmth[] = {{250, 2}, {400, 3}, {600, 4}, {1000, 5}};
+        std::array<int, kSlots> inUse{};
+        for (int n = 0; n < kSlots; ++n) inUse[static_cast<size_t>(n)] = lampWattage(s.slots[static_cast<size_t>(n)].light);
         for (const auto& [watts, warmth] : kLampWarmth)
-            if (std::any_of(s.slots.begin(), s.slots.end(),
-                            [w = watts](const PlantSlot& p) { return lampWattage(p.light) == w; }))
-                t += warmth;
+            if (std::find(inUse.begin(), inUse.end(), watts) != inUse.end()) t += warmth;
     }
     t -= fanCooling(s);
     t += heaterWarmth(s);

@@ -91,6 +91,7 @@ void hideSecondaryWindows(Game& g) {
         win::Settings, win::Level, win::Seeds, win::Pots, win::Lighting, win::Watering,
         win::Harvesting, win::Market, win::Cheat, win::SeedShop, win::CompostShop,
         win::LightShop, win::EquipmentShop, win::History, win::Tip, win::LostGame};
+    if (g.s.openWindows.empty()) return;   // most turns: nothing shows, nothing to look up
     for (const char* w : hidden) g.closeWindow(w);
 }
 
