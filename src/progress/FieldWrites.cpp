@@ -8,52 +8,44 @@
 
 namespace canopia {
 
+namespace {
+
+// The table's writer stores the text's value as such; the game's own setter must see the old
+// value to run its handling. So the new value is taken out, the old put back, and the setter
+// handed the new one. `part` picks what the field writes; `apply` is the game's setter.
+template <class Part, class Apply>
+std::string writeThrough(Game& g, const Field& f, std::string_view value, Part part, Apply apply) {
+    const auto before = part(g.s);
+    std::string why = f.write(g.s, value);
+    if (!why.empty()) return why;
+    const auto after = part(g.s);
+    part(g.s) = before;
+    apply(after);
+    return "";
+}
+
+} // namespace
+
 std::string writeField(Game& g, std::string_view key, std::string_view value) {
     const Field* f = findField(key);
     if (!f) return "unknown field: " + std::string(key);
     if (!f->write) return "read-only field: " + std::string(key);
+    const int n = f->slot;
     switch (f->effect) {
     case WriteEffect::None:
         return f->write(g.s, value);
-    case WriteEffect::Status: {
-        PlantSlot& p = g.s.slot(f->slot);
-        const PlantStatus before = p.status;
-        std::string why = f->write(g.s, value);
-        if (!why.empty()) return why;
-        const PlantStatus after = p.status;
-        p.status = before;
-        setStatus(g, f->slot, after);
-        return "";
-    }
-    case WriteEffect::Cycle: {
-        PlantSlot& p = g.s.slot(f->slot);
-        const std::string before = p.cycle;
-        std::string why = f->write(g.s, value);
-        if (!why.empty()) return why;
-        const std::string after = p.cycle;
-        p.cycle = before;
-        setCycle(g, f->slot, after);
-        return "";
-    }
-    case WriteEffect::Cash: {
-        const double before = g.s.main.budget;
-        std::string why = f->write(g.s, value);
-        if (!why.empty()) return why;
-        const double after = g.s.main.budget;
-        g.s.main.budget = before;
-        setCash(g, after);
-        return "";
-    }
-    case WriteEffect::Watered: {
-        PlantSlot& p = g.s.slot(f->slot);
-        const Hours before = p.watered;
-        std::string why = f->write(g.s, value);
-        if (!why.empty()) return why;
-        const Hours after = p.watered;
-        p.watered = before;
-        setWatered(p, after);
-        return "";
-    }
+    case WriteEffect::Status:
+        return writeThrough(g, *f, value, [n](GameState& s) -> auto& { return s.slot(n).status; },
+                            [&](PlantStatus after) { setStatus(g, n, after); });
+    case WriteEffect::Cycle:
+        return writeThrough(g, *f, value, [n](GameState& s) -> auto& { return s.slot(n).cycle; },
+                            [&](const std::string& after) { setCycle(g, n, after); });
+    case WriteEffect::Cash:
+        return writeThrough(g, *f, value, [](GameState& s) -> auto& { return s.main.budget; },
+                            [&](double after) { setCash(g, after); });
+    case WriteEffect::Watered:
+        return writeThrough(g, *f, value, [n](GameState& s) -> auto& { return s.slot(n).watered; },
+                            [&](Hours after) { setWatered(g.s.slot(n), after); });
     case WriteEffect::Title: {
         const Progress before = g.s.progress;
         std::string why = f->write(g.s, value);
