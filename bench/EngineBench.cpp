@@ -85,10 +85,11 @@ void BM_OneTurnGrowing(benchmark::State& state) {
     for (auto _ : state) {
         runTurn(g);
         benchmark::DoNotOptimize(g.s.main.ref);
-        for (auto& p : g.s.slots) {   // keep them growing, neither dry nor drowned
+        for (auto& p : g.s.slots) {   // keep them growing, neither dry nor drowned nor ripe
             p.health = 100;
             p.watered = Hours::of(12);
             p.moisture = 400;
+            if (p.percent > 90) p.percent = 20;
         }
         g.s.feed.history.clear();
         keepSolvent(g);

@@ -157,7 +157,7 @@ void adviceStep(Game& g) {
 void performAdviceEntry(Game& g, int e, int draw) {
     GameState& s = g.s;
     const PlantSlot& first = s.slot(1);
-    auto show = [&s](const std::string& text) { feed::showOnly(s.feed, text); };
+    auto show = [&s](std::string_view text) { feed::showOnly(s.feed, text); };
     const bool middleDraw = draw == 2 || draw == 3;
 
     if (e >= 11 && e <= 20) {

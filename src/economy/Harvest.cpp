@@ -112,7 +112,8 @@ void refreshHarvestWindow(Game& g) {
         const PlantSlot& p = s.slot(n);
         w.plantCaption[at(n)] = p.strain;
         w.plantEnabled[at(n)] = true;
-        w.weight[at(n)] = formatNumber(p.ounces);
+        char text[kNumberTextSize];
+        w.weight[at(n)].assign(text, writeNumber(p.ounces, text));   // keeps the string's room
     }
     for (int n = 1; n <= kSlots; ++n)
         if (w.plantCaption[at(n)].empty()) freeOption(w, n);

@@ -1,5 +1,8 @@
 #include "economy/Market.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/Feed.h"
 #include "economy/Cash.h"
 #include "economy/Harvest.h"
@@ -28,7 +31,14 @@ void moveMarketPrice(Game& g) {
 }
 
 void marketValueMessage(Game& g) {
-    feed::postUnmarked(g.s.feed, "Harvested plants are currently valued at £" + formatNumber(g.s.market.p1) + " per ounce.");
+    // Posted every turn: written into one string rather than joined from three.
+    static constexpr std::string_view head = "Harvested plants are currently valued at £", tail = " per ounce.";
+    char price[kNumberTextSize];
+    const size_t n = writeNumber(g.s.market.p1, price);
+    std::string text;
+    text.reserve(head.size() + n + tail.size());
+    text.append(head).append(price, n).append(tail);
+    feed::postUnmarked(g.s.feed, text);
 }
 
 void openMarketWindow(Game& g) { g.openWindow(win::Market); }

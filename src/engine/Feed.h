@@ -3,25 +3,27 @@
 // goes to the history and whether it sets the new-message mark.
 
 #include <string>
+#include <string_view>
 
 #include "state/MessageFeed.h"
 
 namespace canopia::feed {
 
-inline void post(MessageFeed& f, const std::string& text) {
-    f.feedback = text;
-    f.history.push_back(text);
+// Texts come as views: most are literals, which then need no string of their own on the way.
+inline void post(MessageFeed& f, std::string_view text) {
+    f.feedback.assign(text);
+    f.history.emplace_back(text);
     f.isnew = true;
 }
-inline void postWithoutHistory(MessageFeed& f, const std::string& text) {
-    f.feedback = text;
+inline void postWithoutHistory(MessageFeed& f, std::string_view text) {
+    f.feedback.assign(text);
     f.isnew = true;
 }
-inline void postUnmarked(MessageFeed& f, const std::string& text) {
-    f.feedback = text;
-    f.history.push_back(text);
+inline void postUnmarked(MessageFeed& f, std::string_view text) {
+    f.feedback.assign(text);
+    f.history.emplace_back(text);
 }
-inline void showOnly(MessageFeed& f, const std::string& text) { f.feedback = text; }
+inline void showOnly(MessageFeed& f, std::string_view text) { f.feedback.assign(text); }
 // The box's text may already be the newest history entry; it then stands there twice.
 inline void recordCurrent(MessageFeed& f) { f.history.push_back(f.feedback); }
 

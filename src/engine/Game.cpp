@@ -20,7 +20,7 @@ void Game::openByGame(const std::string& name) {
     frontend_->openedByGame(name);
 }
 
-void Game::closeWindow(const std::string& name) {
+void Game::closeWindow(std::string_view name) {
     auto it = std::find(s.openWindows.begin(), s.openWindows.end(), name);
     if (it != s.openWindows.end()) {
         s.openWindows.erase(it);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/Feed.h"
 #include "engine/Frontend.h"
@@ -33,7 +34,7 @@ public:
     // Windows. The player's commands open and close them; the game may open some itself.
     void openWindow(const std::string& name);
     void openByGame(const std::string& name);
-    void closeWindow(const std::string& name);
+    void closeWindow(std::string_view name);
 
     // A step that ends the game (bankruptcy, a bust) calls this; the engine then stops the turn
     // and the press.

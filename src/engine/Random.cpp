@@ -4,19 +4,13 @@
 
 namespace canopia {
 
-double SeededSource::next() {
-    // 53 random bits give every double of [0, 1) the same spacing and never 1.0.
-    return static_cast<double>(gen_() >> 11) * 0x1.0p-53;
-}
-
 double Random::clampUnit(double u) {
     if (!(u >= 0.0)) return 0.0;                    // NaN and negatives
     if (u >= 1.0) return std::nextafter(1.0, 0.0);
     return u;
 }
 
-double Random::uniform() {
-    ++draws_;
+double Random::special() {
     if (!queue_.empty()) {
         double u = queue_.front();
         queue_.pop_front();

@@ -16,10 +16,11 @@ public:
     virtual double next() = 0;   // in [0, 1)
 };
 
-class SeededSource : public UniformSource {
+class SeededSource final : public UniformSource {
 public:
     explicit SeededSource(std::uint64_t seed) : gen_(seed) {}
-    double next() override;
+    // 53 random bits give every double of [0, 1) the same spacing and never 1.0.
+    double next() override { return static_cast<double>(gen_() >> 11) * 0x1.0p-53; }
     void reseed(std::uint64_t seed) { gen_.seed(seed); }
 
 private:
@@ -30,7 +31,12 @@ class Random {
 public:
     explicit Random(std::uint64_t seed = 0) : seeded_(seed) {}
 
-    double uniform();
+    double uniform() {
+        ++draws_;
+        // A turn draws a few dozen times; the plain seeded draw stays inline.
+        if (queue_.empty() && !constant_ && !source_) [[likely]] return seeded_.next();
+        return special();
+    }
     // "Draw r uniformly from 0 to n-1": floor(n * u).
     int below(int n);
     // "n × u rounded to the nearest whole number": 0 to n, the two ends half as likely.
@@ -48,6 +54,7 @@ public:
 
 private:
     static double clampUnit(double u);
+    double special();   // a queued number, the constant or the injected source
 
     SeededSource seeded_;
     UniformSource* source_ = nullptr;

@@ -11,12 +11,6 @@ namespace canopia {
 
 namespace {
 
-struct LampName { std::string_view name; int watts; };
-constexpr std::array<LampName, 12> kLampNames{{
-    {"70w HPS", 70}, {"150w HPS", 150}, {"250w HPS", 250}, {"400w HPS", 400}, {"600w HPS", 600}, {"1000w HPS", 1000},
-    {"70w MH", 70},  {"150w MH", 150},  {"250w MH", 250},  {"400w MH", 400},  {"600w MH", 600},  {"1000w MH", 1000},
-}};
-
 // What a lamp of each wattage does every turn; HPS and MH alike.
 struct LampCosts {
     int watts;
@@ -53,9 +47,19 @@ bool sameRowText(const UnsetInt& a, const UnsetInt& b) {
 } // namespace
 
 int lampWattage(const std::string& light) {
-    for (const auto& l : kLampNames)
-        if (light == l.name) return l.watts;
-    return 0;
+    // A lamp's name is its wattage, "w " and its kind ("400w HPS", "1000w MH"). Three steps
+    // of every turn ask it for each plant, so it is read rather than looked up in a list.
+    int watts = 0;
+    size_t i = 0;
+    for (; i < light.size() && i < 4 && light[i] >= '0' && light[i] <= '9'; ++i) watts = watts * 10 + (light[i] - '0');
+    const std::string_view kind = std::string_view(light).substr(i);
+    if (kind != "w HPS" && kind != "w MH") return 0;
+    switch (watts) {
+    case 70: case 150: case 250: case 400: case 600: case 1000:
+        return light[0] != '0' ? watts : 0;
+    default:
+        return 0;
+    }
 }
 
 bool clickLightDistance(Game& g, int n, int position) {

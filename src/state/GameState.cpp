@@ -5,7 +5,7 @@
 
 namespace canopia {
 
-bool GameState::isOpen(const std::string& window) const {
+bool GameState::isOpen(std::string_view window) const {
     return std::find(openWindows.begin(), openWindows.end(), window) != openWindows.end();
 }
 

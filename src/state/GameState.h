@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/MessageFeed.h"
@@ -311,7 +312,7 @@ struct GameState {
     PlantSlot& slot(int n) { return slots.at(static_cast<size_t>(n - 1)); }
     const PlantSlot& slot(int n) const { return slots.at(static_cast<size_t>(n - 1)); }
 
-    bool isOpen(const std::string& window) const;
+    bool isOpen(std::string_view window) const;
 };
 
 // Climate equipment is owned and set by which of its Options menu entries are usable.

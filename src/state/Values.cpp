@@ -20,55 +20,82 @@ std::string Hours::text() const {
 
 namespace {
 
-// Most numbers of the game are short decimals (prices, ounces, pH, hours, yields). When v is
-// such a decimal to the last bit, its 15-digit text is the decimal itself, so it is written
-// from whole numbers instead of through printf, which the turn calls often. `units` counts
-// v in 10^-places; both stay far inside the 15 digits a double always writes back exactly.
+// The 15-digit text of a number is a decimal of at most 15 significant digits; most numbers
+// of the game are short ones (prices, ounces, pH, hours). When that decimal can be found with
+// a few multiplications, it is written from whole numbers instead of through the general
+// conversion, which the turn would otherwise call many times: v is `units` times 10^-places.
 struct Quick { long long units; int places; };
 
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                             1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+constexpr double kTenTo[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2,  1e3,  1e4,  1e5,
+                             1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};   // 10^(i-4)
+
 bool quickDecimal(double v, Quick& q) {
-    static constexpr struct { double scale; double limit; int places; } kTries[] = {
-        {1e4, 1e9, 4}, {1e8, 1e5, 8}};
-    for (const auto& t : kTries) {
-        // Below 10^-4 the 15-digit text takes an exponent ("1e-05").
-        if (!(std::fabs(v) < t.limit) || std::fabs(v) < 1e-4) continue;
-        const double scaled = v * t.scale;
-        const double whole = std::nearbyint(scaled);
-        if (scaled != whole) continue;
-        const auto units = static_cast<long long>(whole);
-        if (static_cast<double>(units) / t.scale != v) continue;
-        q = {units, t.places};
-        return true;
-    }
-    return false;
+    const double a = std::fabs(v);
+    // Outside this range the 15-digit text takes an exponent ("1e-05", "1e+15").
+    if (!(a >= 1e-4 && a < 1e15)) return false;
+    // 10^e <= a < 10^(e+1). Near a power of ten an estimate off by one only costs the quick
+    // path, never a wrong text: the checks below hold for any number of places.
+    int e = 0;   // most of the game's numbers lie between 1 and 1000
+    while (e < 14 && a >= kTenTo[e + 5]) ++e;
+    while (e > -4 && a < kTenTo[e + 4]) --e;
+    const int places = 14 - e;
+    const double scale = kPow10[places];   // exact up to 10^22
+    const double scaled = a * scale;       // below 2^50: off from the true product by at most 1/16
+    const double whole = std::nearbyint(scaled);
+    if (!(whole < 1e15)) return false;
+    // Either v is the double of this decimal already, or the true product lies clearly nearer
+    // to `whole` than to its neighbours, so rounding v to 15 digits gives `whole` too.
+    const bool exact = whole / scale == a;
+    if (!exact && !(whole >= 1e14 && std::fabs(scaled - whole) < 0.375)) return false;
+    const auto units = static_cast<long long>(whole);
+    q = {v < 0 ? -units : units, places};
+    return true;
 }
 
 } // namespace
 
-std::string formatNumber(double v) {
-    if (v == 0 || !std::isfinite(v)) v = std::isfinite(v) ? 0.0 : v;  // no "-0"
+size_t writeNumber(double v, char (&buf)[kNumberTextSize]) {
+    if (v == 0) {   // no "-0"
+        buf[0] = '0';
+        return 1;
+    }
     if (Quick q{}; quickDecimal(v, q)) {
-        std::string out = q.units < 0 ? "-" : "";
-        unsigned long long a = static_cast<unsigned long long>(q.units < 0 ? -q.units : q.units);
-        unsigned long long scale = 1;
-        for (int i = 0; i < q.places; ++i) scale *= 10;
-        out += std::to_string(a / scale);
-        unsigned long long frac = a % scale;
-        if (frac != 0) {
-            char digits[8];
-            for (int i = q.places - 1; i >= 0; --i, frac /= 10) digits[i] = static_cast<char>('0' + frac % 10);
-            int len = q.places;
-            while (digits[len - 1] == '0') --len;
-            out += '.';
-            out.append(digits, static_cast<size_t>(len));
+        char* out = buf;
+        if (q.units < 0) *out++ = '-';
+        char digits[20];
+        auto n = static_cast<int>(std::to_chars(digits, digits + sizeof digits, q.units < 0 ? -q.units : q.units).ptr - digits);
+        // Trailing zeros of the decimals are no digits of the text.
+        while (q.places > 0 && digits[n - 1] == '0') {
+            --n;
+            --q.places;
         }
-        return out;
+        const int whole = n - q.places;
+        if (whole <= 0) {
+            *out++ = '0';
+            *out++ = '.';
+            for (int i = whole; i < 0; ++i) *out++ = '0';
+            for (int i = 0; i < n; ++i) *out++ = digits[i];
+        } else {
+            for (int i = 0; i < whole; ++i) *out++ = digits[i];
+            if (q.places > 0) *out++ = '.';
+            for (int i = whole; i < n; ++i) *out++ = digits[i];
+        }
+        return static_cast<size_t>(out - buf);
     }
     // The same text as printf's "%.15g", by the shortest route the library has.
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-    if (ec != std::errc()) return "0";
-    return std::string(buf, end);
+    auto [end, ec] = std::to_chars(buf, buf + kNumberTextSize, v, std::chars_format::general, 15);
+    if (ec != std::errc()) {
+        buf[0] = '0';
+        return 1;
+    }
+    return static_cast<size_t>(end - buf);
+}
+
+std::string formatNumber(double v) {
+    char buf[kNumberTextSize];
+    return std::string(buf, writeNumber(v, buf));
 }
 
 namespace {
@@ -100,36 +127,67 @@ double roundCash(double v) {
 
 std::string formatCash(double v) {
     if (!std::isfinite(v)) return formatNumber(v);
-    std::string whole;
-    std::string frac;
     if (std::fabs(v) < kWholeHundredths) {
+        // The usual case, every turn: written backwards from the whole number of pennies.
         long long cents = std::llround(std::fabs(v) * 100.0);
-        whole = std::to_string(cents / 100);
-        frac = twoDigits(static_cast<int>(cents % 100));
-    } else {
-        // v * 100 would be rounded (or overflow a 64-bit integer): write the double's own
-        // decimal digits instead, exact for every finite double (at most 309 before the point).
-        char buf[400];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, 2);
-        std::string_view text(buf, ec == std::errc() ? static_cast<size_t>(end - buf) : 0);
-        size_t point = text.find('.');
-        whole = text.substr(0, point);
-        frac = point == std::string_view::npos ? "00" : std::string(text.substr(point + 1));
+        char buf[40];
+        char* out = buf + sizeof buf;
+        *--out = static_cast<char>('0' + cents % 10);
+        *--out = static_cast<char>('0' + cents / 10 % 10);
+        *--out = '.';
+        long long whole = cents / 100;
+        int digits = 0;
+        do {
+            if (digits > 0 && digits % 3 == 0) *--out = ',';
+            *--out = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+            ++digits;
+        } while (whole > 0);
+        if (v < 0 && cents != 0) *--out = '-';
+        return std::string(out, buf + sizeof buf);
     }
-    bool negative = v < 0 && (whole != "0" || frac != "00");
-    return (negative ? "-" : "") + grouped(whole) + "." + frac;
+    // v * 100 would be rounded (or overflow a 64-bit integer): write the double's own decimal
+    // digits instead, exact for every finite double (at most 309 before the point).
+    char buf[400];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, 2);
+    std::string_view text(buf, ec == std::errc() ? static_cast<size_t>(end - buf) : 0);
+    size_t point = text.find('.');
+    std::string_view whole = text.substr(0, point);
+    std::string frac = point == std::string_view::npos ? "00" : std::string(text.substr(point + 1));
+    return (v < 0 ? "-" : "") + grouped(whole) + "." + frac;
 }
 
 double snapDecimal(double v) {
     if (v == 0 || !std::isfinite(v)) return v == 0 ? 0.0 : v;
-    if (Quick q{}; quickDecimal(v, q)) return v;   // already the decimal it stands for
-    return std::strtod(formatNumber(v).c_str(), nullptr);
+    if (Quick q{}; quickDecimal(v, q)) {
+        const double d = static_cast<double>(q.units < 0 ? -q.units : q.units) / kPow10[q.places];
+        return q.units < 0 ? -d : d;   // the division rounds as reading the text back would
+    }
+    char buf[kNumberTextSize];
+    const size_t len = writeNumber(v, buf);
+    double snapped = v;
+    std::from_chars(buf, buf + len, snapped);   // reads the point whatever the locale says
+    return snapped;
 }
+
+namespace {
+
+// std::llround for |x| < 2^62, without the library call the turn would make dozens of times:
+// x minus its whole part is exact, so comparing it with a half rounds as llround does.
+long long nearestWhole(double x) {
+    long long whole = static_cast<long long>(x);
+    const double rest = x - static_cast<double>(whole);
+    if (rest >= 0.5) ++whole;
+    else if (rest <= -0.5) --whole;
+    return whole;
+}
+
+} // namespace
 
 double addFixed4(double a, double b) {
     // Past the fixed-point range a double has no ten-thousandths to keep; add it plainly.
     if (!(std::fabs(a) < kFixed4Limit && std::fabs(b) < kFixed4Limit)) return a + b;
-    long long sum = std::llround(a * 10000.0) + std::llround(b * 10000.0);
+    long long sum = nearestWhole(a * 10000.0) + nearestWhole(b * 10000.0);
     return static_cast<double>(sum) / 10000.0;
 }
 

@@ -68,6 +68,11 @@ struct Hours {
 // trailing zeros dropped (159.94, not 159.94000000000001; 200, not 200.00).
 std::string formatNumber(double v);
 
+// The same text written into a buffer, for the turn's steps that refresh a text every time
+// and need no new string for it. Returns the text's length.
+inline constexpr size_t kNumberTextSize = 32;
+size_t writeNumber(double v, char (&buf)[kNumberTextSize]);
+
 // Cash as the main window shows it: two decimals and comma digit grouping ("1,234.50").
 // Always this form, whatever the machine's locale, so that a saved game reads back anywhere.
 // Every finite value has its text, however large.

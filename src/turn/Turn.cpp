@@ -1,5 +1,10 @@
 #include "turn/Turn.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
+
 #include "economy/Shops.h"
 #include "economy/Stash.h"
 #include "engine/Windows.h"
@@ -87,12 +92,15 @@ void advanceDayCounters(Game& g) {
 void clearNewMark(Game& g) { g.s.feed.isnew = false; }
 
 void hideSecondaryWindows(Game& g) {
-    static const char* const hidden[] = {
+    static constexpr std::string_view hidden[] = {
         win::Settings, win::Level, win::Seeds, win::Pots, win::Lighting, win::Watering,
         win::Harvesting, win::Market, win::Cheat, win::SeedShop, win::CompostShop,
         win::LightShop, win::EquipmentShop, win::History, win::Tip, win::LostGame};
-    if (g.s.openWindows.empty()) return;   // most turns: nothing shows, nothing to look up
-    for (const char* w : hidden) g.closeWindow(w);
+    // Few windows show at a time: look each open one up rather than every hidden one.
+    auto& open = g.s.openWindows;
+    for (size_t i = open.size(); i-- > 0;)
+        if (std::find(std::begin(hidden), std::end(hidden), open[i]) != std::end(hidden))
+            g.closeWindow(std::string(open[i]));
 }
 
 } // namespace canopia

@@ -38,6 +38,7 @@ TEST_F(LightStress, WattageOfTheGamesLamps) {
     const std::pair<const char*, int> cases[] = {
         {"70w HPS", 70}, {"150w MH", 150}, {"250w HPS", 250}, {"400w MH", 400}, {"600w HPS", 600},
         {"1000w MH", 1000}, {"", 0}, {"250w", 0}, {"250w hps", 0}, {"2000w HPS", 0},
+        {"0400w HPS", 0}, {"400w HPSX", 0}, {" 400w HPS", 0}, {"400 HPS", 0}, {"w HPS", 0}, {"10000w MH", 0},
     };
     for (const auto& [name, watts] : cases) EXPECT_EQ(lampWattage(name), watts) << name;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -80,6 +81,32 @@ TEST(Values, PlainNumbersMatchTheFifteenDigitText) {
         for (double v : {decimal, std::nextafter(decimal, 1e300), decimal * 1.1, decimal / 1e6, any(gen), 0.1 + 0.2, -0.0})
             ASSERT_EQ(formatNumber(v), printed(v)) << v;
     }
+    // Fifteen-digit decimals of every size the text writes without an exponent, the doubles
+    // beside them, and the powers of ten where the number of places changes.
+    std::uniform_int_distribution<long long> mantissa(100000000000000LL, 999999999999999LL);
+    std::uniform_int_distribution<int> exponent(-6, 16);
+    for (int i = 0; i < 40000; ++i) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%lld.%se%d", mantissa(gen) / 100000000000000LL,
+                      std::to_string(mantissa(gen)).substr(1).c_str(), exponent(gen));
+        const double decimal = std::strtod(text, nullptr);
+        for (double v : {decimal, -decimal, std::nextafter(decimal, 0.0), std::nextafter(decimal, 1e300)}) {
+            ASSERT_EQ(formatNumber(v), printed(v)) << text;
+            ASSERT_EQ(snapDecimal(v), std::strtod(printed(v).c_str(), nullptr)) << text;
+        }
+    }
+    // Doubles of every size with all 53 bits used: most need rounding to 15 digits.
+    std::uniform_real_distribution<double> fraction(1.0, 2.0);
+    std::uniform_int_distribution<int> binaryExponent(-20, 55);
+    for (int i = 0; i < 40000; ++i) {
+        const double v = std::ldexp(fraction(gen), binaryExponent(gen)) * (i % 2 ? -1 : 1);
+        ASSERT_EQ(formatNumber(v), printed(v)) << v;
+        ASSERT_EQ(snapDecimal(v), std::strtod(printed(v).c_str(), nullptr)) << printed(v);
+    }
+    for (int e = -6; e <= 16; ++e)
+        for (double v : {std::pow(10.0, e), std::nextafter(std::pow(10.0, e), 0.0), 9.99999999999999 * std::pow(10.0, e),
+                         9.999999999999999 * std::pow(10.0, e)})
+            ASSERT_EQ(formatNumber(v), printed(v)) << v;
 }
 
 TEST(Values, NumericTextWhileTyping) {
@@ -103,6 +130,15 @@ TEST(Values, FixedPointHundredthsAddWithoutDrift) {
     for (int i = 0; i < 1000; ++i) percent = addFixed4(percent, 0.42);
     EXPECT_EQ(formatNumber(percent), "420");
     EXPECT_EQ(addFixed4(99.8, 0.37), 100.17);
+    // Halves of a ten-thousandth round away from zero, on both sides and at every size.
+    std::mt19937_64 gen(11);
+    std::uniform_int_distribution<long long> halves(-8000000000000000000LL, 8000000000000000000LL);
+    for (int i = 0; i < 20000; ++i) {
+        const long long h = halves(gen) >> (i % 60);
+        const double a = static_cast<double>(h) / 20000.0, b = static_cast<double>(h % 1000) / 3.0;
+        const double expected = static_cast<double>(std::llround(a * 10000.0) + std::llround(b * 10000.0)) / 10000.0;
+        ASSERT_EQ(addFixed4(a, b), expected) << a << " + " << b;
+    }
 }
 
 TEST(Values, UnsetFieldsCountAsZeroAndShowTheirWord) {
