@@ -1,5 +1,6 @@
 #include "economy/Advice.h"
 
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -43,7 +44,11 @@ bool grown(const GameState& s, const char* harvestedName) {
     return false;
 }
 
-std::string plantText(const PlantSlot& p, int n) { return p.strain + " (plant" + std::to_string(n) + ")"; }
+// A plant place's number as the advice texts write it.
+std::string_view digit(int n) {
+    static constexpr std::string_view digits[] = {"0", "1", "2", "3", "4", "5"};
+    return n >= 0 && n <= kSlots ? digits[n] : "?";
+}
 
 // The strains the reminders of entries 44 to 58 name: Aurora Indica has none, Shiva two.
 constexpr const char* kReminderStrains[] = {
@@ -158,6 +163,7 @@ void performAdviceEntry(Game& g, int e, int draw) {
     GameState& s = g.s;
     const PlantSlot& first = s.slot(1);
     auto show = [&s](std::string_view text) { feed::showOnly(s.feed, text); };
+    auto showJoined = [&s](std::initializer_list<std::string_view> pieces) { feed::showOnly(s.feed, pieces); };
     const bool middleDraw = draw == 2 || draw == 3;
 
     if (e >= 11 && e <= 20) {
@@ -165,14 +171,14 @@ void performAdviceEntry(Game& g, int e, int draw) {
         const PlantSlot& p = s.slot(n);
         const bool due = e <= 15 ? daysAtLeast(p, 7) && p.potsize == PotSize::Inch3_5 : daysAtLeast(p, 15) && p.potsize == PotSize::Inch5_0;
         if (p.days.isSet() && due)
-            show("It is recommended that you transplant your " + plantText(p, n) + " into a bigger pot/container.");
+            showJoined({"It is recommended that you transplant your ", p.strain, " (plant", digit(n), ") into a bigger pot/container."});
         return;
     }
     if (e >= 21 && e <= 25) {
         const int n = e - 20;
         const PlantSlot& p = s.slot(n);
         if (p.days.isSet() && daysAtLeast(p, 45) && plant::isVegetating(p))
-            show("Now would be a suitable time to switch your " + plantText(p, n) + " to a '12/12' light cycle to stimulate flowering.");
+            showJoined({"Now would be a suitable time to switch your ", p.strain, " (plant", digit(n), ") to a '12/12' light cycle to stimulate flowering."});
         return;
     }
     if (e >= 26 && e <= 28) {
@@ -202,20 +208,20 @@ void performAdviceEntry(Game& g, int e, int draw) {
     if (e >= 44 && e <= 58) {
         const char* strain = kReminderStrains[e - 44];
         if (!grown(s, strain))
-            show(std::string("You have not yet grown the strain ") + strain + ". To view all strains you have/haven't grown go to the objectives window and click 'Strains Grown'.");
+            showJoined({"You have not yet grown the strain ", strain, ". To view all strains you have/haven't grown go to the objectives window and click 'Strains Grown'."});
         return;
     }
     if (e >= 60 && e <= 64) {
         const int n = e - 59;
         const PlantSlot& p = s.slot(n);
-        if (p.days.isSet() && p.bar <= 50) show("Your " + p.strain + "'s health is below 50%!");
+        if (p.days.isSet() && p.bar <= 50) showJoined({"Your ", p.strain, "'s health is below 50%!"});
         return;
     }
     if (e >= 66 && e <= 70) {
         const int n = e - 65;
         const PlantSlot& p = s.slot(n);
         if (p.moisture < 20 && p.days.isSet())
-            show("The moisture of the soil for your " + p.strain + " is low. You can check this from the watering section.");
+            showJoined({"The moisture of the soil for your ", p.strain, " is low. You can check this from the watering section."});
         return;
     }
     if (e >= 75 && e <= 82) {
@@ -279,7 +285,7 @@ void performAdviceEntry(Game& g, int e, int draw) {
         for (int n = 1; n <= kSlots; ++n)
             if (daysAtLeast(s.slot(n), 7) && s.slot(n).ph <= 6.5) last = n;
         if (last)
-            show("It is recommended that you give your " + s.slot(last).strain + " some calcium. Marijuana will grow in conditions of pH 5 - 9, you should aim pH 7.0 for optimum growth.");
+            showJoined({"It is recommended that you give your ", s.slot(last).strain, " some calcium. Marijuana will grow in conditions of pH 5 - 9, you should aim pH 7.0 for optimum growth."});
         break;
     }
     case 65:

@@ -2,6 +2,7 @@
 // The five ways a rule posts to the information box. They differ in whether the text also
 // goes to the history and whether it sets the new-message mark.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,12 @@ inline void postUnmarked(MessageFeed& f, std::string_view text) {
     f.history.emplace_back(text);
 }
 inline void showOnly(MessageFeed& f, std::string_view text) { f.feedback.assign(text); }
+// The same for a text in pieces, joined in the box's own string: the advice step shows such
+// texts most turns.
+inline void showOnly(MessageFeed& f, std::initializer_list<std::string_view> pieces) {
+    f.feedback.clear();
+    for (std::string_view piece : pieces) f.feedback.append(piece);
+}
 // The box's text may already be the newest history entry; it then stands there twice.
 inline void recordCurrent(MessageFeed& f) { f.history.push_back(f.feedback); }
 

@@ -37,12 +37,23 @@ const LampCosts* lampCosts(const PlantSlot& p) {
 }
 
 bool hasCycle(const PlantSlot& p) { return !p.cycle.empty(); }
-bool knownCycle(const PlantSlot& p) { return p.cycle == "12/12" || p.cycle == "18/6" || p.cycle == "24/0"; }
 
 // Two lamp rows compared as the game shows them: the placeholder equals only itself.
 bool sameRowText(const UnsetInt& a, const UnsetInt& b) {
     return a.isSet() == b.isSet() && (!a.isSet() || a.value() == b.value());
 }
+
+} // namespace
+
+namespace {
+
+// "w HPS" or "w MH", the rest of a lamp's name after its wattage.
+bool isLampKind(std::string_view k) {
+    if (k.size() == 5) return k[0] == 'w' && k[1] == ' ' && k[2] == 'H' && k[3] == 'P' && k[4] == 'S';
+    return k.size() == 4 && k[0] == 'w' && k[1] == ' ' && k[2] == 'M' && k[3] == 'H';
+}
+
+bool isMetalHalide(const std::string& light) { return light.size() >= 4 && light[light.size() - 2] == 'M'; }
 
 } // namespace
 
@@ -52,8 +63,7 @@ int lampWattage(const std::string& light) {
     int watts = 0;
     size_t i = 0;
     for (; i < light.size() && i < 4 && light[i] >= '0' && light[i] <= '9'; ++i) watts = watts * 10 + (light[i] - '0');
-    const std::string_view kind = std::string_view(light).substr(i);
-    if (kind != "w HPS" && kind != "w MH") return 0;
+    if (!isLampKind(std::string_view(light).substr(i))) return 0;
     switch (watts) {
     case 70: case 150: case 250: case 400: case 600: case 1000:
         return light[0] != '0' ? watts : 0;
@@ -78,7 +88,7 @@ void lightDistanceWarnings(Game& g) {
     const int level = s.main.level;
     for (int n = 1; n <= kSlots; ++n) {
         PlantSlot& p = s.slot(n);
-        if (!knownCycle(p)) continue;
+        if (!plant::hasKnownCycle(p)) continue;
         // Each rule looks again: an earlier one may have moved the counter.
         auto tooClose = [&p] { return p.lightDistanceEditable && p.lightDistance < kSafeLightDistance; };
         auto count = [&p] { p.LD = p.LD.value() + 1; };
@@ -137,8 +147,11 @@ void heightAgainstDistance(Game& g) {
 void lampTypeAgainstStage(Game& g) {
     for (auto& p : g.s.slots) {
         // Metal halide suits growth, sodium flowering; the largest lamps suit both.
-        if ((plant::isVegetating(p) && p.light == "600w MH") || p.light == "1000w MH") p.health += 0.02;
-        if ((plant::isFlowering(p) && p.light == "600w HPS") || p.light == "1000w HPS") p.health += 0.02;
+        const int watts = lampWattage(p.light);
+        if (watts != 600 && watts != 1000) continue;
+        const bool mh = isMetalHalide(p.light);
+        if (mh && (watts == 1000 || plant::isVegetating(p))) p.health += 0.02;
+        if (!mh && (watts == 1000 || plant::isFlowering(p))) p.health += 0.02;
     }
 }
 

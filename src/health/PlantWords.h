@@ -1,6 +1,10 @@
 #pragma once
 // The few words of a plant the rules look at, read in one place.
 
+#include <cstring>
+#include <string>
+#include <string_view>
+
 #include "state/GameState.h"
 
 namespace canopia::plant {
@@ -15,6 +19,16 @@ inline bool isUnderground(const PlantSlot& p) { return p.status == PlantStatus::
 inline bool inSmallPot(const PlantSlot& p) { return p.potsize == PotSize::Inch3_5; }
 inline bool inMediumPot(const PlantSlot& p) { return p.potsize == PotSize::Inch5_0; }
 inline bool hasStatus(const PlantSlot& p) { return p.status != PlantStatus::Empty; }
+
+// A text box's word compared with one of the game's, as cheaply as the turn needs it.
+inline bool isWord(const std::string& text, std::string_view word) {
+    return text.size() == word.size() && std::memcmp(text.data(), word.data(), word.size()) == 0;
+}
+
+// The three light cycles a lamp can run.
+inline constexpr std::string_view kCycle24 = "24/0", kCycle18 = "18/6", kCycle12 = "12/12";
+inline bool cycleIs(const PlantSlot& p, std::string_view cycle) { return isWord(p.cycle, cycle); }
+inline bool hasKnownCycle(const PlantSlot& p) { return cycleIs(p, kCycle24) || cycleIs(p, kCycle18) || cycleIs(p, kCycle12); }
 
 // The rules read the day counter the way the tab shows it: "3" is day 3, "D" is no day at all.
 inline bool dayIs(const PlantSlot& p, double d) { return p.days.equals(d); }

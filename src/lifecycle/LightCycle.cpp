@@ -10,12 +10,9 @@ namespace {
 
 bool validSlot(int n) { return n >= 1 && n <= kSlots; }
 
-// The words of the game, compared in one place each.
-constexpr const char* kCycle24 = "24/0";
-constexpr const char* kCycle18 = "18/6";
-constexpr const char* kCycle12 = "12/12";
-
-bool isKnownCycle(const std::string& c) { return c == kCycle24 || c == kCycle18 || c == kCycle12; }
+using plant::kCycle12;
+using plant::kCycle18;
+using plant::kCycle24;
 
 } // namespace
 
@@ -32,7 +29,7 @@ void lightCycleChanged(Game& g, int n) {
     GameState& s = g.s;
     PlantSlot& p = s.slot(n);
 
-    if (p.cycle == kCycle12) {
+    if (plant::cycleIs(p, kCycle12)) {
         // A small pot cannot carry a flowering plant.
         if (p.potsize == PotSize::Inch3_5) p.health -= 60;
         else if (p.potsize == PotSize::Inch5_0) p.health -= 40;
@@ -76,8 +73,8 @@ bool typeCycle(Game& g, int n, const std::string& text) {
 
 void lightCycleCheck(Game& g) {
     for (int n = 1; n <= kSlots; ++n) {
-        const std::string cycle = g.s.slot(n).cycle;
-        if (cycle.empty() || isKnownCycle(cycle)) continue;
+        const std::string& cycle = g.s.slot(n).cycle;
+        if (cycle.empty() || plant::hasKnownCycle(g.s.slot(n))) continue;
         g.box("'" + cycle + "' is not a valid light cycle, please use 24/0, 18/6, or 12/12.");
         setCycle(g, n, "");
     }
@@ -125,13 +122,13 @@ void sexing(Game& g) {
 
 void early24Bonus(Game& g) {
     for (auto& p : g.s.slots)
-        if (p.days.value() <= 14 && p.cycle == kCycle24) p.health += 0.09;
+        if (p.days.value() <= 14 && plant::cycleIs(p, kCycle24)) p.health += 0.09;
 }
 
 void bonus18(Game& g) {
     for (auto& p : g.s.slots) {
         double d = p.days.value();
-        if (d >= 14 && d <= 30 && p.cycle == kCycle18) p.health += 0.07;
+        if (d >= 14 && d <= 30 && plant::cycleIs(p, kCycle18)) p.health += 0.07;
     }
 }
 

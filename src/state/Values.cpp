@@ -35,6 +35,19 @@ bool quickDecimal(double v, Quick& q) {
     const double a = std::fabs(v);
     // Outside this range the 15-digit text takes an exponent ("1e-05", "1e+15").
     if (!(a >= 1e-4 && a < 1e15)) return false;
+    // Prices, hours and pH have at most four decimals, yields eight: their short form is
+    // found at once, with few digits to write.
+    static constexpr struct { double scale; double limit; int places; } kShort[] = {{1e4, 1e9, 4}, {1e8, 1e5, 8}};
+    for (const auto& t : kShort) {
+        if (!(a < t.limit)) continue;
+        const double scaled = a * t.scale;
+        const double whole = std::nearbyint(scaled);
+        if (scaled == whole && whole / t.scale == a) {
+            const auto units = static_cast<long long>(whole);
+            q = {v < 0 ? -units : units, t.places};
+            return true;
+        }
+    }
     // 10^e <= a < 10^(e+1). Near a power of ten an estimate off by one only costs the quick
     // path, never a wrong text: the checks below hold for any number of places.
     int e = 0;   // most of the game's numbers lie between 1 and 1000
@@ -103,8 +116,6 @@ namespace {
 // From here on v * 100 lies beyond 2^53, where every double is whole and rounding it changes
 // nothing; scaling up the largest values would only overflow.
 constexpr double kWholeHundredths = 9007199254740992.0 / 100.0;   // 2^53 / 100
-// Below this, |a| * 10^4 and |b| * 10^4 add up inside a 64-bit integer.
-constexpr double kFixed4Limit = 4e14;
 
 // Inserts a comma between every group of three digits of a run of digits.
 std::string grouped(std::string_view whole) {
@@ -168,27 +179,6 @@ double snapDecimal(double v) {
     double snapped = v;
     std::from_chars(buf, buf + len, snapped);   // reads the point whatever the locale says
     return snapped;
-}
-
-namespace {
-
-// std::llround for |x| < 2^62, without the library call the turn would make dozens of times:
-// x minus its whole part is exact, so comparing it with a half rounds as llround does.
-long long nearestWhole(double x) {
-    long long whole = static_cast<long long>(x);
-    const double rest = x - static_cast<double>(whole);
-    if (rest >= 0.5) ++whole;
-    else if (rest <= -0.5) --whole;
-    return whole;
-}
-
-} // namespace
-
-double addFixed4(double a, double b) {
-    // Past the fixed-point range a double has no ten-thousandths to keep; add it plainly.
-    if (!(std::fabs(a) < kFixed4Limit && std::fabs(b) < kFixed4Limit)) return a + b;
-    long long sum = nearestWhole(a * 10000.0) + nearestWhole(b * 10000.0);
-    return static_cast<double>(sum) / 10000.0;
 }
 
 bool isNumericText(std::string_view t) {

@@ -86,9 +86,29 @@ double roundCash(double v);
 // never gathers the binary fractions of its terms.
 double snapDecimal(double v);
 
+namespace detail {
+// Below this, |a| * 10^4 and |b| * 10^4 add up inside a 64-bit integer.
+inline constexpr double kFixed4Limit = 4e14;
+// std::llround for |x| < 2^62, without the library call: x minus its whole part is exact, so
+// comparing it with a half rounds as llround does.
+inline long long nearestWhole(double x) {
+    long long whole = static_cast<long long>(x);
+    const double rest = x - static_cast<double>(whole);
+    if (rest >= 0.5) ++whole;
+    else if (rest <= -0.5) --whole;
+    return whole;
+}
+} // namespace detail
+
 // Adds in fixed point with four decimals, so hundredths add up without drift. Values too large
-// to carry four decimals are added as plain doubles.
-double addFixed4(double a, double b);
+// to carry four decimals are added as plain doubles. Inline: a turn adds this way fifty times.
+inline double addFixed4(double a, double b) {
+    // Past the fixed-point range a double has no ten-thousandths to keep; add it plainly.
+    if (!(a < detail::kFixed4Limit && a > -detail::kFixed4Limit && b < detail::kFixed4Limit && b > -detail::kFixed4Limit))
+        return a + b;
+    const long long sum = detail::nearestWhole(a * 10000.0) + detail::nearestWhole(b * 10000.0);
+    return static_cast<double>(sum) / 10000.0;
+}
 
 // Whether a text box's text counts as a number while the player types: blanks around, an
 // optional sign, digits with at most one decimal point (a trailing point as in "1." is fine),
