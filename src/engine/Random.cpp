@@ -20,11 +20,6 @@ double Random::special() {
     return source_ ? clampUnit(source_->next()) : seeded_.next();
 }
 
-int Random::below(int n) {
-    int r = static_cast<int>(std::floor(uniform() * n));
-    return r < 0 ? 0 : (r >= n ? n - 1 : r);
-}
-
 int Random::rounded(int n) {
     long r = std::lround(uniform() * n);
     return static_cast<int>(r < 0 ? 0 : (r > n ? n : r));

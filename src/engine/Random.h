@@ -38,7 +38,12 @@ public:
         return special();
     }
     // "Draw r uniformly from 0 to n-1": floor(n * u).
-    int below(int n);
+    int below(int n) {
+        const double x = uniform() * n;
+        int r = static_cast<int>(x);
+        if (x < r) --r;   // floor, also below zero
+        return r < 0 ? 0 : (r >= n ? n - 1 : r);
+    }
     // "n × u rounded to the nearest whole number": 0 to n, the two ends half as likely.
     int rounded(int n);
 

@@ -78,7 +78,11 @@ size_t writeNumber(double v, char (&buf)[kNumberTextSize]) {
         char* out = buf;
         if (q.units < 0) *out++ = '-';
         char digits[20];
-        auto n = static_cast<int>(std::to_chars(digits, digits + sizeof digits, q.units < 0 ? -q.units : q.units).ptr - digits);
+        const auto units = static_cast<unsigned long long>(q.units < 0 ? -q.units : q.units);
+        // Most texts have fewer than ten digits, which 32-bit arithmetic writes faster.
+        char* end = units <= 0xFFFFFFFFu ? std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(units)).ptr
+                                         : std::to_chars(digits, digits + sizeof digits, units).ptr;
+        auto n = static_cast<int>(end - digits);
         // Trailing zeros of the decimals are no digits of the text.
         while (q.places > 0 && digits[n - 1] == '0') {
             --n;
