@@ -85,11 +85,15 @@ void BM_OneTurnGrowing(benchmark::State& state) {
     for (auto _ : state) {
         runTurn(g);
         benchmark::DoNotOptimize(g.s.main.ref);
-        for (auto& p : g.s.slots) {   // keep them growing, neither dry nor drowned nor ripe
+        // Keep them growing, neither dry nor drowned nor ripe, and of a size a real plant
+        // reaches: a million turns on one plant would otherwise measure giants.
+        for (auto& p : g.s.slots) {
             p.health = 100;
             p.watered = Hours::of(12);
             p.moisture = 400;
             if (p.percent > 90) p.percent = 20;
+            if (p.height > 150) p.height = 30;
+            if (p.ounces > 40) p.ounces = 0;
         }
         g.s.feed.history.clear();
         keepSolvent(g);

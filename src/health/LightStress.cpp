@@ -58,18 +58,21 @@ bool isMetalHalide(const std::string& light) { return light.size() >= 4 && light
 } // namespace
 
 int lampWattage(const std::string& light) {
-    // A lamp's name is its wattage, "w " and its kind ("400w HPS", "1000w MH"). Three steps
-    // of every turn ask it for each plant, so it is read rather than looked up in a list.
-    int watts = 0;
-    size_t i = 0;
-    for (; i < light.size() && i < 4 && light[i] >= '0' && light[i] <= '9'; ++i) watts = watts * 10 + (light[i] - '0');
-    if (!isLampKind(std::string_view(light).substr(i))) return 0;
-    switch (watts) {
-    case 70: case 150: case 250: case 400: case 600: case 1000:
-        return light[0] != '0' ? watts : 0;
-    default:
-        return 0;
-    }
+    // A lamp's name is its wattage, "w " and its kind ("400w HPS", "1000w MH"). Four steps of
+    // every turn ask it for each plant, so it is read rather than looked up in a list.
+    const std::string_view name(light);
+    size_t digits = name.size();
+    if (digits >= 5 && isLampKind(name.substr(digits - 5))) digits -= 5;
+    else if (digits >= 4 && isLampKind(name.substr(digits - 4))) digits -= 4;
+    else return 0;
+    const std::string_view w = name.substr(0, digits);
+    if (w == "70") return 70;
+    if (w == "150") return 150;
+    if (w == "250") return 250;
+    if (w == "400") return 400;
+    if (w == "600") return 600;
+    if (w == "1000") return 1000;
+    return 0;
 }
 
 bool clickLightDistance(Game& g, int n, int position) {
