@@ -1,5 +1,6 @@
 #include "engine/DataFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -31,33 +32,50 @@ bool isRegularFile(const fs::path& p) {
 
 } // namespace
 
-std::optional<std::string> findDataFile(const std::string& relative) {
-    const fs::path rel(relative);
-    if (!staysInside(rel)) return std::nullopt;
-
-    std::vector<fs::path> folders{fs::path("data"), fs::path(".")};
+std::vector<std::string> dataFolders() {
+    std::vector<std::string> folders;
     const fs::path exeDir = executableFolder();
     if (!exeDir.empty()) {
-        folders.push_back(exeDir / "data");
-        folders.push_back(exeDir / ".." / "share" / "canopia");
+        folders.push_back((exeDir / "data").string());
+        folders.push_back((exeDir / ".." / "share" / "canopia").lexically_normal().string());
     }
 #ifdef CANOPIA_INSTALLED_DATA_DIR
     folders.emplace_back(CANOPIA_INSTALLED_DATA_DIR);
 #endif
+#if defined(CANOPIA_BUILD_DIR) && defined(CANOPIA_SOURCE_DATA_DIR)
+    // Tests and benchmarks run from folders of the build tree that have no data beside them.
+    const fs::path build = fs::path(CANOPIA_BUILD_DIR).lexically_normal();
+    const auto [end, rest] = std::mismatch(build.begin(), build.end(), exeDir.begin(), exeDir.end());
+    if (!exeDir.empty() && end == build.end()) folders.emplace_back(CANOPIA_SOURCE_DATA_DIR);
+#endif
+    return folders;
+}
+
+std::optional<std::string> findDataFileIn(const std::vector<std::string>& folders, const std::string& relative) {
+    const fs::path rel(relative);
+    if (!staysInside(rel)) return std::nullopt;
     for (const auto& folder : folders) {
-        fs::path candidate = folder / rel;
+        if (!fs::path(folder).is_absolute()) continue;   // relative would mean the working folder
+        fs::path candidate = fs::path(folder) / rel;
         if (isRegularFile(candidate)) return candidate.string();
     }
     return std::nullopt;
 }
 
-std::optional<std::string> strainPicturePath(const std::string& strain) {
+std::optional<std::string> findDataFile(const std::string& relative) { return findDataFileIn(dataFolders(), relative); }
+
+std::optional<std::string> strainPictureFile(const std::string& strain) {
     // The name may come from a saved file: it must stay one plain file name.
     if (strain.empty() || strain.size() > 200 || strain.front() == '.') return std::nullopt;
     if (strain.find("..") != std::string::npos) return std::nullopt;
     for (unsigned char c : strain)
         if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return std::nullopt;
-    return findDataFile("pictures/" + strain + ".jpg");
+    return "pictures/" + strain + ".jpg";
+}
+
+std::optional<std::string> strainPicturePath(const std::string& strain) {
+    const auto file = strainPictureFile(strain);
+    return file ? findDataFile(*file) : std::nullopt;
 }
 
 } // namespace canopia

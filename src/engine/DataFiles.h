@@ -1,17 +1,28 @@
 #pragma once
-// Files that ship with the game (help topics, tips, strain pictures) are looked up in the
-// working folder first, then beside the executable, then in the installed data folder.
+// Files that ship with the game (help topics, tips, strain pictures) are looked up beside the
+// executable, then in the installed data folder; a program run from the build tree also finds
+// the source tree's. Never in the folder the program happens to be started in: a stray file
+// there must not change what the game shows.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace canopia {
 
+// The folders data files are looked up in, in order; every one an absolute path.
+std::vector<std::string> dataFolders();
+
 // The path of data file `relative` (such as "pictures/Kaya.jpg"), or nullopt when absent.
 std::optional<std::string> findDataFile(const std::string& relative);
+// The same lookup in the given folders. A relative path that could leave them is never
+// looked up.
+std::optional<std::string> findDataFileIn(const std::vector<std::string>& folders, const std::string& relative);
 
-// The picture of a strain, "<strain>.jpg". A name that could leave the data folder (a path
-// separator, "..", a control character) never becomes a path: nullopt, as for a missing file.
+// "pictures/<strain>.jpg". A name that could leave the data folder (a path separator, "..", a
+// control character) never becomes a path: nullopt.
+std::optional<std::string> strainPictureFile(const std::string& strain);
+// The picture of a strain, or nullopt when the name is refused or the file missing.
 std::optional<std::string> strainPicturePath(const std::string& strain);
 
 } // namespace canopia

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "economy/Shops.h"
@@ -34,43 +36,51 @@ protected:
     fs::path before_, root_;
 };
 
-TEST_F(DataFiles, DataFolderComesBeforeTheWorkingFolder) {
-    touch("data/tips.txt");
-    touch("tips.txt");
-    touch("only-here.txt");
-    EXPECT_EQ(findDataFile("tips.txt"), std::optional<std::string>("data/tips.txt"));
-    EXPECT_EQ(findDataFile("only-here.txt"), std::optional<std::string>("./only-here.txt"));
-    EXPECT_EQ(findDataFile("absent.txt"), std::nullopt);
-    fs::create_directories("data/folder.txt");
-    EXPECT_EQ(findDataFile("folder.txt"), std::nullopt);   // a folder is not a file
+TEST_F(DataFiles, FoldersAreSearchedInOrderAndOnlyForFiles) {
+    const std::vector<std::string> folders{(root_ / "first").string(), (root_ / "second").string()};
+    touch(root_ / "first" / "tips.txt");
+    touch(root_ / "second" / "tips.txt");
+    touch(root_ / "second" / "only-here.txt");
+    fs::create_directories(root_ / "first" / "folder.txt");
+    EXPECT_EQ(findDataFileIn(folders, "tips.txt"), (root_ / "first" / "tips.txt").string());
+    EXPECT_EQ(findDataFileIn(folders, "only-here.txt"), (root_ / "second" / "only-here.txt").string());
+    EXPECT_EQ(findDataFileIn(folders, "absent.txt"), std::nullopt);
+    EXPECT_EQ(findDataFileIn(folders, "folder.txt"), std::nullopt);   // a folder is not a file
+}
+
+// A file dropped where the program happens to start must not change what the game shows.
+TEST_F(DataFiles, TheWorkingFolderIsNeverSearched) {
+    touch("data/stray-tips.txt");
+    touch("stray-tips.txt");
+    EXPECT_EQ(findDataFile("stray-tips.txt"), std::nullopt);
+    EXPECT_EQ(findDataFileIn({"data", "."}, "stray-tips.txt"), std::nullopt);
+    for (const auto& folder : dataFolders()) EXPECT_TRUE(fs::path(folder).is_absolute()) << folder;
 }
 
 TEST_F(DataFiles, PathsOutsideTheDataFoldersAreNeverLookedUp) {
+    const std::vector<std::string> folders{(root_ / "work" / "data").string()};
     touch(root_ / "secret.txt");
-    touch(root_ / "work" / "data" / "secret.txt");
-    const std::string outside[] = {"../secret.txt", "data/../../secret.txt", (root_ / "secret.txt").string(), ""};
+    touch(root_ / "work" / "secret.txt");
+    const std::string outside[] = {"../secret.txt", "../../secret.txt", "pictures/../../secret.txt",
+                                   (root_ / "secret.txt").string(), ""};
     for (const auto& rel : outside)
-        EXPECT_EQ(findDataFile(rel), std::nullopt) << rel;
+        EXPECT_EQ(findDataFileIn(folders, rel), std::nullopt) << rel;
 }
 
 TEST_F(DataFiles, StrainNamesThatCouldLeaveThePictureFolderAreRefused) {
-    touch("data/pictures/Kaya.jpg");
-    touch("data/pictures/TOP 44.jpg");
-    touch(root_ / "work" / "data" / "secret.jpg");
-    touch(root_ / "work" / "data" / "pictures" / ".hidden.jpg");
-    touch(root_ / "work" / "data" / "pictures" / "a..b.jpg");
-    touch(root_ / "evil.jpg");
-    EXPECT_EQ(strainPicturePath("Kaya"), std::optional<std::string>("data/pictures/Kaya.jpg"));
-    EXPECT_EQ(strainPicturePath("TOP 44"), std::optional<std::string>("data/pictures/TOP 44.jpg"));
+    EXPECT_EQ(strainPictureFile("Kaya"), std::optional<std::string>("pictures/Kaya.jpg"));
+    EXPECT_EQ(strainPictureFile("TOP 44"), std::optional<std::string>("pictures/TOP 44.jpg"));
     const std::string refused[] = {"", "/", "\\", "..", "../secret", "../../../evil", "sub/Kaya",
                                    "..\\secret", ".hidden", "a..b", "Kaya\n", std::string("Ka\0ya", 5),
                                    "Ka\x01ya", "Kaya\x7f", (root_ / "evil").string(), "C:evil"};
-    for (const auto& name : refused) EXPECT_EQ(strainPicturePath(name), std::nullopt) << name;
-    EXPECT_EQ(strainPicturePath("Haze"), std::nullopt);   // missing: no picture, no error
+    for (const auto& name : refused) {
+        EXPECT_EQ(strainPictureFile(name), std::nullopt) << name;
+        EXPECT_EQ(strainPicturePath(name), std::nullopt) << name;
+    }
+    EXPECT_EQ(strainPicturePath("No Such Strain"), std::nullopt);   // missing: no picture, no error
 }
 
 TEST_F(DataFiles, EveryStrainOnSaleHasAPictureInTheGamesData) {
-    fs::current_path(before_);   // the source folder, where the tests run
     for (const auto& entry : catalogue(ShopId::Seeds)) {
         if (entry.isHeader()) continue;
         EXPECT_TRUE(strainPicturePath(entry.text).has_value()) << entry.text;
