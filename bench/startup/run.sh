@@ -25,7 +25,7 @@ game="$game_build/canopia"
 reference="$bench_build/reference-window"
 measure="$bench_build/measure"
 
-# The game reads its data from the working folder, as it does when played from the checkout.
+# Started from the checkout, as a player would.
 cd "$root"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 if [ "${STARTUP_PLATFORM:-offscreen}" = xvfb ] && command -v xvfb-run >/dev/null; then

@@ -80,18 +80,18 @@ protected:
         ui.clear();
     }
 
-    bool save(SaveStore& into) {
+    bool save(SaveStore& into, std::string_view key = kDefaultCipherKey) {
         openSaveLoadChooser(g);
         fireAutoStart(g);
         chooserSaveGame(g);
-        return pressSave(g, into);
+        return pressSave(g, into, key);
     }
-    bool load(SaveStore& from) {
+    bool load(SaveStore& from, std::string_view key = kDefaultCipherKey) {
         openSaveLoadChooser(g);
         fireAutoStart(g);
         chooserLoadGame(g);
-        bool loaded = pressLoad(g, from);
-        fireResave(g, from);
+        bool loaded = pressLoad(g, from, key);
+        fireResave(g, from, key);
         return loaded;
     }
 
@@ -152,6 +152,23 @@ TEST_F(SavedGameTest, SaveThenLoadRestoresTheRecordButNotThePlants) {
     EXPECT_FALSE(g.s.progress.titleEnabled[6]);
     // The file was deciphered in memory only and is enciphered again with the restored game.
     EXPECT_EQ(folder.fileBytes(), savedFileBytes(saved, kDefaultCipherKey));
+}
+
+// An installation whose setting names another key keeps its games under that key, the
+// re-save after a load included.
+TEST_F(SavedGameTest, AnotherCipherKeyFromTheSettingIsUsedThroughout) {
+    const std::string key = "short";
+    stockTheGame();
+    ASSERT_TRUE(save(store, key));
+    const std::vector<std::string> saved = recordValues(g.s);
+    EXPECT_EQ(folder.fileBytes(), savedFileBytes(saved, key));
+    EXPECT_NE(folder.fileBytes(), savedFileBytes(saved, kDefaultCipherKey));
+
+    startGame("200", "2", 3);
+    ASSERT_TRUE(load(store, key));
+    EXPECT_EQ(g.s.saveLoad.loadStatus, "Game Loaded Successfully");
+    EXPECT_EQ(recordValues(g.s), saved);
+    EXPECT_EQ(folder.fileBytes(), savedFileBytes(saved, key));
 }
 
 TEST_F(SavedGameTest, LoadingRunsTheSavedTitlesReactionOnce) {
