@@ -11,8 +11,13 @@ const QString kBoxTitle = QStringLiteral("Canopia");
 
 QtFrontend::QtFrontend(WindowHub& hub) : hub_(hub) {}
 
-QWidget* QtFrontend::boxParent() const {
-    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
+QWidget* QtFrontend::boxParent() {
+    // Between two boxes of one chain no window is active yet: the next box goes to the window
+    // the last one belonged to, so the focus finally returns there.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() && !qobject_cast<QMessageBox*>(active)) lastBoxParent_ = active;
+    if (!active && lastBoxParent_ && lastBoxParent_->isVisible()) return lastBoxParent_;
+    if (active && active->isVisible()) return active;
     if (parent_ && parent_->isVisible()) return parent_;
     return nullptr;
 }

@@ -23,10 +23,11 @@ public:
 
 protected:
     // The window a box belongs to: the active window of the game, else the main window.
-    QWidget* boxParent() const;
+    QWidget* boxParent();
 
     WindowHub& hub_;
 
 private:
     QPointer<QWidget> parent_;
+    QPointer<QWidget> lastBoxParent_;   // the window the latest box was shown over
 };

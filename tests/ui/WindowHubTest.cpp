@@ -1,6 +1,10 @@
 // The hub keeps the shown windows equal to the game's list of open windows.
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "engine/Game.h"
 #include "ui/QtFrontend.h"
@@ -10,6 +14,41 @@ class WindowHubTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Boxes that follow one another belong to the window the player was working in, so that
+    // closing the last one gives that window the focus back, not the main window.
+    void boxesInARowStayWithTheWindowThePlayerWorksIn() {
+        canopia::Game game;
+        WindowHub hub(game);
+        QtFrontend frontend(hub);
+        game.setFrontend(&frontend);
+        QWidget main;
+        main.setObjectName("Form1");
+        frontend.setDialogParent(&main);
+        main.show();
+        auto* harvest = new QWidget;
+        harvest->setObjectName("Dialog10");
+        hub.add(harvest);
+        game.openWindow("Dialog10");
+        harvest->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(harvest));
+
+        QList<QWidget*> parents;
+        std::function<void()> closeNextBox = [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                parents.append(box->parentWidget());
+                box->accept();
+            }
+            if (parents.size() < 3) QTimer::singleShot(10, closeNextBox);
+        };
+        QTimer::singleShot(10, closeNextBox);
+        frontend.messageBox("You have been promoted.");
+        frontend.messageBox("You have been promoted again.");
+        frontend.messageBox("And again.");
+        QCOMPARE(parents.size(), 3);
+        for (QWidget* parent : parents) QCOMPARE(parent, harvest);
+        game.setFrontend(nullptr);
+    }
+
     void showsAndHidesWhatTheGameOpensAndCloses() {
         canopia::Game game;
         WindowHub hub(game);
