@@ -6,7 +6,9 @@ namespace canopia {
 
 void stashTotal(Game& g) {
     double total = 0;
-    for (const auto& row : g.s.harvest.stash) total = addFixed4(total, row.oz);
+    // An empty row adds nothing: every sum so far already lies on the four-decimal grid.
+    for (const auto& row : g.s.harvest.stash)
+        if (row.oz != 0) total = addFixed4(total, row.oz);
     g.s.main.stash = total;
 }
 

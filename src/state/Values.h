@@ -92,11 +92,10 @@ inline constexpr double kFixed4Limit = 4e14;
 // std::llround for |x| < 2^62, without the library call: x minus its whole part is exact, so
 // comparing it with a half rounds as llround does.
 inline long long nearestWhole(double x) {
-    long long whole = static_cast<long long>(x);
+    const long long whole = static_cast<long long>(x);
     const double rest = x - static_cast<double>(whole);
-    if (rest >= 0.5) ++whole;
-    else if (rest <= -0.5) --whole;
-    return whole;
+    // Without branches: the rest of a random draw is as likely above a half as below.
+    return whole + static_cast<long long>(rest >= 0.5) - static_cast<long long>(rest <= -0.5);
 }
 } // namespace detail
 
