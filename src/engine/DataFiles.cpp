@@ -32,7 +32,9 @@ bool isRegularFile(const fs::path& p) {
 
 } // namespace
 
-std::vector<std::string> dataFolders() {
+namespace {
+
+std::vector<std::string> findDataFolders() {
     std::vector<std::string> folders;
     const fs::path exeDir = executableFolder();
     if (!exeDir.empty()) {
@@ -44,10 +46,19 @@ std::vector<std::string> dataFolders() {
 #endif
 #if defined(CANOPIA_BUILD_DIR) && defined(CANOPIA_SOURCE_DATA_DIR)
     // Tests and benchmarks run from folders of the build tree that have no data beside them.
-    const fs::path build = fs::path(CANOPIA_BUILD_DIR).lexically_normal();
+    std::error_code ec;
+    const fs::path build = fs::weakly_canonical(fs::path(CANOPIA_BUILD_DIR), ec);   // as /proc names the program
     const auto [end, rest] = std::mismatch(build.begin(), build.end(), exeDir.begin(), exeDir.end());
-    if (!exeDir.empty() && end == build.end()) folders.emplace_back(CANOPIA_SOURCE_DATA_DIR);
+    if (!ec && !exeDir.empty() && end == build.end()) folders.emplace_back(CANOPIA_SOURCE_DATA_DIR);
 #endif
+    return folders;
+}
+
+} // namespace
+
+const std::vector<std::string>& dataFolders() {
+    // Where the program lies does not change while it runs.
+    static const std::vector<std::string> folders = findDataFolders();
     return folders;
 }
 

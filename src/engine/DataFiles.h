@@ -11,7 +11,7 @@
 namespace canopia {
 
 // The folders data files are looked up in, in order; every one an absolute path.
-std::vector<std::string> dataFolders();
+const std::vector<std::string>& dataFolders();
 
 // The path of data file `relative` (such as "pictures/Kaya.jpg"), or nullopt when absent.
 std::optional<std::string> findDataFile(const std::string& relative);
