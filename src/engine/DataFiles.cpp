@@ -37,15 +37,12 @@ namespace {
 std::vector<std::string> findDataFolders() {
     std::vector<std::string> folders;
     const fs::path exeDir = executableFolder();
-    if (!exeDir.empty()) {
-        folders.push_back((exeDir / "data").string());
-        folders.push_back((exeDir / ".." / "share" / "canopia").lexically_normal().string());
-    }
+    if (!exeDir.empty()) folders.push_back((exeDir / ".." / "share" / "canopia").lexically_normal().string());
 #ifdef CANOPIA_INSTALLED_DATA_DIR
     folders.emplace_back(CANOPIA_INSTALLED_DATA_DIR);
 #endif
 #if defined(CANOPIA_BUILD_DIR) && defined(CANOPIA_SOURCE_DATA_DIR)
-    // Tests and benchmarks run from folders of the build tree that have no data beside them.
+    // A program of the build tree reads the data where it is kept.
     std::error_code ec;
     const fs::path build = fs::weakly_canonical(fs::path(CANOPIA_BUILD_DIR), ec);   // as /proc names the program
     const auto [end, rest] = std::mismatch(build.begin(), build.end(), exeDir.begin(), exeDir.end());

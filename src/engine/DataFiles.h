@@ -1,8 +1,8 @@
 #pragma once
-// Files that ship with the game (help topics, tips, strain pictures) are looked up beside the
-// executable, then in the installed data folder; a program run from the build tree also finds
-// the source tree's. Never in the folder the program happens to be started in: a stray file
-// there must not change what the game shows.
+// Files that ship with the game (help topics, tips, strain pictures) are looked up in the
+// installed data folder (share/canopia beside the program's bin, then the configured one); a
+// program run from the build tree reads the source tree's. Never in the folder the program
+// happens to be started in: a stray file there must not change what the game shows.
 
 #include <optional>
 #include <string>

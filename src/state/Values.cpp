@@ -26,10 +26,10 @@ namespace {
 // conversion, which the turn would otherwise call many times: v is `units` times 10^-places.
 struct Quick { long long units; int places; };
 
-constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
-                             1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
-constexpr double kTenTo[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2,  1e3,  1e4,  1e5,
-                             1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14};   // 10^(i-4)
+// 10^e for e from -4 to 18, every one the exact double of its decimal where one exists.
+constexpr double kTen[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+constexpr double tenTo(int e) { return kTen[e + 4]; }
 
 bool quickDecimal(double v, Quick& q) {
     const double a = std::fabs(v);
@@ -51,10 +51,10 @@ bool quickDecimal(double v, Quick& q) {
     // 10^e <= a < 10^(e+1). Near a power of ten an estimate off by one only costs the quick
     // path, never a wrong text: the checks below hold for any number of places.
     int e = 0;   // most of the game's numbers lie between 1 and 1000
-    while (e < 14 && a >= kTenTo[e + 5]) ++e;
-    while (e > -4 && a < kTenTo[e + 4]) --e;
+    while (e < 14 && a >= tenTo(e + 1)) ++e;
+    while (e > -4 && a < tenTo(e)) --e;
     const int places = 14 - e;
-    const double scale = kPow10[places];   // exact up to 10^22
+    const double scale = tenTo(places);
     const double scaled = a * scale;       // below 2^50: off from the true product by at most 1/16
     const double whole = std::nearbyint(scaled);
     if (!(whole < 1e15)) return false;
@@ -175,7 +175,7 @@ std::string formatCash(double v) {
 double snapDecimal(double v) {
     if (v == 0 || !std::isfinite(v)) return v == 0 ? 0.0 : v;
     if (Quick q{}; quickDecimal(v, q)) {
-        const double d = static_cast<double>(q.units < 0 ? -q.units : q.units) / kPow10[q.places];
+        const double d = static_cast<double>(q.units < 0 ? -q.units : q.units) / tenTo(q.places);
         return q.units < 0 ? -d : d;   // the division rounds as reading the text back would
     }
     char buf[kNumberTextSize];
