@@ -202,8 +202,7 @@ private:
             {"cycle", &Console::cycle},       {"harvest", &Console::harvest},
             {"sell", &Console::sell},         {"market", &Console::market},
             {"click", &Console::click},       {"cheat", &Console::cheat},
-            {"tip", &Console::tip},
-            {"click", &Console::click},       {"saveload", &Console::saveLoad},
+            {"tip", &Console::tip},           {"saveload", &Console::saveLoad},
             {"save", &Console::save},         {"load", &Console::load},
         };
         if (line.empty()) return "";
@@ -680,22 +679,20 @@ private:
         return key && *key ? std::string(key) : std::string(kDefaultCipherKey);
     }
 
-    // The chooser, opened from the File menu unless it shows; its automatic start of a default
-    // game fires at once.
-    std::string reachChooser() {
-        if (g_.s.isOpen(win::SaveLoad)) return "";
+    // File > "Open and Save": the chooser, whose automatic start of a default game fires at once.
+    std::string openChooser() {
         if (auto why = gate(Command::SaveLoadMenu); !why.empty()) return why;
         openSaveLoadChooser(g_);
         fireAutoStart(g_);
         return "";
     }
 
+    // The chooser, opened from the File menu unless it shows.
+    std::string reachChooser() { return g_.s.isOpen(win::SaveLoad) ? "" : openChooser(); }
+
     std::string saveLoad(const Args& a) {
         if (auto why = arity(a, 0, 0, "saveload"); !why.empty()) return why;
-        if (auto why = gate(Command::SaveLoadMenu); !why.empty()) return why;
-        openSaveLoadChooser(g_);
-        fireAutoStart(g_);
-        return "";
+        return openChooser();
     }
 
     // Each `save` and `load` opens its window afresh from the chooser, as a player closing and

@@ -25,11 +25,6 @@ bool daysAtLeast(const PlantSlot& p, double d) { return p.days.value() >= d; }
 
 // Ownership is read off the Options menu: a device not owned has every entry unavailable.
 bool humidifierNotOwned(const GameState& s) { return !s.main.menus.humidOn && !s.main.menus.humidOff; }
-bool humidifierOwnedAndOff(const GameState& s) { return s.main.menus.humidOn && !s.main.menus.humidOff; }
-bool fanNotOwned(const GameState& s) {
-    const auto& m = s.main.menus;
-    return !m.fanFast && !m.fanNormal && !m.fanSlow && !m.fanOff;
-}
 
 bool ownsLamp(const GameState& s, const char* name = nullptr) {
     for (const auto& row : s.lighting.lamps)
@@ -239,7 +234,7 @@ void performAdviceEntry(Game& g, int e, int draw) {
             show("You have not yet bought a humidifier, this will help to control the humidity of your grow room thus increasing the quality of your plants outcome. To buy a humidifier click on 'Shopping' then click on 'Equipment' at the bottom of the form and finally select the humidifer and click to buy it.");
         break;
     case 2:
-        if (humidifierOwnedAndOff(s))
+        if (humidifierSetting(s) == HumidifierSetting::Off)
             show("You have bought a humidifer but it is switched off, humidity should be controlled thoughtout the plants lifespan. To switch your humidifier back on go to options > humidifier > on in the options menu.");
         break;
     case 3:
@@ -252,12 +247,12 @@ void performAdviceEntry(Game& g, int e, int draw) {
         if (s.slot(2).strain.empty()) show("For maximum profit use all your plant tab spaces.");
         break;
     case 8:
-        if (fanNotOwned(s))
+        if (!fanOwned(s))
             show("You have not yet bought a fan for your plants. This item is useful to control the temperature of your grow room. To buy a fan look under 'Equipment' in the 'Shopping' section.");
         break;
     case 9:
     case 10:
-        if (!first.light.empty() && first.cycle.empty())
+        if (!first.light.empty() && !plant::hasCycle(first))
             show("You have bought a light but you have not yet switched it on by setting it a light cycle. (18/6 Recommended start)");
         break;
     case 29:

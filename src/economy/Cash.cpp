@@ -1,7 +1,5 @@
 #include "economy/Cash.h"
 
-#include <cmath>
-
 #include "economy/Shops.h"
 #include "economy/Stash.h"
 #include "engine/Windows.h"
@@ -12,12 +10,6 @@ namespace canopia {
 namespace {
 constexpr double kGramsPerOunce = 25;
 constexpr int kLostGameTurn = 56;
-}
-
-double toPennies(double v) {
-    if (!std::isfinite(v) || std::fabs(v) >= 1e13) return v;
-    double pennies = std::llround(snapDecimal(v * 100.0)) / 100.0;
-    return pennies == 0 ? 0.0 : pennies;
 }
 
 void setCash(Game& g, double value) {

@@ -6,11 +6,6 @@
 
 namespace canopia {
 
-// The nearest penny, halves away from zero, of the decimal a money value stands for
-// (112.825 is 112.83 even though its double lies a hair below). Every cash change ends here,
-// so no penny is lost to the binary fractions of the sums before it.
-double toPennies(double v);
-
 // Sets the cash and writes it with two decimals and grouping, as the window shows it. A change
 // of the cash runs the unguarded cash objective, as every change does.
 void setCash(Game& g, double value);

@@ -36,12 +36,6 @@ constexpr std::array<EntryInfo, kClimateEntries> kEntries{{
 
 const EntryInfo& info(ClimateEntry e) { return kEntries[static_cast<size_t>(e)]; }
 
-// A fan is owned when any of its entries can be chosen, whatever it is set to.
-bool fanOwned(const GameState& s) {
-    const auto& m = s.main.menus;
-    return m.fanFast || m.fanNormal || m.fanSlow || m.fanOff;
-}
-
 // Degrees (slider steps) the fan takes off and the heater adds.
 int fanCooling(const GameState& s) {
     const FanSetting fan = fanSetting(s);
@@ -179,7 +173,7 @@ void humidityAndMould(Game& g) {
 void temperatureStep(Game& g) {
     GameState& s = g.s;
     int t = 0;
-    const bool anyCycle = std::any_of(s.slots.begin(), s.slots.end(), [](const PlantSlot& p) { return !p.cycle.empty(); });
+    const bool anyCycle = std::any_of(s.slots.begin(), s.slots.end(), plant::hasCycle);
     if (anyCycle) {
         t += 3;
         // Each lamp size in use warms the room once, however many plants it lights.

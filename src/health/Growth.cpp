@@ -11,13 +11,6 @@ namespace {
 // u scaled and rounded to four decimals, ties to even.
 double fourDecimals(double u, double scale) { return std::nearbyint(u * scale * 10000.0) / 10000.0; }
 
-// Whole draws are added in fixed point so that heights stay exact to four decimals. A value
-// beyond what fixed point can hold (written in by hand, never grown) takes the plain sum.
-double addExact(double height, double draw) {
-    if (std::fabs(height) < 1e11) return addFixed4(height, draw);
-    return height + draw;
-}
-
 // Health and feeder count as equal when they would show as the same text.
 bool showsSame(double a, double b) {
     if (a == b) return true;
@@ -26,11 +19,13 @@ bool showsSame(double a, double b) {
 }
 
 // A flowering plant past its first days grows fast while small and slows as it gets tall.
+// Whole draws are added in fixed point, so heights stay exact to four decimals; the halves and
+// fifths are plain arithmetic.
 void floweringGrowth(PlantSlot& p, double r) {
     if (p.percent == 100) return;
-    p.height = addExact(p.height, r);
-    if (p.height >= 10) p.height = addExact(p.height, r);
-    if (p.height >= 50) p.height = addExact(p.height, -r);
+    p.height = addFixed4(p.height, r);
+    if (p.height >= 10) p.height = addFixed4(p.height, r);
+    if (p.height >= 50) p.height = addFixed4(p.height, -r);
     if (p.height >= 65) p.height -= r / 2;
     if (p.height >= 75) p.height = p.height - r / 2 + r / 5;
 }
@@ -63,9 +58,9 @@ void growth(Game& g) {
     for (auto& p : g.s.slots) {
         if (!p.days.isSet()) continue;
         if (plant::isVegetating(p)) {
-            p.height = addExact(p.height, plant::inFirstDays(p) ? earlyDraw(g.rng) : lateDraw(g.rng));
+            p.height = addFixed4(p.height, plant::inFirstDays(p) ? earlyDraw(g.rng) : lateDraw(g.rng));
         } else if (plant::isFlowering(p)) {
-            if (plant::inFirstDays(p)) p.height = addExact(p.height, earlyDraw(g.rng));
+            if (plant::inFirstDays(p)) p.height = addFixed4(p.height, earlyDraw(g.rng));
             else floweringGrowth(p, lateDraw(g.rng));
         }
     }
@@ -82,7 +77,7 @@ void strainGrowthModifiers(Game& g) {
         if (p.strain == "Big Bud" && p.percent >= 5) p.ounces += 0.01;
         if (p.strain == "TOP 44" && p.percent >= 5) {
             p.ounces += 0.01;
-            p.percent = addExact(p.percent, 0.1);
+            p.percent = addFixed4(p.percent, 0.1);
         }
     }
 }

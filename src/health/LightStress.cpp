@@ -36,16 +36,10 @@ const LampCosts* lampCosts(const PlantSlot& p) {
     return nullptr;
 }
 
-bool hasCycle(const PlantSlot& p) { return !p.cycle.empty(); }
-
 // Two lamp rows compared as the game shows them: the placeholder equals only itself.
 bool sameRowText(const UnsetInt& a, const UnsetInt& b) {
     return a.isSet() == b.isSet() && (!a.isSet() || a.value() == b.value());
 }
-
-} // namespace
-
-namespace {
 
 // "w HPS" or "w MH", the rest of a lamp's name after its wattage.
 bool isLampKind(std::string_view k) {
@@ -128,7 +122,7 @@ void lampEffects(Game& g) {
         const LampCosts* lamp = lampCosts(p);
         if (p.light.empty() && (plant::isVegetating(p) || plant::isFlowering(p))) p.health -= 1;
         if (!lamp) continue;
-        if (hasCycle(p)) p.health -= lamp->health;
+        if (plant::hasCycle(p)) p.health -= lamp->health;
         if (plant::isFlowering(p)) p.ounces -= lamp->yield;
         if (p.days.value() > 10) p.height -= lamp->height;
     }
@@ -138,9 +132,9 @@ void heightAgainstDistance(Game& g) {
     for (auto& p : g.s.slots) {
         const LampCosts* lamp = lampCosts(p);
         if (p.light.empty() && plant::isVegetating(p)) p.height += 0.1;
-        if (lamp && plant::isVegetating(p) && hasCycle(p)) p.height += lamp->vegBonus;
+        if (lamp && plant::isVegetating(p) && plant::hasCycle(p)) p.height += lamp->vegBonus;
         // A lamp hung too far makes the plant stretch towards it and weakens it.
-        if (p.lightDistance > kSafeLightDistance && hasCycle(p)) {
+        if (p.lightDistance > kSafeLightDistance && plant::hasCycle(p)) {
             p.height += p.lightDistance / 100.0;
             p.health -= p.lightDistance / 100.0;
         }

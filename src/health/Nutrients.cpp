@@ -93,8 +93,7 @@ void deficiencyCheck(Game& g, Nutrient x) {
     GameState& s = g.s;
     const Deficiency& d = kDeficiencies[static_cast<size_t>(x)];
     const int k = g.rng.below(d.range);
-    const int count7 = s.hidden.count7;
-    if (k < kSlots && !(count7 >= 1 && count7 <= 3)) {
+    if (k < kSlots && !s.hidden.calmDay()) {
         const int n = k + 1;
         PlantSlot& p = s.slot(n);
         if (p.selectable && p.days.value() >= d.dayLimit && (!d.floweringOnly || plant::isFlowering(p)) &&

@@ -28,6 +28,8 @@ inline bool isWord(const std::string& text, std::string_view word) {
 // The three light cycles a lamp can run.
 inline constexpr std::string_view kCycle24 = "24/0", kCycle18 = "18/6", kCycle12 = "12/12";
 inline bool cycleIs(const PlantSlot& p, std::string_view cycle) { return isWord(p.cycle, cycle); }
+// Any text in the cycle box counts as a cycle set, until the turn's check refuses a wrong one.
+inline bool hasCycle(const PlantSlot& p) { return !p.cycle.empty(); }
 inline bool hasKnownCycle(const PlantSlot& p) { return cycleIs(p, kCycle24) || cycleIs(p, kCycle18) || cycleIs(p, kCycle12); }
 
 // The rules read the day counter the way the tab shows it: "3" is day 3, "D" is no day at all.

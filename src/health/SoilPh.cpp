@@ -11,9 +11,6 @@ namespace {
 // draw, so acid plants suffer together.
 bool maleDraw(const GameState& s) { return s.hidden.sex == Sex::Male; }
 
-// The first three days of the personal-use week are calm.
-bool calmDay(const GameState& s) { return s.hidden.count7 >= 1 && s.hidden.count7 <= 3; }
-
 } // namespace
 
 void phCorrectionAfterCalcium(Game& g, int n) {
@@ -42,7 +39,7 @@ void phReadingRefresh(Game& g) {
 
 void phFluctuation(Game& g) {
     GameState& s = g.s;
-    if (!maleDraw(s) || calmDay(s)) return;
+    if (!maleDraw(s) || s.hidden.calmDay()) return;
     for (int n = 1; n <= kSlots; ++n) {
         PlantSlot& p = s.slot(n);
         if (p.ph > 5) continue;

@@ -286,10 +286,12 @@ void hoursSinceWatering(Game& g) {
         if (p.watered.isNumber()) setWatered(p, Hours::of(p.watered.hours + 6));
 }
 
-void wateringAndDryness(Game& g) {
-    drynessWarning(g, heatOffset(g.s));
+void wateringAndDryness(Game& g, int heatOffset) {
+    drynessWarning(g, heatOffset);
     deathByDrought(g);
 }
+
+void wateringAndDryness(Game& g) { wateringAndDryness(g, heatOffset(g.s)); }
 
 void neverWateredWarning(Game& g) {
     const PlantSlot& p = g.s.slot(1);

@@ -50,7 +50,9 @@ int heatOffset(const GameState& s);
 
 // Turn steps.
 void hoursSinceWatering(Game& g);
-// Dryness warnings and death by drought; the heat step of the climate rules runs just before.
+// Dryness warnings, brought forward by the heat step's offset, and death by drought. The turn
+// hands on the offset its heat step found; without one it is worked out afresh.
+void wateringAndDryness(Game& g, int heatOffset);
 void wateringAndDryness(Game& g);
 void neverWateredWarning(Game& g);
 void moistureLoss(Game& g);

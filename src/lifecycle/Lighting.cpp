@@ -2,6 +2,7 @@
 
 #include "economy/Shops.h"
 #include "engine/Windows.h"
+#include "health/PlantWords.h"
 #include "lifecycle/LightCycle.h"
 
 namespace canopia {
@@ -102,7 +103,7 @@ void sprouting(Game& g) {
 
 void vegetatingWithoutCycle(Game& g) {
     for (auto& p : g.s.slots) {
-        if (p.status != PlantStatus::Vegetating || !p.cycle.empty()) continue;
+        if (!plant::isVegetating(p) || plant::hasCycle(p)) continue;
         p.health -= 1;
         p.height += 0.1;   // the seedling stretches for light
     }

@@ -1,11 +1,9 @@
-#include "engine/Feed.h"
 #include "lifecycle/Maturity.h"
+
+#include "engine/Feed.h"
 #include "health/PlantWords.h"
 
 namespace canopia {
-
-namespace {
-}
 
 int ripeningHundredths(int r) {
     static constexpr int tail[] = {41, 40, 39, 38, 37, 36, 35, 34, 32, 31, 30};   // r = 19 to 29

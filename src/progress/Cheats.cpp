@@ -121,10 +121,15 @@ const std::vector<std::string>& statisticsSlotFields() {
     return names;
 }
 
+const std::vector<std::string>& statisticsGlobalFields() {
+    static const std::vector<std::string> names{"sex", "phtester", "count7", "gameover", "risk", "loca1"};
+    return names;
+}
+
 const std::vector<std::string>& statisticsKeys() {
     static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k{"sex", "phtester", "count7", "gameover", "risk", "loca1"};
-        for (int i = 1; i <= 8; ++i) k.push_back("friends." + std::to_string(i));
+        std::vector<std::string> k = statisticsGlobalFields();
+        for (int i = 1; i <= kFriendFlags; ++i) k.push_back("friends." + std::to_string(i));
         for (int n = 1; n <= kSlots; ++n)
             for (const auto& f : statisticsSlotFields()) k.push_back("slots." + std::to_string(n) + "." + f);
         return k;

@@ -59,6 +59,9 @@ void applyCheat(Game& g, Cheat c);
 // The keys of the fields Form4 shows, in its order: the hidden grow-room globals, then the
 // hidden part of each plant slot (slot 1 first).
 const std::vector<std::string>& statisticsKeys();
+// The hidden grow-room globals Form4 shows as boxes, in its order ("sex" ... "loca1"); the
+// friends' flags "friends.1" to "friends.8" follow them as check boxes.
+const std::vector<std::string>& statisticsGlobalFields();
 // The hidden per-plant field names, in Form4's order ("health", "sexed", ... "moisture").
 const std::vector<std::string>& statisticsSlotFields();
 

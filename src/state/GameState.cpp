@@ -74,6 +74,11 @@ FanSetting fanSetting(const GameState& s) {
     return currentSetting<FanSetting, 4>({m.fanFast, m.fanNormal, m.fanSlow, m.fanOff});
 }
 
+bool fanOwned(const GameState& s) {
+    const auto& m = s.main.menus;
+    return m.fanFast || m.fanNormal || m.fanSlow || m.fanOff;
+}
+
 HeaterSetting heaterSetting(const GameState& s) {
     const auto& m = s.main.menus;
     return currentSetting<HeaterSetting, 3>({m.heaterHigh, m.heaterLow, m.heaterOff});

@@ -235,14 +235,20 @@ struct Progress {
 
 // ---- hidden statistics window ---------------------------------------------------------------
 
+inline constexpr int kFriendFlags = 8;
+
 struct HiddenGlobals {
     Sex sex = Sex::Unknown;
     YesNo phtester = YesNo::No;
-    int count7 = 0;
+    int count7 = 0;                      // day of the personal-use week, 1..7; 0 before the first
     double gameover = 0;
     double risk = 0;
     int loca1 = 0;
-    std::array<bool, 8> friends{};       // Check1..Check8
+    std::array<bool, kFriendFlags> friends{};   // Check1..Check8
+
+    // The first three days of the personal-use week are calm: no deficiency strikes and the
+    // soil's pH holds.
+    bool calmDay() const { return count7 >= 1 && count7 <= 3; }
 };
 
 // ---- windows that keep state between openings -----------------------------------------------
@@ -318,6 +324,8 @@ struct GameState {
 // Climate equipment is owned and set by which of its Options menu entries are usable.
 HumidifierSetting humidifierSetting(const GameState& s);
 FanSetting fanSetting(const GameState& s);
+// A fan is owned when any of its entries can be chosen, whatever it is set to.
+bool fanOwned(const GameState& s);
 HeaterSetting heaterSetting(const GameState& s);
 
 // Keys of the strains-grown record, in its order, and the strain name that sets each.

@@ -134,9 +134,13 @@ std::string grouped(std::string_view whole) {
 
 } // namespace
 
-double roundCash(double v) {
+double toPennies(double v) {
     if (!std::isfinite(v) || std::fabs(v) >= kWholeHundredths) return v;
-    double r = std::round(v * 100.0) / 100.0;
+    // Up to here the pennies of v fit the 15 digits that stand for its decimal; beyond, the
+    // double's own pennies are all there is.
+    const double pennies = std::fabs(v) < 1e13 ? static_cast<double>(std::llround(snapDecimal(v * 100.0)))
+                                               : std::round(v * 100.0);
+    const double r = pennies / 100.0;
     return r == 0 ? 0.0 : r;
 }
 

@@ -78,8 +78,10 @@ size_t writeNumber(double v, char (&buf)[kNumberTextSize]);
 // Every finite value has its text, however large.
 std::string formatCash(double v);
 
-// Rounds to two decimals the way writing the cash text does.
-double roundCash(double v);
+// The nearest penny, halves away from zero, of the decimal a money value stands for
+// (112.825 is 112.83 even though its double lies a hair below). Every cash change ends here,
+// so no penny is lost to the binary fractions of the sums before it.
+double toPennies(double v);
 
 // A sum or product of decimals read as the decimal it stands for: the double is cut to 15
 // significant digits, so 161.2 × 4.5 is 725.4 and not 725.4000000000001, and a running sum

@@ -28,10 +28,7 @@ namespace {
 
 // Step 23: the heat of the room comes first; its warnings and losses precede the dryness
 // warnings, which look further ahead in a hot room.
-void heatThenWatering(Game& g) {
-    heatStep(g);
-    wateringAndDryness(g);
-}
+void heatThenWatering(Game& g) { wateringAndDryness(g, heatStep(g)); }
 
 } // namespace
 

@@ -55,13 +55,13 @@ StatisticsWindow::StatisticsWindow(WindowHub& hub, QWidget* parent)
     auto* globals = new QGroupBox(QStringLiteral("Grow Room"));
     auto* gg = new QGridLayout(globals);
     int col = 0;
-    for (const char* key : {"sex", "phtester", "count7", "gameover", "risk", "loca1"}) {
-        gg->addWidget(new QLabel(QString::fromLatin1(key)), 0, col);
+    for (const auto& key : canopia::statisticsGlobalFields()) {
+        gg->addWidget(new QLabel(QString::fromStdString(key)), 0, col);
         gg->addWidget(makeBox(key), 1, col);
         ++col;
     }
     auto* friends = new QHBoxLayout;
-    for (int i = 1; i <= 8; ++i) {
+    for (int i = 1; i <= canopia::kFriendFlags; ++i) {
         const QString key = QStringLiteral("friends.%1").arg(i);
         auto* c = new QCheckBox(QStringLiteral("Check%1").arg(i));
         c->setObjectName(QStringLiteral("Check%1").arg(i));

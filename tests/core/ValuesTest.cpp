@@ -43,8 +43,8 @@ TEST(Values, CashTextOfLargeAmounts) {
 
 TEST(Values, CashRoundingAndFixedPointSumsOfLargeAmounts) {
     const double big = std::numeric_limits<double>::max();
-    for (double v : {1e15, -1e17, 1e300, big, -big}) EXPECT_EQ(roundCash(v), v) << v;
-    EXPECT_EQ(roundCash(1e13 + 0.004), 1e13);
+    for (double v : {1e15, -1e17, 1e300, big, -big}) EXPECT_EQ(toPennies(v), v) << v;
+    EXPECT_EQ(toPennies(1e13 + 0.004), 1e13);
 
     struct Case { double a, b, sum; };
     const Case cases[] = {
