@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ChartHistory.h"
 #include "engine/Feed.h"
 #include "engine/Frontend.h"
 #include "engine/Random.h"
@@ -24,6 +25,7 @@ public:
     GameState s;
     Random rng;
     Settings settings;       // the installation's choices; a new game keeps them
+    ChartHistory history;    // one sample per turn for the charts; never read by a rule
 
     Frontend& ui() { return *frontend_; }
     void setFrontend(Frontend* frontend);
