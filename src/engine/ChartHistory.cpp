@@ -6,10 +6,10 @@ namespace canopia {
 
 void ChartHistory::record(const GameState& s) {
     ChartSample c;
-    c.ref = s.ref;
-    c.dayref = s.dayref;
-    c.price = s.p1;
-    c.cash = s.budget;
+    c.ref = s.main.ref;
+    c.dayref = s.main.dayref;
+    c.price = s.market.p1;
+    c.cash = s.main.budget;
     for (int n = 1; n <= kSlots; ++n) {
         const PlantSlot& p = s.slot(n);
         PlantSample& out = c.plants[static_cast<std::size_t>(n - 1)];
