@@ -20,10 +20,10 @@ void check(bool holds) {
     if (!holds) __builtin_trap();
 }
 
-void roundTrip(std::string_view plain, std::string_view key) {
-    const auto read = canopia::parseRecord(plain);
+void roundTrip(std::string_view input, std::string_view key) {
+    const auto read = canopia::parseRecord(input);
     check(read.size() == static_cast<std::size_t>(canopia::kSavedValues));
-    canopia::holdsAGame(plain, read);
+    canopia::holdsAGame(input, read);
     std::vector<std::string> values;
     values.reserve(read.size());
     for (const auto& v : read) values.push_back(v.value_or(""));
