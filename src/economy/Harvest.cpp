@@ -28,6 +28,26 @@ void freeOption(HarvestWindow& w, int n) {
     w.plantEnabled[at(n)] = false;
 }
 
+// The "Money" box and the plant options with their yields; every turn runs it.
+[[gnu::always_inline]] inline void showCashAndPlants(GameState& s) {
+    HarvestWindow& w = s.harvest;
+    w.money = s.main.budgetText;
+    for (int n = 1; n <= kSlots; ++n) {
+        const PlantSlot& p = s.slot(n);
+        // A free slot's option reads "Space Not Occupied" and cannot be chosen.
+        if (p.strain.empty()) {
+            freeOption(w, n);
+        } else {
+            if (w.plantCaption[at(n)] != p.strain) w.plantCaption[at(n)] = p.strain;   // most turns it is
+            w.plantEnabled[at(n)] = true;
+        }
+        // A yield pushed below nothing by the lamp waits for the turn's end to read 0; the
+        // window never shows, nor harvests, less than nothing.
+        char text[kNumberTextSize];
+        w.weight[at(n)].assign(text, writeNumber(p.ounces > 0 ? p.ounces : 0.0, text));   // keeps the string's room
+    }
+}
+
 } // namespace
 
 void openHarvestWindow(Game& g) {
@@ -116,25 +136,10 @@ void refreshHarvestWindow(Game& g) {
     GameState& s = g.s;
     for (auto& row : s.harvest.stash)
         if (row.active) row.value = stashValue(s.market.p1, row.oz);
-    refreshHarvestPlants(g);
+    showCashAndPlants(s);
 }
 
-void refreshHarvestPlants(Game& g) {
-    GameState& s = g.s;
-    HarvestWindow& w = s.harvest;
-    w.money = s.main.budgetText;
-    for (int n = 1; n <= kSlots; ++n) {
-        const PlantSlot& p = s.slot(n);
-        w.plantCaption[at(n)] = p.strain;
-        w.plantEnabled[at(n)] = true;
-        // A yield pushed below nothing by the lamp waits for the turn's end to read 0; the
-        // window never shows, nor harvests, less than nothing.
-        char text[kNumberTextSize];
-        w.weight[at(n)].assign(text, writeNumber(p.ounces > 0 ? p.ounces : 0.0, text));   // keeps the string's room
-    }
-    for (int n = 1; n <= kSlots; ++n)
-        if (w.plantCaption[at(n)].empty()) freeOption(w, n);
-}
+void refreshHarvestPlants(Game& g) { showCashAndPlants(g.s); }
 
 void refreshHarvestAfterLoad(Game& g) {
     // The saved game keeps the window's options, captions and yields but none of the plants

@@ -22,6 +22,7 @@ constexpr std::array<Int, 39> makePowers() {
     return p;
 }
 constexpr std::array<Int, 39> kPow10 = makePowers();
+constexpr Int kInt64Max = 9223372036854775807LL;
 
 std::optional<Int> scaledUp(Int units, int by) {
     if (by < 0 || by >= static_cast<int>(kPow10.size())) return std::nullopt;
@@ -118,6 +119,14 @@ double toPenniesOf(const Decimal& d) {
         auto up = scaledUp(d.units, 2 - d.scale);
         if (!up) return static_cast<double>(d.units) / static_cast<double>(kPow10[static_cast<size_t>(d.scale)]);
         pennies = *up;
+    } else if (d.scale - 2 <= 18 && d.units > -kInt64Max && d.units < kInt64Max) {
+        // Most amounts fit 64 bits, where the division is a fraction of the wide one's cost.
+        const auto units = static_cast<long long>(d.units);
+        const auto divisor = static_cast<long long>(kPow10[static_cast<size_t>(d.scale - 2)]);
+        const long long rest = units % divisor;
+        const long long whole = units / divisor;
+        const bool half = (rest < 0 ? -rest : rest) >= divisor - (rest < 0 ? -rest : rest);
+        pennies = whole + (half ? (units < 0 ? -1 : 1) : 0);
     } else {
         const Int divisor = kPow10[static_cast<size_t>(d.scale - 2)];
         pennies = d.units / divisor;
