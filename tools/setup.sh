@@ -12,8 +12,10 @@ set -euo pipefail
 
 # The sanitizer runtimes (libasan8, libubsan1) come with g++: gcc-12 depends on libgcc-12-dev,
 # which depends on both.
+# desktop-file-utils, appstream and man-db check the menu entry, the metainfo and the manual
+# pages in the tests.
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev nlohmann-json3-dev)
+          libbenchmark-dev nlohmann-json3-dev desktop-file-utils appstream man-db)
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
 build="$root/build"
