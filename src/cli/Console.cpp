@@ -45,7 +45,7 @@ using Args = std::vector<std::string>;
 
 struct Options {
     std::uint64_t seed = 0;
-    std::string gameDir;       // where the saved game lives; empty: the window program's folder
+    std::optional<std::string> gameDir;   // where the saved game lives; unset: the window program's folder
     bool strict = false;
 };
 
@@ -150,13 +150,20 @@ void readEnvironmentSettings(Settings& settings) {
     }
 }
 
+// The saved game's folder: --game-dir, else the window program's. Empty (nowhere to save) when
+// --game-dir is empty or the environment names no folder.
+std::filesystem::path gameFolder(const Options& o) {
+    return o.gameDir ? std::filesystem::path(*o.gameDir) : defaultGameFolder();
+}
+
 // ---- the console --------------------------------------------------------------------------
 
 class Console {
 public:
     Console(std::ostream& out, const Options& options)
         : out_(out), ui_(out), g_(&ui_, options.seed), options_(options),
-          store_(options.gameDir.empty() ? defaultGameFolder() : std::filesystem::path(options.gameDir)),
+          store_(gameFolder(options), systemFileCalls(),
+                 options.gameDir ? "there is no folder to keep it in: --game-dir is empty" : kNoGameFolder),
           cipherKey_(cipherKeySetting()) {
         readEnvironmentSettings(g_.settings);
         startProgram(g_);
