@@ -44,6 +44,18 @@ bool WindowHub::isBuilt(const QString& name) const {
 
 void WindowHub::setMainWindow(QWidget* main) { main_ = main; }
 
+namespace {
+
+// Whether showing `w` asks the window manager to give it the focus. Qt reads the attribute only
+// when it first creates the native window and keeps it there, so a window made earlier is told
+// again.
+void showActivating(QWidget* w, bool activating) {
+    w->setAttribute(Qt::WA_ShowWithoutActivating, !activating);
+    if (QWindow* handle = w->windowHandle()) handle->setProperty("_q_showWithoutActivating", !activating);
+}
+
+} // namespace
+
 void WindowHub::sync() {
     const auto& s = game_.s;
     if (main_ && main_->isVisible() != s.mainWindowShown) {
@@ -67,11 +79,33 @@ void WindowHub::sync() {
         }
         QWidget* w = window(it.key());
         if (!w->isVisible()) {
+            const bool quiet = it.key() == quiet_;
+            showActivating(w, !quiet);
             w->show();
             w->raise();
-            w->activateWindow();
+            if (quiet) showActivating(w, true);
+            else w->activateWindow();
         }
     }
+}
+
+void WindowHub::restoreMinimised() {
+    auto restore = [](QWidget* w) {
+        if (w && w->isVisible() && w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    };
+    restore(main_);
+    for (const Entry& e : windows_) restore(e.widget);
+}
+
+void WindowHub::showWithoutFocus(const QString& name) {
+    quiet_ = name;
+    sync();
+    quiet_.clear();
+    if (!isBuilt(name)) return;
+    QWidget* w = window(name);
+    if (!w->isVisible()) return;
+    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->raise();
 }
 
 void WindowHub::raise(const QString& name) {

@@ -48,6 +48,12 @@ public:
     void sync();
     // A window the player asked for again comes to the front, minimised or not.
     void raise(const QString& name);
+    // Brings back the grow room and every window of the game that the window manager minimised
+    // along with one of them.
+    void restoreMinimised();
+    // A window the game opened by itself in the middle of play: it shows (and comes to the front)
+    // without taking the keyboard focus, so the player's next key still goes where it was going.
+    void showWithoutFocus(const QString& name);
     // After every player command: sync(), then every window re-reads the state.
     void changed();
     // Runs one player command on the game, then changed(). An exception thrown inside is
@@ -102,6 +108,7 @@ private:
     QPoint mainPos_;
     bool mainPosKept_ = false;
     int depth_ = 0;
+    QString quiet_;   // the window sync() is showing without the focus
     std::vector<std::function<void()>> deferred_;
     QHash<QString, QPixmap> pictures_;
 };
