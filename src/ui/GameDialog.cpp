@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLayout>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -69,6 +70,25 @@ void GameDialog::setVisible(bool visible) {
 // A fixed window takes the size its contents ask for; the layout exists only once the subclass
 // has built it.
 void GameDialog::showEvent(QShowEvent* event) {
+    // A default button named while its button box stood outside the window is not the window's
+    // own yet, and the first button to take the focus would take the role for good. Named again
+    // now, it gets Enter back whenever the focus leaves another button.
+    QPushButton* byDefault = nullptr;
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->isDefault() && b->window() == this) byDefault = b;
+    if (!defaultsSettled_ && byDefault) {
+        byDefault->setDefault(false);
+        byDefault->setDefault(true);
+    }
+    defaultsSettled_ = true;
+    // A window opens with the focus on its first control; where that is a command button, the
+    // focus goes to the default button instead, so that the focus shows what Enter does.
+    if (byDefault && !focusWidget()) {
+        QWidget* first = nextInFocusChain();
+        while (first != this && !((first->focusPolicy() & Qt::TabFocus) && first->isEnabled() && first->isVisibleTo(this)))
+            first = first->nextInFocusChain();
+        if (qobject_cast<QPushButton*>(first)) byDefault->setFocus(Qt::ActiveWindowFocusReason);
+    }
     // The size is fixed before the window maps, so the window manager sees a window that cannot
     // be resized (and so offers no maximise button) from the start.
     if (fixedSize_ && layout() && minimumSize() != maximumSize()) {

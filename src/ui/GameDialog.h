@@ -50,4 +50,5 @@ private:
     QPoint place_;
     QElapsedTimer lostFocus_;   // since the window stopped being the active one
     bool placeKept_ = false;
+    bool defaultsSettled_ = false;
 };

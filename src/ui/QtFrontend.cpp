@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "engine/Windows.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
 
@@ -52,19 +51,7 @@ bool QtFrontend::askYesNoDefaultNo(const std::string& text) {
            QMessageBox::Yes;
 }
 
-// The pot window at a germination and the lighting window at a sprouting open in the middle
-// of a turn, while the player is pressing Enter for "Done": they must not take that Enter.
-// The screens that wait for the player (the tip, the lost game, a promotion, the statistics a
-// cheat asks for) take the focus.
-void QtFrontend::openedByGame(const std::string& window) {
-    const QString name = QString::fromStdString(window);
-    if (window == canopia::win::Pots || window == canopia::win::Lighting) {
-        hub_.showWithoutFocus(name);
-        return;
-    }
-    hub_.sync();
-    hub_.raise(name);
-}
+void QtFrontend::openedByGame(const std::string& window) { hub_.openedByGame(QString::fromStdString(window)); }
 
 void QtFrontend::windowsChanged() { hub_.sync(); }
 

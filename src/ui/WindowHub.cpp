@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/Game.h"
+#include "engine/Windows.h"
 #include "ui/StrainPicture.h"
 
 WindowHub::WindowHub(canopia::Game& game, QObject* parent) : QObject(parent), game_(game) {}
@@ -46,11 +47,12 @@ void WindowHub::setMainWindow(QWidget* main) { main_ = main; }
 
 namespace {
 
-// Whether showing `w` asks the window manager to give it the focus. Qt reads the attribute only
-// when it first creates the native window and keeps it there, so a window made earlier is told
-// again.
+// Whether showing `w` asks the window manager to give it the focus. The platform reads the
+// request from the native window, where Qt puts the attribute once and leaves it, so the
+// window is made first and told every time.
 void showActivating(QWidget* w, bool activating) {
     w->setAttribute(Qt::WA_ShowWithoutActivating, !activating);
+    w->winId();
     if (QWindow* handle = w->windowHandle()) handle->setProperty("_q_showWithoutActivating", !activating);
 }
 
@@ -79,7 +81,7 @@ void WindowHub::sync() {
         }
         QWidget* w = window(it.key());
         if (!w->isVisible()) {
-            const bool quiet = it.key() == quiet_;
+            const bool quiet = showsQuietly(it.key());
             showActivating(w, !quiet);
             w->show();
             w->raise();
@@ -97,10 +99,19 @@ void WindowHub::restoreMinimised() {
     for (const Entry& e : windows_) restore(e.widget);
 }
 
-void WindowHub::showWithoutFocus(const QString& name) {
-    quiet_ = name;
+// The pot window at a germination, the lighting window at a sprouting: they open while the
+// player is pressing Enter for "Done" and must not take that Enter. The screens of a lost game
+// and of a promotion wait for the player and take the focus.
+bool WindowHub::showsQuietly(const QString& name) const {
+    return turns_ > 0 && name != QLatin1String(canopia::win::Congratulations) && name != QLatin1String(canopia::win::LostGame);
+}
+
+void WindowHub::openedByGame(const QString& name) {
     sync();
-    quiet_.clear();
+    if (!showsQuietly(name)) {
+        raise(name);
+        return;
+    }
     if (!isBuilt(name)) return;
     QWidget* w = window(name);
     if (!w->isVisible()) return;

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "UiFixture.h"
@@ -32,6 +33,21 @@ QString focusName(QWidget* w) {
     QWidget* focused = w->focusWidget();
     return focused ? focused->objectName() : QString();
 }
+
+// Records whether each showing of a window asks not to take the focus.
+struct ShowWatcher : QObject {
+    int shows = 0;
+    bool withoutFocus = false;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            auto* w = static_cast<QWidget*>(o);
+            ++shows;
+            withoutFocus = w->testAttribute(Qt::WA_ShowWithoutActivating) && w->windowHandle() &&
+                           w->windowHandle()->property("_q_showWithoutActivating").toBool();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -138,11 +154,21 @@ private Q_SLOTS:
         reversed << "budget";
         QCOMPARE(backwards, reversed);
         QVERIFY(w->findChild<QRadioButton*>(level)->isChecked());   // Tab chose nothing
+
+        // Round again to a box: the buttons the focus passed gave the default role back to OK.
+        for (int i = 0; i < expected.size(); ++i) QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(w), QStringLiteral("budget"));
+        QVERIFY(f.child<QPushButton>(w, "OKButton")->isDefault());
+        QVERIFY(!f.child<QPushButton>(w, "DefaultButton")->isDefault());
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        QVERIFY(!w->isVisible());
+        QVERIFY(f.game.s.main.level > 0);
     }
 
     // The pot window at a germination and the lighting window at a sprouting open during a turn:
-    // the grow room keeps the focus, so the next Enter presses "Done" again. Opened by the
-    // player, the same windows take the focus.
+    // they ask the window system to show them without the focus, so the grow room keeps it and
+    // the next Enter presses "Done" again. Opened by the player, the same windows take the focus.
+    // (The offscreen platform activates every window it shows; the request is what it shows.)
     void windowsTheGameOpensLeaveTheFocus_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("button");
@@ -154,22 +180,39 @@ private Q_SLOTS:
         QFETCH(QString, button);
         UiFixture f;
         f.startGame();
-        f.main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
-        f.hub.command([&](canopia::Game& g) { g.openByGame(name.toStdString()); });
         QWidget* w = f.window(name.toLatin1().constData());
+        ShowWatcher watcher;
+        w->installEventFilter(&watcher);
+
+        // During a press of "Done", as a germination or a sprouting opens them.
+        auto duringATurn = [&] {
+            f.hub.command(canopia::Command::Done, [&](canopia::Game& g) { g.openByGame(name.toStdString()); });
+        };
+        duringATurn();
         QVERIFY(w->isVisible());
-        QTest::qWait(50);
-        QCOMPARE(QApplication::activeWindow(), f.main.get());
-        QSignalSpy done(f.child<QPushButton>("done"), &QPushButton::clicked);
-        QTest::keyClick(f.main.get(), Qt::Key_Return);
-        QCOMPARE(done.count(), 1);
+        QCOMPARE(watcher.shows, 1);
+        QVERIFY(watcher.withoutFocus);
+        QVERIFY(!w->testAttribute(Qt::WA_ShowWithoutActivating));   // only that once
 
         f.hub.command([&](canopia::Game& g) { g.closeWindow(name.toStdString()); });
         QVERIFY(!w->isVisible());
         f.click(button.toLatin1().constData());
         QVERIFY(w->isVisible());
+        QCOMPARE(watcher.shows, 2);
+        QVERIFY(!watcher.withoutFocus);
         QVERIFY(QTest::qWaitForWindowActive(w));
+
+        // Shown a second time by the game, after the player made the native window: asked again.
+        f.hub.command([&](canopia::Game& g) { g.closeWindow(name.toStdString()); });
+        duringATurn();
+        QCOMPARE(watcher.shows, 3);
+        QVERIFY(watcher.withoutFocus);
+
+        // The game opening it outside a turn (none does today) gives it the focus.
+        f.hub.command([&](canopia::Game& g) { g.closeWindow(name.toStdString()); });
+        f.hub.command([&](canopia::Game& g) { g.openByGame(name.toStdString()); });
+        QCOMPARE(watcher.shows, 4);
+        QVERIFY(!watcher.withoutFocus);
     }
 
     // A friend's offer costs money: Enter on its question answers "No". The box, like every
