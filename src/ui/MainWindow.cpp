@@ -236,8 +236,12 @@ QWidget* MainWindow::buildTopRow() {
     buttons_.shopping = button(QStringLiteral("Shopping"), "buy");
     buttons_.value = button(QStringLiteral("Value"), "ph");
     for (QPushButton* b : {buttons_.seeds, buttons_.water, buttons_.lights, buttons_.pots,
-                           buttons_.harvest, buttons_.shopping, buttons_.value})
+                           buttons_.harvest, buttons_.shopping, buttons_.value}) {
+        // They only open a window: a click leaves the focus where it was, so the next Enter
+        // still presses "Done".
+        b->setFocusPolicy(Qt::TabFocus);
         h->addWidget(b);
+    }
     connect(buttons_.seeds, &QPushButton::clicked, this, &MainWindow::seedsClicked);
     connect(buttons_.water, &QPushButton::clicked, this, &MainWindow::waterClicked);
     connect(buttons_.lights, &QPushButton::clicked, this, &MainWindow::lightsClicked);
@@ -345,6 +349,12 @@ QWidget* MainWindow::buildBottomStrip() {
     temperature_->setFixedWidth(temperatureScale->sizeHint().width());
     climate->addWidget(new QLabel(QStringLiteral("Humidity")), 0, 0);
     climate->addWidget(humidity_, 0, 1);
+    // The humidity in figures beside its slider, as the lamps' distances are shown.
+    humidityText_ = new QLabel;
+    humidityText_->setObjectName(QStringLiteral("humidityValue"));
+    humidityText_->setTextFormat(Qt::PlainText);
+    humidityText_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("100%")));
+    climate->addWidget(humidityText_, 0, 2, Qt::AlignLeft | Qt::AlignVCenter);
     climate->addWidget(humidityScale, 1, 1);
     climate->setRowMinimumHeight(2, 10);
     climate->addWidget(new QLabel(QStringLiteral("Temperature")), 3, 0);
@@ -480,7 +490,10 @@ void MainWindow::doneClicked() { hub_.command(canopia::Command::Done, canopia::p
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-        if (buttons_.done->isEnabled()) buttons_.done->click();
+        // The button the player moved the focus to takes Enter; from anywhere else, "Done".
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* target = focused ? focused : buttons_.done;
+        if (target->isEnabled()) target->click();
         event->accept();
         return;
     }
@@ -527,7 +540,7 @@ void MainWindow::refreshView() {
     buttons_.done->setEnabled(b.Done);
 
     ui::setLabelText(cash_, m.budgetText);
-    ui::setLabelText(stash_, canopia::formatNumber(m.stash));
+    ui::setLabelText(stash_, ui::rounded(m.stash, ui::places::ounces));
     refreshClock();
     day_->setChecked(m.timeStep == canopia::TimeStep::Day);
     sixHours_->setChecked(m.timeStep == canopia::TimeStep::SixHours);
@@ -541,6 +554,8 @@ void MainWindow::refreshView() {
         const QSignalBlocker hb(humidity_);
         humidity_->setValue(m.humidity);
         humidity_->setEnabled(m.humidityUsable);
+        ui::setLabelText(humidityText_, QStringLiteral("%1%").arg(m.humidity));
+        humidityText_->setEnabled(m.humidityUsable);
     }
     {
         const QSignalBlocker tb(temperature_);

@@ -90,6 +90,7 @@ private:
     std::array<PlantTabView*, canopia::kSlots> plantTabs_{};
     QPlainTextEdit* feedback_ = nullptr;
     QSlider* humidity_ = nullptr;
+    QLabel* humidityText_ = nullptr;   // the humidity in figures
     QSlider* temperature_ = nullptr;
     std::array<QSlider*, canopia::kSlots> distance_{};
     std::array<QLabel*, canopia::kSlots> distanceText_{};   // each slider's distance in inches

@@ -17,6 +17,7 @@ public:
 
     void messageBox(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
+    bool askYesNoDefaultNo(const std::string& text) override;
     void openedByGame(const std::string& window) override;
     void windowsChanged() override;
     void clockTick() override;

@@ -48,6 +48,13 @@ public:
     void sync();
     // A window the player asked for again comes to the front, minimised or not.
     void raise(const QString& name);
+    // Brings back the grow room and every window of the game that the window manager minimised
+    // along with one of them.
+    void restoreMinimised();
+    // A window the game opens by itself: during a turn it shows (and comes to the front) without
+    // taking the keyboard focus, so the player's next Enter still presses "Done"; at any other
+    // time, or when it is a screen that waits for the player, it takes the focus.
+    void openedByGame(const QString& name);
     // After every player command: sync(), then every window re-reads the state.
     void changed();
     // Runs one player command on the game, then changed(). An exception thrown inside is
@@ -67,7 +74,16 @@ public:
     template <class F>
     void command(canopia::Command gate, int index, F&& f) {
         guarded([&] {
-            if (allows(gate, index)) f(game_);
+            if (!allows(gate, index)) return;
+            const bool turn = gate == canopia::Command::Done;
+            if (turn) ++turns_;
+            try {
+                f(game_);
+            } catch (...) {
+                if (turn) --turns_;
+                throw;
+            }
+            if (turn) --turns_;
         });
     }
     template <class F>
@@ -102,6 +118,9 @@ private:
     QPoint mainPos_;
     bool mainPosKept_ = false;
     int depth_ = 0;
+    bool showsQuietly(const QString& name) const;
+
+    int turns_ = 0;   // a press of "Done" is running
     std::vector<std::function<void()>> deferred_;
     QHash<QString, QPixmap> pictures_;
 };
