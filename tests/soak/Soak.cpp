@@ -18,9 +18,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -47,6 +49,24 @@ public:
 
     // One line a player (or a careless script) might type.
     std::string line() {
+        // Half the lines follow a grow as a player plays it, so the game gets far: plants
+        // potted, lit, watered, flowered, harvested and sold.
+        if (below(2) == 0) {
+            static const char* const grow[] = {
+                "new 300 1.1 novice", "buy seeds \"Master Kush\"", "buy compost \"Multipurpose compost\"",
+                "buy compost \"3.5 inch pots (Ten pack)\"", "buy lights \"250w HPS\"", "germinate 1",
+                "germinate 1", "step day", "done", "done", "select 1 on", "select 2 on", "pot bag=1 size=3.5",
+                "done", "light 1", "light 1", "cycle 1 18/6", "cycle 2 18/6", "distance 1 12", "distance 2 12",
+                "step 6h", "water watering A=3 B=3", "done", "done", "done", "done", "water soak A=2", "done",
+                "done", "done", "done", "step day", "done", "done", "water watering", "done", "done",
+                "cycle 1 12/12", "cycle 2 12/12", "done", "water watering B=4 C=2", "done", "done", "done",
+                "done", "done", "water watering", "done", "done", "done", "done", "done", "water soak", "done",
+                "done", "done", "done", "done", "water watering", "done", "done", "done", "harvest 1",
+                "harvest 2", "sell 1 2", "market 2", "done"};
+            const std::string next = grow[step_];
+            step_ = (step_ + 1) % std::size(grow);
+            return next;
+        }
         const int kind = below(100);
         if (kind < 30) return "done";
         if (kind < 34) return pick({"step day", "step 6h", "step week", "step"});
@@ -122,6 +142,7 @@ private:
     }
 
     std::mt19937_64 gen_;
+    std::size_t step_ = 0;
 };
 
 // Numbers of the record that are stocks: none may be below zero.
@@ -209,6 +230,7 @@ int main(int argc, char** argv) {
         std::cerr << error << '\n';
         return 2;
     }
+    const bool echo = std::getenv("CANOPIA_SOAK_ECHO") != nullptr;   // every line typed, and what it printed
     long turns = 0, sessions = 1;
     int status = 0;
     for (long i = 1; i <= a.actions; ++i) {
@@ -221,19 +243,22 @@ int main(int argc, char** argv) {
             ++sessions;
             line = "continue";
         }
+        if (echo) std::cerr << "> " << line << '\n';
         recent.push_back(line);
         if (recent.size() > 12) recent.pop_front();
         const long before = session->game().s.main.ref;
         session->runLine(line);
         const std::string printed = out.str();
         out.str("");
+        if (echo) std::cerr << printed;
         if (printed.find("internal error") != std::string::npos) {
             std::cerr << "action " << i << ": " << printed;
             status = 1;
             break;
         }
-        if (line == "done" || session->game().s.main.ref != before) {
-            if (session->game().s.main.ref != before) ++turns;
+        // A press of Done that ran a turn; a new game also moves the turn counter, back to 0.
+        if (line == "done" && session->game().s.main.ref > before) {
+            ++turns;
             if (std::string why = check(session->game()); !why.empty()) {
                 std::cerr << "action " << i << " (" << line << "): " << why << '\n';
                 status = 1;
