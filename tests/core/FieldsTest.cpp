@@ -95,6 +95,8 @@ TEST_F(Fields, NewGameCommandLeavesTheGamesRecordsToTheOk) {
     startProgram(freshGame);
     for (const Field& f : fields()) {
         if (f.key == "open") continue;   // the settings window opens
+        // ... and the main window waits for it, to be made afresh
+        if (f.key == "mainWindowShown" || f.key == "mainWindowMade") continue;
         if (kept.count(f.group)) EXPECT_TRUE(f.read(g.s) == f.read(dirty)) << f.key;
         else EXPECT_TRUE(f.read(g.s) == f.read(freshGame.s)) << f.key;
     }
