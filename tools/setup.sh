@@ -13,7 +13,7 @@ set -euo pipefail
 # The sanitizer runtimes (libasan8, libubsan1) come with g++: gcc-12 depends on libgcc-12-dev,
 # which depends on both.
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev nlohmann-json3-dev)
+          libbenchmark-dev nlohmann-json3-dev qt6-charts-dev)
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
 build="$root/build"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ChartCsv.h"
 #include "cli/ConsoleFrontend.h"
 #include "cli/Line.h"
 #include "cli/StateFields.h"
@@ -204,6 +205,7 @@ private:
             {"click", &Console::click},       {"cheat", &Console::cheat},
             {"tip", &Console::tip},           {"saveload", &Console::saveLoad},
             {"save", &Console::save},         {"load", &Console::load},
+            {"chart", &Console::chart},
         };
         if (line.empty()) return "";
         auto it = commands.find(line.front());
@@ -410,6 +412,12 @@ private:
     std::string show(const Args& a) {
         if (auto why = arity(a, 0, 0, "show"); !why.empty()) return why;
         out_ << "state: " << stateLine(g_) << '\n';
+        return "";
+    }
+
+    std::string chart(const Args& a) {
+        if (auto why = arity(a, 0, 0, "chart"); !why.empty()) return why;
+        for (const std::string& line : chartCsv(g_.history.samples())) out_ << "csv: " << line << '\n';
         return "";
     }
 

@@ -39,3 +39,5 @@ void QtFrontend::openedByGame(const std::string& window) {
 void QtFrontend::windowsChanged() { hub_.sync(); }
 
 void QtFrontend::clockTick() { hub_.tickClock(); }
+
+bool QtFrontend::showsClockSteps() const { return !hub_.quickClock(); }

@@ -77,6 +77,10 @@ public:
     bool allows(canopia::Command gate, int index = 0) const;
     // The clock moved during a turn; the main window repaints it at once.
     void tickClock();
+    // "Quick Clock": a turn's clock lands at the end of its six hours at once instead of being
+    // shown minute by minute.
+    void setQuickClock(bool on) { quickClock_ = on; }
+    bool quickClock() const { return quickClock_; }
 
     // The picture of `strain`; a null pixmap when there is none. Each strain is read from disk
     // at most once while the hub lives (which is within the application's lifetime).
@@ -102,6 +106,7 @@ private:
     QPoint mainPos_;
     bool mainPosKept_ = false;
     int depth_ = 0;
+    bool quickClock_ = false;
     std::vector<std::function<void()>> deferred_;
     QHash<QString, QPixmap> pictures_;
 };
