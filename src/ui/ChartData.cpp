@@ -33,6 +33,33 @@ struct Extent {
     }
 };
 
+// A line never needs more points than a chart is wide: past kMaxPoints, each run of samples
+// that falls on about one pixel column keeps its lowest and its highest point, in their order,
+// so every peak and trough still shows; the first and the latest points always stay.
+constexpr qsizetype kMaxPoints = 2048;
+
+void thinLine(QList<QPointF>& points) {
+    const qsizetype n = points.size();
+    if (n <= kMaxPoints) return;
+    const qsizetype buckets = kMaxPoints / 2 - 1;
+    const qsizetype width = (n + buckets - 1) / buckets;
+    QList<QPointF> out;
+    out.reserve(kMaxPoints + 2);
+    out.append(points.front());
+    for (qsizetype start = 1; start < n - 1; start += width) {
+        const qsizetype end = std::min(n - 1, start + width);
+        qsizetype lo = start, hi = start;
+        for (qsizetype i = start + 1; i < end; ++i) {
+            if (points[i].y() < points[lo].y()) lo = i;
+            if (points[i].y() > points[hi].y()) hi = i;
+        }
+        out.append(points[std::min(lo, hi)]);
+        if (lo != hi) out.append(points[std::max(lo, hi)]);
+    }
+    out.append(points.back());
+    points = std::move(out);
+}
+
 } // namespace
 
 ChartFigure growFigure(const std::vector<ChartSample>& samples) {
@@ -64,6 +91,8 @@ ChartFigure growFigure(const std::vector<ChartSample>& samples) {
                 bar.take(p.bar);
             }
         }
+        thinLine(h.points);
+        thinLine(b.points);
         height.lines.append(std::move(h));
         health.lines.append(std::move(b));
     }
@@ -96,6 +125,8 @@ ChartFigure marketFigure(const std::vector<ChartSample>& samples) {
         pounds.take(c.price);
         money.take(c.cash);
     }
+    thinLine(price.points);
+    thinLine(cash.points);
     const double firstDay = day.any ? day.low : 1;
     market.x = day.range(firstDay, firstDay, 1);
     market.y[0] = pounds.range(pounds.any ? pounds.low : 0, pounds.any ? pounds.high : 1, 1);

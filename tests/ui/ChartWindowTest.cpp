@@ -11,6 +11,7 @@
 
 #include "UiFixture.h"
 #include "ui/ChartCanvas.h"
+#include "ui/ChartData.h"
 #include "ui/ChartWindow.h"
 
 namespace win = canopia::win;
@@ -137,6 +138,32 @@ private Q_SLOTS:
         f.startGame();
         QCOMPARE(pointCounts(market), (QList<QList<int>>{{0, 0}}));
         QCOMPARE(pointCounts(grow), (QList<QList<int>>{{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}));
+    }
+
+    // A long game's line keeps no more points than a chart can show, but keeps its first and
+    // latest turns and every peak and trough.
+    void longLinesKeepTheirShape() {
+        std::vector<canopia::ChartSample> samples(10000);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i].ref = static_cast<int>(i) + 1;
+            samples[i].price = 100 + static_cast<double>((i * 7919) % 101);   // jagged
+            samples[i].cash = static_cast<double>(i);
+        }
+        samples[4321].price = 5000;   // one turn's spike
+        samples[6789].price = -3;
+        const ChartFigure f = ui::marketFigure(samples);
+        for (const ChartLine& l : f.panels.at(0).lines) {
+            QVERIFY(l.points.size() <= 2048);
+            QCOMPARE(l.points.front().x(), canopia::dayPosition(1));
+            QCOMPARE(l.points.back().x(), canopia::dayPosition(10000));
+            for (qsizetype i = 1; i < l.points.size(); ++i) QVERIFY(l.points[i - 1].x() < l.points[i].x());
+        }
+        const QList<QPointF>& price = f.panels.at(0).lines.at(0).points;
+        auto has = [&](QPointF p) { return price.contains(p); };
+        QVERIFY(has(QPointF(canopia::dayPosition(4322), 5000)));
+        QVERIFY(has(QPointF(canopia::dayPosition(6790), -3)));
+        QCOMPARE(f.panels.at(0).lines.at(1).points.back().y(), 9999.0);
+        QVERIFY(f.panels.at(0).y[0].low <= -3 && f.panels.at(0).y[0].high >= 5000);
     }
 
     void statusBarShowsTheDayAndWeek_data() {
