@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ChartCsv.h"
 #include "cli/ConsoleFrontend.h"
 #include "cli/Line.h"
 #include "cli/StateFields.h"
@@ -215,6 +216,7 @@ private:
             {"tip", &Console::tip},           {"saveload", &Console::saveLoad},
             {"save", &Console::save},         {"load", &Console::load},
             {"continue", &Console::continueGame},
+            {"chart", &Console::chart},
         };
         if (line.empty()) return "";
         auto it = commands.find(line.front());
@@ -428,6 +430,12 @@ private:
             state["draws"] = g_.rng.draws() + earlierDraws_;
             out_ << "state: " << state.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
         }
+        return "";
+    }
+
+    std::string chart(const Args& a) {
+        if (auto why = arity(a, 0, 0, "chart"); !why.empty()) return why;
+        for (const std::string& line : chartCsv(g_.history.samples())) out_ << "csv: " << line << '\n';
         return "";
     }
 
