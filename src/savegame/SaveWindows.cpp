@@ -1,5 +1,6 @@
 #include "savegame/SaveWindows.h"
 
+#include "economy/Harvest.h"
 #include "engine/Windows.h"
 #include "progress/NewGame.h"
 
@@ -98,6 +99,7 @@ bool pressLoad(Game& g, SaveStore& store, std::string_view key) {
     }
     w.loadEnabled = false;
     const int restored = restoreRecord(g, values);
+    refreshHarvestAfterLoad(g);
     // restoreRecord may have run reactions that reach the player; the window's own state is
     // read afresh in case a reaction touched it.
     auto& after = g.s.saveLoad;

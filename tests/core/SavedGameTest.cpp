@@ -153,6 +153,16 @@ protected:
     FolderStore store{folder.path};
 };
 
+// A saved game keeps no plants: after a load the harvesting window's plant options and yields
+// are the slots' own, whatever the file remembered of them.
+std::vector<std::string> withTheSlotsAsTheyAre(std::vector<std::string> saved, const GameState& s) {
+    const std::vector<std::string> now = recordValues(s);
+    for (const Field& f : fields())
+        if (f.saved && (f.key.rfind("harvesting.plants.", 0) == 0 || f.key.rfind("harvesting.weight.", 0) == 0))
+            saved[static_cast<size_t>(f.savedAt - 1)] = now[static_cast<size_t>(f.savedAt - 1)];
+    return saved;
+}
+
 TEST(Cipher, IsItsOwnInverseOverEveryByteAndUsesOnlyTheKeyLength) {
     std::string all;
     for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
@@ -188,7 +198,10 @@ TEST_F(SavedGameTest, SaveThenLoadRestoresTheRecordButNotThePlants) {
     startGame("200", "2", 3);
     ASSERT_TRUE(load(store));
     EXPECT_EQ(g.s.saveLoad.loadStatus, "Game Loaded Successfully");
-    EXPECT_EQ(recordValues(g.s), saved);
+    EXPECT_EQ(recordValues(g.s), withTheSlotsAsTheyAre(saved, g.s));
+    // The file's harvesting window showed a yield of a plant the load does not bring back.
+    EXPECT_EQ(g.s.harvest.weight, (std::array<std::string, kSlots>{"0", "0", "0", "0", "0"}));
+    EXPECT_EQ(g.s.harvest.plantEnabled, (std::array<bool, kSlots>{}));
     EXPECT_EQ(g.s.main.budgetText, "1,234.50");
     EXPECT_EQ(g.s.main.budget, 1234.5);
     EXPECT_EQ(g.s.seeds[3].strain, "Kaya");
@@ -205,7 +218,7 @@ TEST_F(SavedGameTest, SaveThenLoadRestoresTheRecordButNotThePlants) {
     EXPECT_EQ(g.s.main.level, 3);
     EXPECT_FALSE(g.s.progress.titleEnabled[6]);
     // The file was deciphered in memory only and is enciphered again with the restored game.
-    EXPECT_EQ(folder.fileBytes(), savedFileBytes(saved, kDefaultCipherKey));
+    EXPECT_EQ(folder.fileBytes(), savedFileBytes(withTheSlotsAsTheyAre(saved, g.s), kDefaultCipherKey));
 }
 
 // An installation whose setting names another key keeps its games under that key, the
@@ -221,8 +234,8 @@ TEST_F(SavedGameTest, AnotherCipherKeyFromTheSettingIsUsedThroughout) {
     startGame("200", "2", 3);
     ASSERT_TRUE(load(store, key));
     EXPECT_EQ(g.s.saveLoad.loadStatus, "Game Loaded Successfully");
-    EXPECT_EQ(recordValues(g.s), saved);
-    EXPECT_EQ(folder.fileBytes(), savedFileBytes(saved, key));
+    EXPECT_EQ(recordValues(g.s), withTheSlotsAsTheyAre(saved, g.s));
+    EXPECT_EQ(folder.fileBytes(), savedFileBytes(withTheSlotsAsTheyAre(saved, g.s), key));
 }
 
 TEST_F(SavedGameTest, LoadingRunsTheSavedTitlesReactionOnce) {
