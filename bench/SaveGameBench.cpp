@@ -1,5 +1,7 @@
 // How long a save and a load take on a game whose record is full: every seed row, bag, lamp
-// and stash row in use. Both write to and read from a real folder, as the player's do.
+// and stash row in use. The first two write to and read from a real folder, as the player's do
+// (a save waits for the disk: the file and the folder are synced); the last two keep the file
+// in memory, which leaves the record's own work: enciphering, parsing, restoring.
 
 #include <benchmark/benchmark.h>
 
@@ -75,5 +77,42 @@ void BM_LoadFullGame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadFullGame)->Unit(benchmark::kMicrosecond);
+
+// The saved game held in memory.
+class MemoryStore : public SaveStore {
+public:
+    SaveRead read() override { return {SaveRead::Outcome::Read, bytes, ""}; }
+    std::string write(const std::string& b) override {
+        bytes = b;
+        return "";
+    }
+    std::string keepCopy() override { return ""; }
+    std::string bytes;
+};
+
+void BM_SaveFullGameInMemory(benchmark::State& state) {
+    Game g;
+    fullGame(g);
+    MemoryStore store;
+    for (auto _ : state) {
+        openSaveWindow(g);
+        benchmark::DoNotOptimize(pressSave(g, store));
+    }
+}
+BENCHMARK(BM_SaveFullGameInMemory)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadFullGameInMemory(benchmark::State& state) {
+    Game g;
+    fullGame(g);
+    MemoryStore store;
+    openSaveWindow(g);
+    pressSave(g, store);
+    for (auto _ : state) {
+        openLoadWindow(g);
+        benchmark::DoNotOptimize(pressLoad(g, store));
+        fireResave(g, store);
+    }
+}
+BENCHMARK(BM_LoadFullGameInMemory)->Unit(benchmark::kMicrosecond);
 
 } // namespace

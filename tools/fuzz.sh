@@ -5,7 +5,7 @@
 #   record  the record parser and the cipher alone
 # Builds them with clang and the address and undefined-behaviour sanitizers in build-fuzz/,
 # starts each from its seed corpus in tests/fuzz/corpus/<target>/ and keeps what it finds in
-# build-fuzz/corpus/<target>/. Inputs may grow to 64 KB. A crash leaves its input in
+# build-fuzz/corpus/<target>/. Inputs may be up to 64 KB long from the start. A crash leaves its input in
 # build-fuzz/ (crash-*): mend the fault and copy the input into tests/fuzz/corpus/<target>/, so
 # that ./test.sh replays it from then on. Each run ends with libFuzzer's figures (executions
 # per second, coverage) in build-fuzz/fuzz-<target>.log.
@@ -29,7 +29,7 @@ for t in $targets; do
   mkdir -p "$build/corpus/$t"
   seeds="$root/tests/fuzz/corpus/$t"
   echo "== $t: $seconds seconds"
-  (cd "$build" && "./tests/fuzz/canopia_fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=5 \
+  (cd "$build" && "./tests/fuzz/canopia_fuzz_$t" -max_total_time="$seconds" -max_len=65536 -len_control=0 -timeout=5 \
     -print_final_stats=1 "$build/corpus/$t" "$seeds") >"$build/fuzz-$t.log" 2>&1 || status=1
   grep -E '^#[0-9]+ +DONE|^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)|ERROR|SUMMARY' \
     "$build/fuzz-$t.log" || true

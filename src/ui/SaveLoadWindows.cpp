@@ -153,6 +153,14 @@ void SaveGameWindow::refreshView() {
     bar_->setValue(0);
 }
 
+// A dialog with no default button makes its first button the default as it shows, which would
+// give Enter to "Save" wherever the focus is. It stays a button Enter presses only while the
+// player has moved the focus to it.
+void SaveGameWindow::setVisible(bool visible) {
+    GameDialog::setVisible(visible);
+    if (visible) save_->setDefault(false);
+}
+
 void SaveGameWindow::showEvent(QShowEvent* event) {
     GameDialog::showEvent(event);
     status_->setFocus(Qt::OtherFocusReason);

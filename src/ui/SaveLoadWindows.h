@@ -37,6 +37,7 @@ class SaveGameWindow : public GameDialog {
     Q_OBJECT
 public:
     SaveGameWindow(WindowHub& hub, QWidget* parent);
+    void setVisible(bool visible) override;
 
 protected:
     void refreshView() override;

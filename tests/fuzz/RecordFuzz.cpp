@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,8 +31,13 @@ void roundTrip(std::string_view input, std::string_view key) {
     const std::string file = canopia::savedFileBytes(values, key);
     const auto again = canopia::parseRecord(canopia::plainFromFile(file, key));
     for (std::size_t i = 0; i < values.size(); ++i) {
-        for (char& c : values[i]) c = c == '"' ? '\'' : c == '\r' || c == '\n' ? ' ' : c;
-        check(again[i] == values[i]);
+        std::string& v = values[i];
+        // What the format cannot hold is written as an apostrophe or a blank. (Searched in the
+        // C library first: a value may be long, and most hold neither.)
+        if (std::memchr(v.data(), '"', v.size()) || std::memchr(v.data(), '\r', v.size()) ||
+            std::memchr(v.data(), '\n', v.size()))
+            for (char& c : v) c = c == '"' ? '\'' : c == '\r' || c == '\n' ? ' ' : c;
+        check(again[i] == v);
     }
 }
 
