@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -37,6 +38,7 @@
 #include "progress/Objectives.h"
 #include "ui/HarvestWindow.h"
 #include "ui/AboutBox.h"
+#include "ui/ChartWindow.h"
 #include "ui/CheatWindow.h"
 #include "ui/HelpWindow.h"
 #include "ui/HistoryWindow.h"
@@ -54,6 +56,7 @@
 #include "ui/StatisticsWindow.h"
 #include "ui/TipWindow.h"
 #include "ui/UiText.h"
+#include "ui/UserSettings.h"
 #include "ui/WateringWindow.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
@@ -166,6 +169,10 @@ MainWindow::MainWindow(WindowHub& hub, QWidget* parent) : QMainWindow(parent), h
     top->addWidget(buildBottomStrip());
     setCentralWidget(central);
     buildMenus();
+    dayWeek_ = new QLabel;
+    dayWeek_->setObjectName(QStringLiteral("gameDay"));
+    dayWeek_->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(dayWeek_);
 
     hub_.setMainWindow(this);
     connect(&hub_, &WindowHub::refresh, this, &MainWindow::refreshView);
@@ -427,6 +434,8 @@ void MainWindow::buildMenus() {
             [this] { openCommand(canopia::Command::ObjectivesMenu, canopia::openObjectivesWindow, win::Objectives); });
     connect(action(view, QStringLiteral("Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::LevelMenu, canopia::openLevelWindow, win::Level); });
+    charts_ = new ChartMenu(hub_, this);
+    charts_->addEntries(view);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     for (size_t d = 0; d < climateMenus_.size(); ++d) {
@@ -438,6 +447,15 @@ void MainWindow::buildMenus() {
         climateEntries_[e] = action(climateMenus_[entry.device], QString::fromLatin1(entry.caption), entry.name);
         connect(climateEntries_[e], &QAction::triggered, this, [this, e] { climateEntryChosen(static_cast<int>(e)); });
     }
+    options->addSeparator();
+    quickClock_ = action(options, QStringLiteral("Quick Clock"), "quickClock");
+    quickClock_->setCheckable(true);
+    hub_.setQuickClock(ui::readQuickClock());
+    quickClock_->setChecked(hub_.quickClock());
+    connect(quickClock_, &QAction::toggled, this, [this](bool on) {
+        hub_.setQuickClock(on);
+        ui::writeQuickClock(on);
+    });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     connect(action(help, QStringLiteral("Help Topics"), "helpTopics"), &QAction::triggered, this,
@@ -575,4 +593,9 @@ void MainWindow::refreshView() {
     ui::setLabelText(level_, QString::number(m.level));
     ui::setLabelText(personal_, m.personal);
     refreshMenus();
+    // No day to show before a game has started.
+    ui::setLabelText(dayWeek_, m.level == 0 ? QString()
+                                            : QStringLiteral("Day %1 \u00B7 Week %2")
+                                                  .arg(canopia::gameDay(m.ref))
+                                                  .arg(canopia::gameWeek(m.ref)));
 }

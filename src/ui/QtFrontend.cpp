@@ -56,3 +56,5 @@ void QtFrontend::openedByGame(const std::string& window) { hub_.openedByGame(QSt
 void QtFrontend::windowsChanged() { hub_.sync(); }
 
 void QtFrontend::clockTick() { hub_.tickClock(); }
+
+bool QtFrontend::showsClockSteps() const { return !hub_.quickClock(); }

@@ -21,6 +21,7 @@ public:
     void openedByGame(const std::string& window) override;
     void windowsChanged() override;
     void clockTick() override;
+    bool showsClockSteps() const override;
 
 protected:
     // The window a box belongs to: the active window of the game, else the main window.

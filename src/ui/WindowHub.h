@@ -96,6 +96,10 @@ public:
     bool allows(canopia::Command gate, int index = 0) const;
     // The clock moved during a turn; the main window repaints it at once.
     void tickClock();
+    // "Quick Clock": a turn's clock lands at the end of its six hours at once instead of being
+    // shown minute by minute.
+    void setQuickClock(bool on) { quickClock_ = on; }
+    bool quickClock() const { return quickClock_; }
 
     // The picture of `strain`; a null pixmap when there is none. Each strain is read from disk
     // at most once while the hub lives (which is within the application's lifetime).
@@ -125,6 +129,7 @@ private:
 
     int turns_ = 0;   // a press of "Done" is running
     QPointer<QWidget> lastActive_;
+    bool quickClock_ = false;
     std::vector<std::function<void()>> deferred_;
     QHash<QString, QPixmap> pictures_;
 };
