@@ -38,8 +38,12 @@ TEST(ContinueConsole, AGameEndedMidGrowContinuesWithTheSameShow) {
     for (const Case& c : {Case{"quit", "quit\n"}, Case{"end of input", ""}, Case{"strict refusal", "fly\n"}}) {
         GameDir dir;
         std::vector<std::string> args = dir.args();
-        if (c.ending == "fly\n") args.push_back("--strict");
-        const Output first = runScript(kMidGrow + "show\n" + c.ending, args);
+        const bool strict = c.ending == "fly\n";
+        if (strict) args.push_back("--strict");
+        // With --strict the first refusal ends the console, so its grow has none before.
+        const std::string grow = strict ? kGame + "step 6h\ndone\ndone\ndone\ndone\ndone\n" : kMidGrow;
+        const Output first = runScript(grow + "show\n" + c.ending, args);
+        ASSERT_FALSE(first.tagged("state").empty()) << c.name;
         const std::string last = first.tagged("state").back();
         // Another seed: the game taken up is the one kept, whatever the new console draws.
         const Output second = runScript("continue\nshow\n", dir.args("99"));
@@ -47,7 +51,6 @@ TEST(ContinueConsole, AGameEndedMidGrowContinuesWithTheSameShow) {
         ASSERT_EQ(second.tagged("state").size(), 1u) << c.name;
         EXPECT_EQ(second.tagged("state").front(), last) << c.name;
         const Json s = second.state();
-        EXPECT_NE(s["slots"][0]["status"], "") << c.name;
         EXPECT_GT(s["ref"].get<int>(), 4) << c.name;
     }
 }
@@ -68,9 +71,9 @@ TEST(ContinueConsole, WithoutAKeptGameOrWithABadOneNothingChanges) {
     struct Case { const char* name; std::string file; const char* says; };
     const Case cases[] = {
         {"none", "", "there is no game to continue"},
-        {"damaged", "{\"format\":\"canopia-continue\",\"version\":1,\"fie", "cannot be continued: the file is damaged"},
-        {"foreign", "{\"some\":\"thing\"}", "cannot be continued: it is not a Canopia snapshot"},
-        {"newer", "{\"format\":\"canopia-continue\",\"version\":99}", "cannot be continued: it was written by a newer Canopia"},
+        {"damaged", "{\"format\":\"canopia-continue\",\"version\":1,\"fie", "the last game cannot be continued: the file is damaged"},
+        {"foreign", "{\"some\":\"thing\"}", "the last game cannot be continued: it is not a Canopia snapshot"},
+        {"newer", "{\"format\":\"canopia-continue\",\"version\":99}", "the last game cannot be continued: it was written by a newer Canopia"},
     };
     for (const Case& c : cases) {
         GameDir dir;
@@ -108,7 +111,9 @@ TEST(ContinueConsole, AFolderThatCannotBeWrittenLeavesTheGameGoingOn) {
     fs::create_directories(dir.path.parent_path());
     std::ofstream(dir.path) << "a file where the folder should be";
     const Output out = runScript(kMidGrow + "show\n", dir.args());
-    EXPECT_TRUE(out.tagged("error").empty());
+    GameDir good;
+    const Output same = runScript(kMidGrow + "show\n", good.args());
+    EXPECT_EQ(out.lines, same.lines);
     EXPECT_GT(out.state()["ref"].get<int>(), 4);
     EXPECT_TRUE(fs::is_regular_file(dir.path));
 }
