@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ChartCsv.h"
 #include "cli/ConsoleFrontend.h"
 #include "cli/Line.h"
 #include "cli/StateFields.h"
@@ -48,7 +49,7 @@ using Args = std::vector<std::string>;
 
 struct Options {
     std::uint64_t seed = 0;
-    std::string gameDir;       // where the saved game lives; empty: the window program's folder
+    std::optional<std::string> gameDir;   // where the saved game lives; unset: the window program's folder
     bool strict = false;
 };
 
@@ -153,13 +154,20 @@ void readEnvironmentSettings(Settings& settings) {
     }
 }
 
+// The saved game's folder: --game-dir, else the window program's. Empty (nowhere to save) when
+// --game-dir is empty or the environment names no folder.
+std::filesystem::path gameFolder(const Options& o) {
+    return o.gameDir ? std::filesystem::path(*o.gameDir) : defaultGameFolder();
+}
+
 // ---- the console --------------------------------------------------------------------------
 
 class Console {
 public:
     Console(std::ostream& out, const Options& options)
         : out_(out), ui_(out), g_(&ui_, options.seed), options_(options),
-          store_(options.gameDir.empty() ? defaultGameFolder() : std::filesystem::path(options.gameDir)),
+          store_(gameFolder(options), systemFileCalls(),
+                 options.gameDir ? "there is no folder to keep it in: --game-dir is empty" : kNoGameFolder),
           cipherKey_(cipherKeySetting()) {
         readEnvironmentSettings(g_.settings);
         startProgram(g_);
@@ -208,6 +216,7 @@ private:
             {"tip", &Console::tip},           {"saveload", &Console::saveLoad},
             {"save", &Console::save},         {"load", &Console::load},
             {"continue", &Console::continueGame},
+            {"chart", &Console::chart},
         };
         if (line.empty()) return "";
         auto it = commands.find(line.front());
@@ -421,6 +430,12 @@ private:
             state["draws"] = g_.rng.draws() + earlierDraws_;
             out_ << "state: " << state.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
         }
+        return "";
+    }
+
+    std::string chart(const Args& a) {
+        if (auto why = arity(a, 0, 0, "chart"); !why.empty()) return why;
+        for (const std::string& line : chartCsv(g_.history.samples())) out_ << "csv: " << line << '\n';
         return "";
     }
 

@@ -228,6 +228,18 @@ public:
                    words(wordList<E>()));
     }
 
+    // A level the rules keep to four decimals: a written value is rounded to them too.
+    template <class Acc>
+    Field& fixed4(const std::string& key, Acc acc) {
+        return add(key, [acc](const GameState& s) { return FieldValue(acc(s)); },
+                   [acc](GameState& s, std::string_view v) {
+                       std::string why;
+                       if (auto d = parseIn(v, kAny, why)) acc(s) = addFixed4(*d, 0);
+                       return why;
+                   },
+                   numbers(kAny));
+    }
+
     // A value that follows from other fields: read only.
     Field& derived(const std::string& key, Read read) { return add(key, std::move(read), {}, {}); }
 };
@@ -271,7 +283,7 @@ void slotFields(Table& t, int n) {
     t.word<PotSize>("potsize", f(FIELD(potsize)));
     t.text("phReading", f(FIELD(phReading)));
     t.number("percent", f(FIELD(percent)));
-    t.number("ounces", f(FIELD(ounces)), kAmount);
+    t.number("ounces", f(FIELD(ounces)), {0, kMaxAmount, false});   // a yield is never below nothing
     t.unsetNumber("days", f(FIELD(days)), kCount, "D");
     t.unsetNumber("dueTurn", f(FIELD(dueTurn)), kCount, "G");
     t.flag("selected", f(FIELD(selected)));
@@ -282,7 +294,7 @@ void slotFields(Table& t, int n) {
 
     t.group = ResetGroup::PlantStats;
     t.number("health", f(FIELD(health)));
-    t.number("feeder", f(FIELD(feeder)));
+    t.number("feeder", f(FIELD(feeder)), {-kBig, kBig, true}).effect = WriteEffect::Feeder;
     t.number("sexed", f(FIELD(sexed)), {0, 1, true});
     t.word<YesNo>("fem", f(FIELD(fem)));
     t.number("ph", f(FIELD(ph)));
@@ -302,17 +314,18 @@ void slotFields(Table& t, int n) {
     t.number("wd", f(FIELD(wd)));
     t.number("temp", f(FIELD(temp)));
     t.number("H", f(FIELD(H)));
-    t.number("calcium", f(FIELD(calcium)));
-    t.number("nitrogen", f(FIELD(nitrogen)));
-    t.number("Phosphours", f(FIELD(Phosphours)));
-    t.number("Potassium", f(FIELD(Potassium)));
+    // The levels are kept to four decimals, as feeding adds them.
+    t.fixed4("calcium", f(FIELD(calcium)));
+    t.fixed4("nitrogen", f(FIELD(nitrogen)));
+    t.fixed4("Phosphours", f(FIELD(Phosphours)));
+    t.fixed4("Potassium", f(FIELD(Potassium)));
     t.number("calciumd", f(FIELD(calciumd)));
     t.number("nitrogend", f(FIELD(nitrogend)));
     t.number("phosphoursd", f(FIELD(phosphoursd)));
     t.number("potassiumd", f(FIELD(potassiumd)));
 
     t.group = ResetGroup::Watering;
-    t.number("moisture", f(FIELD(moisture)));
+    t.number("moisture", f(FIELD(moisture)), kNonNegative);
     t.slot = 0;
     t.prefix.clear();
 }
@@ -336,9 +349,9 @@ void enumChoice(Table& t, const std::string& key, Acc acc, std::vector<std::stri
 // current setting is the unusable one, and a device not owned has every entry unusable.
 // `entries` are in the order of the setting's enum after its None.
 template <class Setting>
-void equipment(Table& t, const std::string& key, Setting (*read)(const GameState&),
+Field& equipment(Table& t, const std::string& key, Setting (*read)(const GameState&),
                std::vector<bool ClimateMenus::*> entries) {
-    Table::view(t.add(key, [read](const GameState& s) { return FieldValue(std::string(wordOf(read(s)))); },
+    return Table::view(t.add(key, [read](const GameState& s) { return FieldValue(std::string(wordOf(read(s)))); },
           [entries](GameState& s, std::string_view v) {
               auto setting = parseWord<Setting>(v);
               if (!setting) return oneOfReason(v, wordList<Setting>());
@@ -499,7 +512,7 @@ void savedGameFields(Table& t) {
     }
 
     t.group = G::MainWindow;
-    t.flag("menus.humid", FIELD(main.menus.humid));
+    t.flag("menus.humid", FIELD(main.menus.humid)).effect = WriteEffect::Humidifier;
     t.flag("menus.fan", FIELD(main.menus.fan));
     t.flag("menus.heater", FIELD(main.menus.heater));
     t.flag("temperatureUsable", FIELD(main.temperatureUsable));
@@ -730,9 +743,30 @@ std::vector<Field> build() {
     t.flag("buttons.Done", FIELD(main.buttons.Done));
     t.saved = true;
     t.number("temperature", FIELD(main.temperature), {0, 15, true});
-    t.number("humidity", FIELD(main.humidity), {0, 100, true});
-    t.flag("humidityUsable", FIELD(main.humidityUsable));
-    equipment(t, "humidifier", &humidifierSetting, {&ClimateMenus::humidOn, &ClimateMenus::humidOff});
+    // The humidity and its slider are the humidifier's: without one that is on, the room has no
+    // humidity to set.
+    t.add("humidity", [](const GameState& s) { return FieldValue(static_cast<double>(s.main.humidity)); },
+          [](GameState& s, std::string_view v) {
+              std::string why;
+              auto d = parseIn(v, {0, 100, true}, why);
+              if (d && *d != 0 && humidifierSetting(s) != HumidifierSetting::On)
+                  return "the humidifier is not on: " + std::string(v);
+              if (d) s.main.humidity = static_cast<int>(*d);
+              return why;
+          },
+          numbers({0, 100, true}));
+    t.add("humidityUsable", [](const GameState& s) { return FieldValue(s.main.humidityUsable); },
+          [](GameState& s, std::string_view v) {
+              auto b = parseFlag(v);
+              if (!b) return "not true or false: " + std::string(v);
+              if (*b && humidifierSetting(s) != HumidifierSetting::On)
+                  return "the humidifier is not on: " + std::string(v);
+              s.main.humidityUsable = *b;
+              return std::string();
+          },
+          kFlag);
+    equipment(t, "humidifier", &humidifierSetting, {&ClimateMenus::humidOn, &ClimateMenus::humidOff})
+        .effect = WriteEffect::Humidifier;
     equipment(t, "fan", &fanSetting,
               {&ClimateMenus::fanFast, &ClimateMenus::fanNormal, &ClimateMenus::fanSlow, &ClimateMenus::fanOff});
     equipment(t, "heater", &heaterSetting,
@@ -844,8 +878,8 @@ std::vector<Field> build() {
     };
     t.saved = true;
     t.group = G::MainWindow;
-    t.flag("menus.humidifierOn", FIELD(main.menus.humidOn));
-    t.flag("menus.humidifierOff", FIELD(main.menus.humidOff));
+    t.flag("menus.humidifierOn", FIELD(main.menus.humidOn)).effect = WriteEffect::Humidifier;
+    t.flag("menus.humidifierOff", FIELD(main.menus.humidOff)).effect = WriteEffect::Humidifier;
     t.flag("menus.fanFast", FIELD(main.menus.fanFast));
     t.flag("menus.fanNormal", FIELD(main.menus.fanNormal));
     t.flag("menus.fanSlow", FIELD(main.menus.fanSlow));

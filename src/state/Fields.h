@@ -43,7 +43,7 @@ enum class ResetGroup {
 
 // What a write sets off besides storing the value: the handling the game runs when it writes
 // the same field itself.
-enum class WriteEffect { None, Status, Cycle, Cash, Watered, Title, SelectTitle };
+enum class WriteEffect { None, Status, Cycle, Cash, Watered, Title, SelectTitle, Feeder, Humidifier };
 
 // How a value is written in the saved game: the field's text as its window shows it, an
 // enabled or selected flag ("True"/"False"), a check box ("0"/"1") or a slider position.

@@ -67,6 +67,8 @@ TEST_F(Fields, NewGameAndOkResetEveryFieldTheyOwn) {
     ASSERT_TRUE(settingsOk(fresh));
 
     startGame();
+    // The room has a humidity, and a usable slider, only while a humidifier is on.
+    ASSERT_EQ(writeField(g, "humidifier", "On"), "");
     const std::set<std::string> unchanged = dirtyEveryField(g);
     // The lowest title is always reached, so it cannot be unticked; the title options are one
     // group, so selecting each in turn leaves the first unselected.
