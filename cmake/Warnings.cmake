@@ -6,10 +6,14 @@ option(CANOPIA_SANITIZE "Build with the address and undefined-behaviour sanitize
 
 # The sanitizers must reach every object and every link, the test programs' included, or the
 # runtime misses allocations and reports false leaks; so they are set for the whole tree.
-# No recovery from undefined behaviour: a finding fails the test that triggered it.
+# No recovery from undefined behaviour: a finding fails the test that triggered it. A double
+# turned into an integer it does not fit, and a division of doubles by zero, are findings too:
+# the record's numbers must stay finite and in range.
 if(CANOPIA_SANITIZE)
   set(CANOPIA_SANITIZE_FLAGS
-    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    -fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero
+    -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined,float-cast-overflow,float-divide-by-zero)
   add_compile_options(${CANOPIA_SANITIZE_FLAGS})
   add_link_options(${CANOPIA_SANITIZE_FLAGS})
 endif()
