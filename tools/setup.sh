@@ -11,11 +11,12 @@
 set -euo pipefail
 
 # The sanitizer runtimes (libasan8, libubsan1) come with g++: gcc-12 depends on libgcc-12-dev,
-# which depends on both.
-# desktop-file-utils, appstream and man-db check the menu entry, the metainfo and the manual
-# pages in the tests.
+# which depends on both. Qt Charts' CMake files need Qt OpenGL's, which its -dev package does not
+# bring along. desktop-file-utils, appstream and man-db check the menu entry, the metainfo and
+# the manual pages in the tests.
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev nlohmann-json3-dev desktop-file-utils appstream man-db)
+          libbenchmark-dev nlohmann-json3-dev qt6-charts-dev libqt6opengl6-dev
+          desktop-file-utils appstream man-db)
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
 build="$root/build"

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <cstdint>
 #include <exception>
+#include <iostream>
+#include <memory>
 #include <istream>
 #include <map>
 #include <optional>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ChartCsv.h"
 #include "cli/ConsoleFrontend.h"
 #include "cli/Line.h"
 #include "cli/StateFields.h"
@@ -36,6 +39,7 @@
 #include "progress/Cheats.h"
 #include "progress/Tips.h"
 #include "savegame/SaveWindows.h"
+#include "savegame/Snapshot.h"
 
 namespace canopia::cli {
 
@@ -45,7 +49,7 @@ using Args = std::vector<std::string>;
 
 struct Options {
     std::uint64_t seed = 0;
-    std::string gameDir;       // where the saved game lives; empty: the window program's folder
+    std::optional<std::string> gameDir;   // where the saved game lives; unset: the window program's folder
     bool strict = false;
 };
 
@@ -150,13 +154,20 @@ void readEnvironmentSettings(Settings& settings) {
     }
 }
 
+// The saved game's folder: --game-dir, else the window program's. Empty (nowhere to save) when
+// --game-dir is empty or the environment names no folder.
+std::filesystem::path gameFolder(const Options& o) {
+    return o.gameDir ? std::filesystem::path(*o.gameDir) : defaultGameFolder();
+}
+
 // ---- the console --------------------------------------------------------------------------
 
 class Console {
 public:
     Console(std::ostream& out, const Options& options)
         : out_(out), ui_(out), g_(&ui_, options.seed), options_(options),
-          store_(options.gameDir.empty() ? defaultGameFolder() : std::filesystem::path(options.gameDir)),
+          store_(gameFolder(options), systemFileCalls(),
+                 options.gameDir ? "there is no folder to keep it in: --game-dir is empty" : kNoGameFolder),
           cipherKey_(cipherKeySetting()) {
         readEnvironmentSettings(g_.settings);
         startProgram(g_);
@@ -204,6 +215,8 @@ private:
             {"click", &Console::click},       {"cheat", &Console::cheat},
             {"tip", &Console::tip},           {"saveload", &Console::saveLoad},
             {"save", &Console::save},         {"load", &Console::load},
+            {"continue", &Console::continueGame},
+            {"chart", &Console::chart},
         };
         if (line.empty()) return "";
         auto it = commands.find(line.front());
@@ -297,6 +310,7 @@ private:
         if (auto why = arity(a, 0, 0, "done"); !why.empty()) return why;
         if (auto why = gate(Command::Done); !why.empty()) return why;
         pressDone(g_);
+        writeSnapshot();
         return "";
     }
 
@@ -409,7 +423,19 @@ private:
 
     std::string show(const Args& a) {
         if (auto why = arity(a, 0, 0, "show"); !why.empty()) return why;
-        out_ << "state: " << stateLine(g_) << '\n';
+        if (earlierDraws_ == 0) {
+            out_ << "state: " << stateLine(g_) << '\n';
+        } else {
+            Json state = stateJson(g_);
+            state["draws"] = g_.rng.draws() + earlierDraws_;
+            out_ << "state: " << state.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+        }
+        return "";
+    }
+
+    std::string chart(const Args& a) {
+        if (auto why = arity(a, 0, 0, "chart"); !why.empty()) return why;
+        for (const std::string& line : chartCsv(g_.history.samples())) out_ << "csv: " << line << '\n';
         return "";
     }
 
@@ -717,6 +743,40 @@ private:
         return "";
     }
 
+    // ---- continuing the last game ------------------------------------------------------------
+
+public:
+    // The console's end, at `quit`, at the end of its input or at a refused line with
+    // --strict: the game is kept for `continue`.
+    void finish() { writeSnapshot(); }
+    const Game& game() const { return g_; }
+
+private:
+    std::string continueGame(const Args& a) {
+        if (auto why = arity(a, 0, 0, "continue"); !why.empty()) return why;
+        if (auto why = gate(Command::NewGame); !why.empty()) return why;
+        SnapshotRead r = snapshot_.read();
+        const std::string where = snapshot_.file().string();
+        if (r.outcome == SnapshotRead::Outcome::Missing) return "there is no game to continue (no " + where + ")";
+        if (!r.snapshot) return "the last game cannot be continued: " + r.why + " (" + where + ")";
+        if (r.snapshot->lost()) return "the last game was lost; there is no game to continue";
+        const long draws = r.snapshot->draws;
+        applySnapshot(g_, std::move(*r.snapshot));
+        earlierDraws_ = draws - g_.rng.draws();
+        return "";
+    }
+
+    // A snapshot that cannot be written is told once, beside the game's own output, and the
+    // game goes on.
+    void writeSnapshot() {
+        if (!worthContinuing(g_.s)) return;
+        const std::string why = snapshot_.write(snapshotText(g_, earlierDraws_));
+        if (!why.empty() && !snapshotWarned_) {
+            std::cerr << "canopia-cli: the game cannot be kept for \"continue\": " << why << '\n';
+            snapshotWarned_ = true;
+        }
+    }
+
     std::ostream& out_;
     ConsoleFrontend ui_;
     Game g_;
@@ -724,6 +784,9 @@ private:
     TipWindow tipWindow_;
     FolderStore store_;
     std::string cipherKey_;
+    SnapshotFile snapshot_{store_.folder()};
+    long earlierDraws_ = 0;    // draws of the game before a `continue`, for `show`
+    bool snapshotWarned_ = false;
     bool quit_ = false;
 };
 
@@ -741,11 +804,45 @@ int runConsole(std::istream& in, std::ostream& out, int argc, char** argv) {
     while (std::getline(in, line)) {
         switch (console.runLine(line)) {
         case Console::Outcome::Go: break;
-        case Console::Outcome::Quit: return 0;
-        case Console::Outcome::Fail: return 2;
+        case Console::Outcome::Quit: console.finish(); return 0;
+        case Console::Outcome::Fail: console.finish(); return 2;
         }
     }
+    console.finish();
     return 0;
 }
+
+struct Session::Impl {
+    Options options;
+    Console console;
+    Impl(std::ostream& out, const Options& o) : options(o), console(out, options) {}
+};
+
+std::unique_ptr<Session> Session::start(std::ostream& out, std::vector<std::string> args, std::string& error) {
+    args.insert(args.begin(), "canopia-cli");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    auto options = parseOptions(static_cast<int>(args.size()), argv.data(), error);
+    if (!options) return nullptr;
+    std::unique_ptr<Session> session(new Session);
+    session->impl_ = std::make_unique<Impl>(out, *options);
+    return session;
+}
+
+Session::Session() = default;
+Session::~Session() = default;
+
+Session::Outcome Session::runLine(const std::string& line) {
+    switch (impl_->console.runLine(line)) {
+    case Console::Outcome::Go: return Outcome::Go;
+    case Console::Outcome::Quit: return Outcome::Quit;
+    case Console::Outcome::Fail: break;
+    }
+    return Outcome::Fail;
+}
+
+void Session::finish() { impl_->console.finish(); }
+const Game& Session::game() const { return impl_->console.game(); }
 
 } // namespace canopia::cli

@@ -315,7 +315,7 @@ void friendsOffers(Game& g) {
         if (offerHolds(s, o)) {
             // Made once per game, whatever the answer.
             offerFlag(s, o) = true;
-            if (g.ask(o.question)) {
+            if (g.ui().askYesNoDefaultNo(o.question)) {
                 setCash(g, s.main.budget - o.price);
                 deliver(s, o);
             }

@@ -1,5 +1,6 @@
 #include "economy/Cash.h"
 
+#include "economy/Money.h"
 #include "economy/Shops.h"
 #include "economy/Stash.h"
 #include "engine/Windows.h"
@@ -61,12 +62,20 @@ void personalUse(Game& g) {
             break;
         }
     } else {
-        const double cost = snapDecimal(s.market.p1 / kGramsPerOunce * grams);
+        // p1 / 25 x g worked out exactly: a twenty-fifth is four hundredths.
+        const auto price = money::decimalOf(s.market.p1), use = money::decimalOf(grams);
+        const auto bought = price && use ? money::multiply(*price, *use) : std::nullopt;
+        const auto cost = bought ? money::multiply(*bought, money::Decimal{4, 2}) : std::nullopt;
+        const double approx = s.market.p1 / kGramsPerOunce * grams;
         g.box("You have no stash of weed that can be used for personal use, it currently costs £" +
-              formatNumber(s.market.p1) + " per ounce. £" + formatNumber(toPennies(cost)) +
+              formatNumber(s.market.p1) + " per ounce. £" +
+              formatNumber(cost ? money::toPenniesOf(*cost) : toPennies(approx)) +
               " has been taken off your spare cash.");
         const double before = s.main.budget;
-        s.main.budget -= cost;
+        // The unrounded cost leaves the cash, which is then rounded once.
+        s.main.budget = money::Sum(s.main.budget)
+                            .plusTerm(cost ? std::optional(money::negate(*cost)) : std::nullopt, -approx)
+                            .pennies();
         rewriteCash(g);
         if (s.main.budget != before) unguardedCashTest(g);
         h.count7 = 1;

@@ -1,6 +1,7 @@
 #include "economy/Harvest.h"
 
 #include "economy/Cash.h"
+#include "economy/Money.h"
 #include "economy/Stash.h"
 #include "progress/Objectives.h"
 #include "engine/Windows.h"
@@ -15,6 +16,10 @@ size_t at(int n) { return static_cast<size_t>(n - 1); }
 
 bool filled(const StashRow& row) { return !row.hstrain.empty(); }
 
+// Only a yield above nothing can be harvested; "0", an empty box or less is a plant that has
+// not yet flowered.
+bool hasYield(const std::string& weight) { return numberValue(weight) > 0; }
+
 // Until its first opening the window has never captioned its options.
 bool everFilled(const HarvestWindow& w) { return !w.plantCaption[0].empty(); }
 
@@ -23,10 +28,33 @@ void freeOption(HarvestWindow& w, int n) {
     w.plantEnabled[at(n)] = false;
 }
 
+// The "Money" box and the plant options with their yields; every turn runs it.
+[[gnu::always_inline]] inline void showCashAndPlants(GameState& s) {
+    HarvestWindow& w = s.harvest;
+    w.money = s.main.budgetText;
+    for (int n = 1; n <= kSlots; ++n) {
+        const PlantSlot& p = s.slot(n);
+        // A free slot's option reads "Space Not Occupied" and cannot be chosen.
+        if (p.strain.empty()) {
+            freeOption(w, n);
+        } else {
+            if (w.plantCaption[at(n)] != p.strain) w.plantCaption[at(n)] = p.strain;   // most turns it is
+            w.plantEnabled[at(n)] = true;
+        }
+        // A yield pushed below nothing by the lamp waits for the turn's end to read 0; the
+        // window never shows, nor harvests, less than nothing.
+        char text[kNumberTextSize];
+        w.weight[at(n)].assign(text, writeNumber(p.ounces > 0 ? p.ounces : 0.0, text));   // keeps the string's room
+    }
+}
+
 } // namespace
 
 void openHarvestWindow(Game& g) {
+    // The rows and options wait for the turn, but the cash may have moved since (a purchase, a
+    // cheat): the "Money" box shows it as it is now.
     if (!everFilled(g.s.harvest)) refreshHarvestWindow(g);
+    else g.s.harvest.money = g.s.main.budgetText;
     g.openWindow(win::Harvesting);
 }
 
@@ -59,7 +87,7 @@ void harvestPlant(Game& g) {
             continue;
         }
         overFiveOuncesTest(g, numberValue(w.weight[at(n)]));
-        if (!chosen || w.weight[at(n)] == "0") continue;
+        if (!chosen || !hasYield(w.weight[at(n)])) continue;
 
         const PlantSlot& p = s.slot(n);
         markStrainGrown(g, p.strain);
@@ -76,7 +104,7 @@ void harvestPlant(Game& g) {
         s.feed.isnew = true;
     }
     stashTotal(g);
-    if (w.selectedPlant >= 1 && w.selectedPlant <= kSlots && w.weight[at(w.selectedPlant)] == "0")
+    if (w.selectedPlant >= 1 && w.selectedPlant <= kSlots && !hasYield(w.weight[at(w.selectedPlant)]))
         g.box("This plant has not yet flowered.");
 }
 
@@ -89,11 +117,13 @@ void sellMarked(Game& g) {
     } else {
         saleTests(g);
         const double before = s.main.budget;
+        money::Sum cash(s.main.budget);
         for (auto& row : s.harvest.stash) {
             if (!row.marked) continue;
-            s.main.budget += row.value;
+            addRowValue(cash, s.market.p1, row);
             emptySoldRow(row);
         }
+        s.main.budget = cash.pennies();   // the rows' values reach the cash unrounded
         stashTotal(g);
         rewriteCash(g);
         if (s.main.budget != before) unguardedCashTest(g);
@@ -104,19 +134,19 @@ void sellMarked(Game& g) {
 
 void refreshHarvestWindow(Game& g) {
     GameState& s = g.s;
-    HarvestWindow& w = s.harvest;
-    for (auto& row : w.stash)
+    for (auto& row : s.harvest.stash)
         if (row.active) row.value = stashValue(s.market.p1, row.oz);
-    w.money = s.main.budgetText;
-    for (int n = 1; n <= kSlots; ++n) {
-        const PlantSlot& p = s.slot(n);
-        w.plantCaption[at(n)] = p.strain;
-        w.plantEnabled[at(n)] = true;
-        char text[kNumberTextSize];
-        w.weight[at(n)].assign(text, writeNumber(p.ounces, text));   // keeps the string's room
-    }
-    for (int n = 1; n <= kSlots; ++n)
-        if (w.plantCaption[at(n)].empty()) freeOption(w, n);
+    showCashAndPlants(s);
+}
+
+void refreshHarvestPlants(Game& g) { showCashAndPlants(g.s); }
+
+void refreshHarvestAfterLoad(Game& g) {
+    // The saved game keeps the window's options, captions and yields but none of the plants
+    // they belonged to: the window shows the slots as they are.
+    HarvestWindow& w = g.s.harvest;
+    refreshHarvestPlants(g);
+    if (w.selectedPlant >= 1 && w.selectedPlant <= kSlots && !w.plantEnabled[at(w.selectedPlant)]) w.selectedPlant = 0;
 }
 
 void emptyHarvestedSlot(Game& g, int n) {

@@ -10,7 +10,8 @@ namespace canopia {
 inline constexpr const char* kSpaceNotOccupied = "Space Not Occupied";
 
 // Opens the window (the main window's "Harvest", the market window's "Sell"). The first
-// opening fills its rows; after that it keeps what it showed while hidden.
+// opening fills its rows; after that it keeps what it showed while hidden, except the "Money"
+// box, which shows the cash as it is at every opening.
 void openHarvestWindow(Game& g);
 // "Done": hides the window; it keeps its contents.
 void closeHarvestWindow(Game& g);
@@ -30,6 +31,13 @@ void sellMarked(Game& g);
 // Turn step, also the first opening: row values at the current price, the "Money" box, and the
 // plant options with their yields.
 void refreshHarvestWindow(Game& g);
+
+// The "Money" box and the plant options with their yields, from the cash and the slots.
+void refreshHarvestPlants(Game& g);
+
+// After a saved game is loaded: the window shows the plant slots as they are, not the plants
+// the file remembers.
+void refreshHarvestAfterLoad(Game& g);
 
 // Empties plant slot n after its harvest. Unlike a death, it leaves the slot's sex, its
 // nutrient levels and deficiency counters, its heat and wet-day counters and its pH.

@@ -6,6 +6,7 @@
 #include "engine/Feed.h"
 #include "economy/Cash.h"
 #include "economy/Harvest.h"
+#include "economy/Money.h"
 #include "economy/Stash.h"
 #include "engine/Windows.h"
 #include "progress/Objectives.h"
@@ -60,13 +61,14 @@ void marketBuy(Game& g) {
     const double amount = numberValue(s.market.amount);
     if (s.market.amount.empty() || !(amount > 0)) return;
 
-    const double cost = snapDecimal(amount * s.market.p1);
+    // The cash after the purchase, worked out exactly: spending the whole of it is refused.
+    const money::Sum after = money::Sum(s.main.budget).minusProduct(s.market.p1, amount);
     const double before = s.main.budget;
     StashRow& row = stashRow(s, kStashRows);
-    if (s.main.budget <= cost) {
+    if (after.sign() <= 0) {
         g.box("You can't afford to buy this much.");
     } else {
-        s.main.budget -= cost;
+        s.main.budget = after.pennies();
         row.hstrain = "Unknown";
         row.oz = addFixed4(row.oz, amount);
         row.active = true;

@@ -21,6 +21,11 @@ StashRow& stashRow(GameState& s, int k) { return s.harvest.stash.at(static_cast<
 
 double stashValue(double p1, double oz) { return snapDecimal(p1 * oz); }
 
+void addRowValue(money::Sum& sum, double p1, const StashRow& row) {
+    if (row.value == stashValue(p1, row.oz)) sum.plusProduct(p1, row.oz);
+    else sum.plus(row.value);
+}
+
 void emptySoldRow(StashRow& row) { row = StashRow{}; }
 
 } // namespace canopia

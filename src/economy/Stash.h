@@ -1,6 +1,7 @@
 #pragma once
 // The stash rows and their total.
 
+#include "economy/Money.h"
 #include "engine/Game.h"
 
 namespace canopia {
@@ -16,6 +17,10 @@ StashRow& stashRow(GameState& s, int k);
 
 // What a row fetches at price `p1` per ounce.
 double stashValue(double p1, double oz);
+
+// Adds what a row fetches to a sum of money. A row valued at the price `p1` adds the exact
+// product of the price and its ounces; one that carries another value adds that value.
+void addRowValue(money::Sum& sum, double p1, const StashRow& row);
 
 // A sold row: free again, its sale mark cleared and unavailable.
 void emptySoldRow(StashRow& row);

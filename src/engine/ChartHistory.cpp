@@ -1,5 +1,7 @@
 #include "engine/ChartHistory.h"
 
+#include <algorithm>
+
 #include "state/GameState.h"
 
 namespace canopia {
@@ -14,27 +16,72 @@ void ChartHistory::record(const GameState& s) {
         const PlantSlot& p = s.slot(n);
         PlantSample& out = c.plants[static_cast<std::size_t>(n - 1)];
         out.status = static_cast<std::uint8_t>(p.status);
-        out.days = p.days.isSet() ? static_cast<std::int16_t>(p.days.value()) : std::int16_t{-1};
+        out.days = p.days.isSet() ? static_cast<std::int16_t>(std::clamp(p.days.value(), -1, 32767))
+                                  : std::int16_t{-1};
         out.height = static_cast<float>(p.height);
         out.bar = static_cast<float>(p.bar);
     }
+    // The charts draw against the clock, which only moves on within one game.
+    if (!samples_.empty() && c.ref <= samples_.back().ref) samples_.clear();
+    if (samples_.size() >= kMaxSamples) thin();
+    if (samples_.size() == samples_.capacity())
+        samples_.reserve(std::min(kMaxSamples, samples_.capacity() + kGrowth));
     samples_.push_back(c);
-    if (samples_.size() > kMaxSamples) thin();
+    ++revision_;
+}
+
+void ChartHistory::clear() {
+    samples_.clear();
+    ++revision_;
 }
 
 void ChartHistory::restore(std::vector<ChartSample> samples) {
     samples_ = std::move(samples);
     while (samples_.size() > kMaxSamples) thin();
+    if (samples_.capacity() > kMaxSamples) samples_.shrink_to_fit();
+    ++revision_;
 }
 
 // Keeps every second sample of the older half and the newer half whole, so the latest turns
-// stay turn by turn while the shape of the whole game survives.
+// stay turn by turn while the shape of the whole game survives. The very first sample always
+// stays.
 void ChartHistory::thin() {
     const std::size_t half = samples_.size() / 2;
     std::size_t w = 0;
     for (std::size_t r = 0; r < half; r += 2) samples_[w++] = samples_[r];
     for (std::size_t r = half; r < samples_.size(); ++r) samples_[w++] = samples_[r];
     samples_.resize(w);
+}
+
+int gameDay(std::int32_t ref) { return ref <= 0 ? 1 : static_cast<int>((static_cast<std::int64_t>(ref) + 3) / 4); }
+
+int gameWeek(std::int32_t ref) { return (gameDay(ref) - 1) / 7 + 1; }
+
+double dayPosition(std::int32_t ref) { return (static_cast<double>(ref) + 3.0) / 4.0; }
+
+bool isPottedStatus(std::uint8_t status) {
+    const auto st = static_cast<PlantStatus>(status);
+    return st == PlantStatus::Planted || st == PlantStatus::Vegetating || st == PlantStatus::Flowering;
+}
+
+std::vector<PlantRun> plantRuns(const std::vector<ChartSample>& samples) {
+    std::vector<PlantRun> runs;
+    std::array<std::ptrdiff_t, kSlots> open{};   // index into runs of the slot's growing plant, or -1
+    open.fill(-1);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        for (std::size_t k = 0; k < open.size(); ++k) {
+            if (!isPottedStatus(samples[i].plants[k].status)) {
+                open[k] = -1;
+                continue;
+            }
+            if (open[k] < 0) {
+                open[k] = static_cast<std::ptrdiff_t>(runs.size());
+                runs.push_back(PlantRun{static_cast<int>(k) + 1, i, i, samples[i].ref - 1});
+            }
+            runs[static_cast<std::size_t>(open[k])].last = i;
+        }
+    }
+    return runs;
 }
 
 } // namespace canopia

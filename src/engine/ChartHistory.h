@@ -5,6 +5,7 @@
 // bounded memory.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,17 +31,49 @@ struct ChartSample {
 class ChartHistory {
 public:
     static constexpr std::size_t kMaxSamples = 16384;
+    // Room for this many more samples is made at a time, so a game's history holds little more
+    // than its own samples instead of up to twice as many.
+    static constexpr std::size_t kGrowth = 1024;
 
+    // A turn that does not move the clock on from the last sample (a new game, an older saved
+    // game loaded, the clock set back) begins another game's history.
     void record(const GameState& s);
-    void clear() { samples_.clear(); }
+    void clear();
     const std::vector<ChartSample>& samples() const { return samples_; }
     // A restored game (a snapshot) brings its own samples; they are taken as they are, thinned
     // if there are too many.
     void restore(std::vector<ChartSample> samples);
+    // Changes whenever the samples do, so a chart redraws only when there is something new.
+    std::uint64_t revision() const { return revision_; }
 
 private:
     void thin();
     std::vector<ChartSample> samples_;
+    std::uint64_t revision_ = 0;
 };
+
+// The game's calendar, from the turn counter: turns 1 to 4 (06:00 to 24:00) are day 1, and
+// before the first turn it is day 1 too. Seven days make a week.
+int gameDay(std::int32_t ref);
+int gameWeek(std::int32_t ref);
+// Where a turn falls on a continuous day axis: day 1 06:00 at 1.0, then a quarter per turn.
+double dayPosition(std::int32_t ref);
+
+// A plant that stood in a pot: a slot's unbroken run of samples whose status is Planted,
+// Vegetating or Flowering. It was potted before the turn of its first sample, so that sample
+// lies a quarter day after the potting.
+struct PlantRun {
+    int slot = 1;                 // 1 to 5
+    std::size_t first = 0;        // index of its first sample
+    std::size_t last = 0;         // index of its last sample
+    std::int32_t pottedRef = 0;   // the turn counter when it was potted
+};
+bool isPottedStatus(std::uint8_t status);
+// Every plant run, in the order their first samples come, slot order within one sample.
+std::vector<PlantRun> plantRuns(const std::vector<ChartSample>& samples);
+// Days from the potting to a sample of the same plant.
+inline double daysSincePotted(const PlantRun& run, const ChartSample& sample) {
+    return (sample.ref - run.pottedRef) / 4.0;
+}
 
 } // namespace canopia

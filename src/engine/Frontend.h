@@ -14,6 +14,9 @@ public:
     virtual void messageBox(const std::string& text) = 0;
     // A Yes/No question.
     virtual bool askYesNo(const std::string& text) = 0;
+    // A Yes/No question whose "Yes" costs the player money: a front end that offers a default
+    // answer offers "No", so that a stray Enter never spends. The rest ask it as any question.
+    virtual bool askYesNoDefaultNo(const std::string& text) { return askYesNo(text); }
     // The game opened a window by itself (not on a player's command).
     virtual void openedByGame(const std::string& window) { (void)window; }
     // The set of showing windows changed (opened, closed, hidden by a turn).

@@ -73,11 +73,14 @@ void noviceHealthHelp(Game& g) {
 }
 
 void strainGrowthModifiers(Game& g) {
+    // A ripe plant has stopped growing: the bonuses end at 100 percent, and the faster
+    // ripening never carries it past.
     for (auto& p : g.s.slots) {
-        if (p.strain == "Big Bud" && p.percent >= 5) p.ounces += 0.01;
-        if (p.strain == "TOP 44" && p.percent >= 5) {
+        if (p.strain == "Big Bud" && p.percent >= 5 && p.percent < 100) p.ounces += 0.01;
+        if (p.strain == "TOP 44" && p.percent >= 5 && p.percent < 100) {
             p.ounces += 0.01;
-            p.percent = addFixed4(p.percent, 0.1);
+            const double percent = addFixed4(p.percent, 0.1);
+            p.percent = percent < 100 ? percent : 100;
         }
     }
 }

@@ -41,10 +41,13 @@ bool sameRowText(const UnsetInt& a, const UnsetInt& b) {
     return a.isSet() == b.isSet() && (!a.isSet() || a.value() == b.value());
 }
 
-// "w HPS" or "w MH", the rest of a lamp's name after its wattage.
-bool isLampKind(std::string_view k) {
-    if (k.size() == 5) return k[0] == 'w' && k[1] == ' ' && k[2] == 'H' && k[3] == 'P' && k[4] == 'S';
-    return k.size() == 4 && k[0] == 'w' && k[1] == ' ' && k[2] == 'M' && k[3] == 'H';
+// Whether a name of `size` letters ends in "w HPS" or "w MH", the rest of a lamp's name after
+// its wattage; compared from the last letter, where the names differ most.
+bool endsInHps(const char* w, size_t size) {
+    return size >= 5 && w[size - 1] == 'S' && w[size - 2] == 'P' && w[size - 3] == 'H' && w[size - 4] == ' ' && w[size - 5] == 'w';
+}
+bool endsInMh(const char* w, size_t size) {
+    return size >= 4 && w[size - 1] == 'H' && w[size - 2] == 'M' && w[size - 3] == ' ' && w[size - 4] == 'w';
 }
 
 bool isMetalHalide(const std::string& light) { return light.size() >= 4 && light[light.size() - 2] == 'M'; }
@@ -53,20 +56,25 @@ bool isMetalHalide(const std::string& light) { return light.size() >= 4 && light
 
 int lampWattage(const std::string& light) {
     // A lamp's name is its wattage, "w " and its kind ("400w HPS", "1000w MH"). Four steps of
-    // every turn ask it for each plant, so it is read rather than looked up in a list.
-    const std::string_view name(light);
-    size_t digits = name.size();
-    if (digits >= 5 && isLampKind(name.substr(digits - 5))) digits -= 5;
-    else if (digits >= 4 && isLampKind(name.substr(digits - 4))) digits -= 4;
+    // every turn ask it for each plant, so it is read letter by letter rather than looked up.
+    const char* w = light.data();
+    size_t digits = light.size();
+    if (endsInHps(w, digits)) digits -= 5;
+    else if (endsInMh(w, digits)) digits -= 4;
     else return 0;
-    const std::string_view w = name.substr(0, digits);
-    if (w == "70") return 70;
-    if (w == "150") return 150;
-    if (w == "250") return 250;
-    if (w == "400") return 400;
-    if (w == "600") return 600;
-    if (w == "1000") return 1000;
-    return 0;
+    switch (digits) {
+    case 2:   // 70
+        return w[0] == '7' && w[1] == '0' ? 70 : 0;
+    case 3:   // 150, 250, 400, 600
+        if (w[2] != '0') return 0;
+        if ((w[0] == '1' || w[0] == '2') && w[1] == '5') return w[0] == '1' ? 150 : 250;
+        if ((w[0] == '4' || w[0] == '6') && w[1] == '0') return w[0] == '4' ? 400 : 600;
+        return 0;
+    case 4:   // 1000
+        return w[0] == '1' && w[1] == '0' && w[2] == '0' && w[3] == '0' ? 1000 : 0;
+    default:
+        return 0;
+    }
 }
 
 bool clickLightDistance(Game& g, int n, int position) {

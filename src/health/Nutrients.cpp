@@ -82,7 +82,9 @@ void addNutrient(Game& g, Nutrient x, int position) {
     for (int n = 1; n <= kSlots; ++n) {
         PlantSlot& p = g.s.slot(n);
         if (!p.selected) continue;
-        level(p, x) += position / 10.0;
+        // Tenths add up in fixed point: fifty feeds of a tenth make exactly 5, which the pH
+        // correction below compares with.
+        level(p, x) = addFixed4(level(p, x), position / 10.0);
         p.nutrients = Hours::of(0);
         feed::post(g.s.feed, "Nutrients have been added to your " + p.strain + ".");
         if (x == Nutrient::Calcium) phCorrectionAfterCalcium(g, n);

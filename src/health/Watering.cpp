@@ -1,5 +1,7 @@
 #include "health/Watering.h"
 
+#include <algorithm>
+
 #include "engine/Feed.h"
 #include "engine/Windows.h"
 #include "health/Nutrients.h"
@@ -142,6 +144,10 @@ void warn(Game& g, const PlantSlot& p, Msg msg, Posting posting) {
 // At most one dryness warning a turn for the whole grow room.
 void drynessWarning(Game& g, int T) {
     GameState& s = g.s;
+    // Every warning is for a plant with dry soil and hours since its watering; most turns have
+    // none, and the tables need not be read.
+    if (std::none_of(s.slots.begin(), s.slots.end(), [](const PlantSlot& p) { return p.watered.isNumber() && p.moisture == 0; }))
+        return;
     const int level = s.main.level;
     for (const DryRow& row : kSprayRows) {
         PlantSlot& p = s.slot(row.slot);

@@ -1,6 +1,7 @@
 #include "progress/FieldWrites.h"
 
 #include "economy/Cash.h"
+#include "health/Growth.h"
 #include "health/Watering.h"
 #include "lifecycle/LightCycle.h"
 #include "progress/Objectives.h"
@@ -22,6 +23,19 @@ std::string writeThrough(Game& g, const Field& f, std::string_view value, Part p
     part(g.s) = before;
     apply(after);
     return "";
+}
+
+// A humidifier switched on makes the humidity slider usable; one switched off, or not owned,
+// takes the slider and the room's humidity to 0, as the Options menu does.
+void humidifierChanged(Game& g, HumidifierSetting before) {
+    auto& m = g.s.main;
+    const HumidifierSetting now = humidifierSetting(g.s);
+    if (now == HumidifierSetting::On) {
+        if (before != HumidifierSetting::On) m.humidityUsable = true;
+    } else {
+        m.humidityUsable = false;
+        m.humidity = 0;
+    }
 }
 
 } // namespace
@@ -46,6 +60,15 @@ std::string writeField(Game& g, std::string_view key, std::string_view value) {
     case WriteEffect::Watered:
         return writeThrough(g, *f, value, [n](GameState& s) -> auto& { return s.slot(n).watered; },
                             [&](Hours after) { setWatered(g.s.slot(n), after); });
+    case WriteEffect::Feeder:
+        return writeThrough(g, *f, value, [n](GameState& s) -> auto& { return s.slot(n).feeder; },
+                            [&](double after) { setFeeder(g.s.slot(n), after); });
+    case WriteEffect::Humidifier: {
+        const HumidifierSetting before = humidifierSetting(g.s);
+        std::string why = f->write(g.s, value);
+        if (why.empty()) humidifierChanged(g, before);
+        return why;
+    }
     case WriteEffect::Title: {
         const Progress before = g.s.progress;
         std::string why = f->write(g.s, value);

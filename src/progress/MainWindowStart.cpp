@@ -20,6 +20,7 @@ void mainWindowStartup(Game& g) {
 
 void recreateMainWindow(Game& g) {
     resetGroup(g.s, ResetGroup::MainWindow);
+    g.history.clear();   // the clock starts again, and the charts with it
     ++g.s.mainWindowMade;
     mainWindowStartup(g);
 }

@@ -1,5 +1,6 @@
 #include "progress/Tips.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -9,10 +10,22 @@
 
 namespace canopia {
 
-const char* const kTipFileMissing =
-    "That the tipofday.txt file was not found? \r\n\r\n"
-    "Create a text file named tipofday.txt using NotePad with 1 tip per line. "
-    "Then place it in the same directory as the application. ";
+std::string tipFileMissingText(const std::string& folder) {
+    // The game reads the file from its data folder, never from beside the program: the place
+    // named is the one it reads.
+    return std::string("That the ") + kTipFileName + " file was not found? \r\n\r\n" + "Create a text file named " +
+           kTipFileName + " using NotePad with 1 tip per line. " +
+           (folder.empty() ? std::string("Then place it in the game's data folder. ")
+                           : "Then place it in the folder " + folder + ". ");
+}
+
+std::string tipFolder(const std::vector<std::string>& folders) {
+    for (const auto& folder : folders) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(folder, ec)) return folder;
+    }
+    return folders.empty() ? "" : folders.front();
+}
 
 std::vector<std::string> splitTips(const std::string& content) {
     std::vector<std::string> tips;
@@ -28,8 +41,9 @@ std::vector<std::string> splitTips(const std::string& content) {
     return tips;
 }
 
-TipFile readTipFile(const std::optional<std::string>& path) {
+TipFile readTipFile(const std::optional<std::string>& path, const std::string& folder) {
     TipFile file;
+    file.folder = folder;
     if (!path) return file;
     std::ifstream in(*path, std::ios::binary);
     if (!in) return file;
@@ -40,11 +54,11 @@ TipFile readTipFile(const std::optional<std::string>& path) {
     return file;
 }
 
-TipFile loadTips() { return readTipFile(findDataFile(kTipFileName)); }
+TipFile loadTips() { return readTipFile(findDataFile(kTipFileName), tipFolder(dataFolders())); }
 
 void drawTip(Game& g, TipWindow& w) {
     if (!w.file.found) {
-        w.text = kTipFileMissing;
+        w.text = tipFileMissingText(w.file.folder);
         return;
     }
     if (w.file.tips.empty()) return;

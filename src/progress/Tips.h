@@ -12,12 +12,18 @@ namespace canopia {
 
 inline constexpr const char* kTipFileName = "tipofday.txt";
 
-// Shown in place of a tip when the tip file is missing (lines broken with CR LF).
-extern const char* const kTipFileMissing;
+// Shown in place of a tip when the tip file is missing (lines broken with CR LF): it names the
+// folder the game reads the file from.
+std::string tipFileMissingText(const std::string& folder);
+
+// The folder the game reads the tip file from, of the data folders it looks in: the first that
+// exists (the file is read from the first folder that has it), else the first; "" when none.
+std::string tipFolder(const std::vector<std::string>& folders);
 
 struct TipFile {
     bool found = false;
     std::vector<std::string> tips;   // in file order
+    std::string folder;              // where the file belongs (tipFolder), for the missing-file text
 };
 
 // One tip per line; an empty line inside the file is a tip too. The line break that ends the
@@ -25,8 +31,9 @@ struct TipFile {
 // the tip.
 std::vector<std::string> splitTips(const std::string& content);
 
-// Reads the tip file at `path`; a file that cannot be opened counts as missing.
-TipFile readTipFile(const std::optional<std::string>& path);
+// Reads the tip file at `path`; a file that cannot be opened counts as missing, and the text
+// for a missing file then names `folder`.
+TipFile readTipFile(const std::optional<std::string>& path, const std::string& folder = "");
 // The game's own tip file, wherever the data files are.
 TipFile loadTips();
 
@@ -36,7 +43,7 @@ struct TipWindow {
 };
 
 // Draws a tip, each equally likely (the same may come again); with no tips there is nothing to
-// draw and the text stays as it is. A missing file shows kTipFileMissing.
+// draw and the text stays as it is. A missing file shows tipFileMissingText.
 void drawTip(Game& g, TipWindow& w);
 
 // Opening the tip window: with "Show Tips at Startup" at 0 the window closes at once and

@@ -2,13 +2,17 @@
 // Where the saved game is kept. The game reads and writes it only through this small
 // interface, so tests can use a folder of their own or a store that fails on purpose.
 
+#include <cstddef>
 #include <filesystem>
-#include <optional>
+#include <functional>
 #include <string>
 
 namespace canopia {
 
 inline constexpr const char* kSavedGameFile = "tavo.txt";
+// Where a load that could read only part of the saved game keeps the file as it was, before
+// the re-save replaces it.
+inline constexpr const char* kSavedGameCopy = "tavo.txt.bak";
 
 struct SaveRead {
     enum class Outcome { Read, Missing, Failed } outcome = Outcome::Missing;
@@ -23,16 +27,45 @@ public:
     // Replaces the saved game with `bytes` as one step: the old game stays whole until the new
     // one is complete. Returns "" when written, otherwise why not (the old game is untouched).
     virtual std::string write(const std::string& bytes) = 0;
+    // Keeps the saved game's present bytes, whole, beside it (kSavedGameCopy), replacing an
+    // older copy the same safe way. Returns "" when kept (or when there is no saved game),
+    // otherwise why not.
+    virtual std::string keepCopy() = 0;
 };
 
-// The saved game `tavo.txt` in a folder: written to a temporary file beside it and renamed
-// over it. The folder is made when the first game is saved.
+// The system calls the folder store makes, each with the C library's meaning (-1 and errno on
+// failure). The store makes every call through one of these, so a test can fail any of them.
+class FileCalls {
+public:
+    virtual ~FileCalls() = default;
+    virtual int open(const char* path, int flags, unsigned mode);
+    virtual long read(int fd, void* buffer, std::size_t size);
+    virtual long write(int fd, const void* data, std::size_t size);
+    virtual int fsync(int fd);
+    virtual int close(int fd);
+    virtual int rename(const char* from, const char* to);
+    virtual int unlink(const char* path);
+};
+
+// The calls as the system makes them.
+FileCalls& systemFileCalls();
+
+// The saved game `tavo.txt` in a folder. A save writes a temporary file beside it, syncs it to
+// the disk, renames it over the old game and syncs the folder, checking every step; a step
+// that fails leaves the old game as it was (but for a failing sync of the folder, which comes
+// after the rename and is still reported). Temporary files an interrupted save left behind
+// are removed by the next save. The folder is made when the first game is saved.
+//
+// A store with no folder (empty path) refuses to read or write and says why: the game never
+// falls back to the folder it happens to be started in.
 class FolderStore : public SaveStore {
 public:
-    explicit FolderStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    explicit FolderStore(std::filesystem::path folder, FileCalls& calls = systemFileCalls(),
+                         std::string whyNoFolder = "");
 
     SaveRead read() override;
     std::string write(const std::string& bytes) override;
+    std::string keepCopy() override;
 
     std::filesystem::path file() const { return folder_ / kSavedGameFile; }
     const std::filesystem::path& folder() const { return folder_; }
@@ -40,17 +73,30 @@ public:
     // No saved game is ever longer; a longer file is read only this far.
     static constexpr std::size_t kMaxBytes = 1u << 20;
 
-protected:
-    // The last step of a save; tests make it fail to see an interrupted save.
-    virtual bool replace(const std::filesystem::path& from, const std::filesystem::path& to, std::string& why);
+    // Whether a name in the folder is one of the temporary files a save makes
+    // ("tavo.txt.<digits>.tmp"); nothing else there is ever removed.
+    static bool isTemporaryName(const std::string& name);
 
 private:
+    // Writes `target` anew through a temporary file: `fill` writes the contents into the open
+    // temporary file and returns "" or why it could not.
+    std::string replaceFile(const std::filesystem::path& target, const std::function<std::string(int)>& fill);
+    void removeLeftovers();
+    std::string noFolder() const;
+
     std::filesystem::path folder_;
+    FileCalls& calls_;
+    std::string whyNoFolder_;
 };
 
-// The folder the window program keeps its saved game in on this machine when nothing else is
-// said: $XDG_DATA_HOME/Canopia/canopia, or ~/.local/share/Canopia/canopia (where Qt's
-// AppDataLocation puts it for this program's organisation and application names).
+// The folder the programs keep the saved game in when nothing else is said:
+// $XDG_DATA_HOME/Canopia/canopia, or $HOME/.local/share/Canopia/canopia (where Qt's
+// AppDataLocation puts it for this program's organisation and application names). Empty when
+// neither names an absolute folder: there is then nowhere to keep a game.
 std::filesystem::path defaultGameFolder();
+
+// Why there is no folder when defaultGameFolder() is empty.
+inline constexpr const char* kNoGameFolder =
+    "there is no folder to keep it in: neither HOME nor XDG_DATA_HOME names one";
 
 } // namespace canopia

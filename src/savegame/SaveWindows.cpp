@@ -1,5 +1,6 @@
 #include "savegame/SaveWindows.h"
 
+#include "economy/Harvest.h"
 #include "engine/Windows.h"
 #include "progress/NewGame.h"
 
@@ -7,8 +8,11 @@ namespace canopia {
 
 void openSaveLoadChooser(Game& g) {
     g.openWindow(win::SaveLoad);
+    g.s.saveLoad.chooserWithoutGame = g.s.main.level == 0;
     if (g.s.main.level == 0) armAutoStart(g);
 }
+
+bool chooserOffersLoad(const GameState& s) { return s.saveLoad.chooserWithoutGame; }
 
 void chooserSaveGame(Game& g) {
     openSaveWindow(g);
@@ -49,7 +53,7 @@ bool pressSave(Game& g, SaveStore& store, std::string_view key) {
     if (!w.saveEnabled) return false;
     const std::string why = store.write(savedFileBytes(w.saveCopy, key));
     if (!why.empty()) {
-        w.saveStatus = "The game could not be saved: " + why;
+        w.saveStatus = kSaveFailed + why;
         return false;
     }
     w.saveEnabled = false;
@@ -76,17 +80,33 @@ bool pressLoad(Game& g, SaveStore& store, std::string_view key) {
         return false;
     }
     if (file.outcome == SaveRead::Outcome::Failed) {
-        w.loadStatus = "The saved game could not be read: " + file.why;
+        w.loadStatus = kLoadFailed + file.why;
+        return false;
+    }
+    const std::string plain = plainFromFile(file.bytes, key);
+    const auto values = parseRecord(plain);
+    // A file that is not a game this program saved with this key restores nothing: its texts
+    // would only scatter rubbish over the running game, and the re-save would then put that
+    // over the only copy of the player's file.
+    if (!holdsAGame(plain, values)) {
+        w.loadStatus = kNothingToLoad;
         return false;
     }
     w.loadEnabled = false;
-    restoreRecord(g, parseRecord(plainFromFile(file.bytes, key)));
+    const int restored = restoreRecord(g, values);
+    refreshHarvestAfterLoad(g);
     // restoreRecord may have run reactions that reach the player; the window's own state is
     // read afresh in case a reaction touched it.
     auto& after = g.s.saveLoad;
+    if (restored == 0) {
+        after.loadEnabled = true;
+        after.loadStatus = kNothingToLoad;
+        return false;
+    }
     after.loadStatus = kGameLoaded;
     after.resaveCopy = recordValues(g.s);
     after.resaveArmed = true;
+    after.resaveKeepsCopy = restored < restorablePlaces();
     return true;
 }
 
@@ -94,9 +114,13 @@ bool fireResave(Game& g, SaveStore& store, std::string_view key) {
     auto& w = g.s.saveLoad;
     if (!w.resaveArmed) return false;
     w.resaveArmed = false;
-    const bool written = store.write(savedFileBytes(w.resaveCopy, key)).empty();
+    const bool keepCopy = w.resaveKeepsCopy;
+    w.resaveKeepsCopy = false;
+    const std::vector<std::string> copy = std::move(w.resaveCopy);
     w.resaveCopy.clear();
-    return written;
+    // The bytes the load could not use are the player's: they outlive the re-save.
+    if (keepCopy && !store.keepCopy().empty()) return false;
+    return store.write(savedFileBytes(copy, key)).empty();
 }
 
 } // namespace canopia

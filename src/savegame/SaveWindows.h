@@ -22,14 +22,23 @@ inline constexpr const char* kSaveChooserText =
 inline constexpr const char* kGameSaved = "Game Saved Successfully";
 inline constexpr const char* kGameLoaded = "Game Loaded Successfully";
 inline constexpr const char* kNoSavedGame = "There is no saved game to load.";
+inline constexpr const char* kNothingToLoad =
+    "The saved game could not be read: it holds nothing this game can load (it is damaged, not a saved game, "
+    "or was saved with another cipher key). Nothing was changed.";
+inline constexpr const char* kSaveFailed = "The game could not be saved: ";
+inline constexpr const char* kLoadFailed = "The saved game could not be read: ";
 
 // File > "Open and Save". With no game running (`level` 0) it arms the settings window's
-// automatic start (fireAutoStart in progress/NewGame.h), which begins a default game.
+// automatic start (fireAutoStart in progress/NewGame.h), which begins a default game; the
+// chooser then offers "Load Game" first (chooserOffersLoad), so that a player who only
+// confirms never saves that empty game over the saved one.
 void openSaveLoadChooser(Game& g);
 // The chooser's "Save Game" / "Load Game": open that window and close the chooser.
 void chooserSaveGame(Game& g);
 void chooserLoadGame(Game& g);
 void closeSaveLoadChooser(Game& g);
+// Whether the chooser's first offer (its default button) is "Load Game" rather than "Save Game".
+bool chooserOffersLoad(const GameState& s);
 
 // Opens the save window: it takes its copy of the record now, and "Save" writes that copy.
 void openSaveWindow(Game& g);
@@ -43,12 +52,16 @@ void openLoadWindow(Game& g);
 void closeLoadWindow(Game& g);
 // "Load": reads and deciphers the saved game in memory and restores what it can read; the
 // plant slots, their hidden counters and the level stay as they are. Selecting the saved title
-// runs its reaction. Arms the silent re-save. With no saved game, or one that cannot be read,
-// the status says so and nothing changes. Returns whether a game was loaded.
+// runs its reaction. Arms the silent re-save; when only part of the file could be restored,
+// the re-save first keeps the file as it was (kSavedGameCopy). With no saved game, one that
+// cannot be read, or one that holds nothing the game can restore (another cipher key, a
+// foreign file), the status says so, nothing changes and no re-save is armed. Returns whether
+// a game was loaded.
 bool pressLoad(Game& g, SaveStore& store, std::string_view key = kDefaultCipherKey);
 
 // The re-save a load arms: writes the record as restored, enciphered, the same safe way as a
-// save. Does nothing unless armed. Returns whether it was written.
+// save, after keeping a copy of the file when the load asked for one (a copy that cannot be
+// kept stops the re-save). Does nothing unless armed. Returns whether it was written.
 bool fireResave(Game& g, SaveStore& store, std::string_view key = kDefaultCipherKey);
 
 // The bytes a save writes for these values: the enciphered plain record followed by CR LF.

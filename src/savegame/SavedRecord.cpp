@@ -149,6 +149,43 @@ std::vector<std::optional<std::string>> parseRecord(std::string_view plain) {
     return values;
 }
 
+bool holdsAGame(std::string_view plain, const std::vector<std::optional<std::string>>& values) {
+    if (plain.empty() || plain.front() != '"') return false;
+    const auto& at = fieldsBySavedPosition();
+    int typed = 0;
+    int ofTheirKind = 0;
+    for (int pos = 1; pos <= kSavedValues && static_cast<size_t>(pos) <= values.size(); ++pos) {
+        const Field* f = at[static_cast<size_t>(pos)];
+        const auto& value = values[static_cast<size_t>(pos - 1)];
+        if (!f || !f->write || !value) continue;
+        switch (f->savedKind) {
+        case SavedKind::Flag:
+        case SavedKind::Box:
+            ++typed;
+            if (writableText(*f, *value)) ++ofTheirKind;
+            break;
+        case SavedKind::Position:
+            ++typed;
+            if (isNumericText(*value)) ++ofTheirKind;
+            break;
+        case SavedKind::Text:
+            if (f->accepts.kind != Accepts::Kind::Number) break;
+            ++typed;
+            if (isNumericText(*value)) ++ofTheirKind;
+            break;
+        }
+    }
+    return ofTheirKind > 0 && 2 * ofTheirKind >= typed;
+}
+
+int restorablePlaces() {
+    const auto& at = fieldsBySavedPosition();
+    int places = 0;
+    for (const Field* f : at)
+        if (f && f->write) ++places;
+    return places;
+}
+
 int restoreRecord(Game& g, const std::vector<std::optional<std::string>>& values) {
     const auto& at = fieldsBySavedPosition();
     int restored = 0;

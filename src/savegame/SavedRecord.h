@@ -36,6 +36,17 @@ std::string plainRecord(const std::vector<std::string>& values);
 // the other. Never throws on any text.
 std::vector<std::optional<std::string>> parseRecord(std::string_view plain);
 
+// Whether a plain record and the values read from it hold a game at all: the record starts
+// with a quoted value, as every record the game writes does, and at least half of the places
+// that hold a flag, a box, a slider position or a number read as one (at least one does). A
+// file deciphered with another key, or one that is not a saved game, fails; free text proves
+// nothing, since any bytes read as some text. A damaged record passes as long as what is left
+// of it reads as a record.
+bool holdsAGame(std::string_view plain, const std::vector<std::optional<std::string>>& values);
+
+// How many places a load restores from a whole, undamaged record.
+int restorablePlaces();
+
 // Writes every value read into the game through the field's own write and range check, as
 // `set` does; a value of the wrong kind or out of range is skipped and the rest restored.
 // Position 28 is ignored. Returns how many values were restored.

@@ -1,5 +1,6 @@
 #include "state/Fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -14,6 +15,18 @@ std::optional<double> parseFullNumber(std::string_view text) {
     auto [p, ec] = std::from_chars(text.data(), end, v);
     if (text.empty() || ec != std::errc() || p != end || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+std::optional<std::string> valueText(const FieldValue& v) {
+    if (const bool* b = std::get_if<bool>(&v)) return std::string(*b ? "true" : "false");
+    if (const std::string* t = std::get_if<std::string>(&v)) return *t;
+    if (const double* d = std::get_if<double>(&v)) {
+        char buf[32];
+        auto [p, ec] = std::to_chars(buf, buf + sizeof buf, *d);
+        if (ec != std::errc()) return std::nullopt;
+        return std::string(buf, p);
+    }
+    return std::nullopt;
 }
 
 namespace {
@@ -71,6 +84,19 @@ std::vector<std::string> wordList() {
     return {Words<E>::list.begin(), Words<E>::list.end()};
 }
 
+
+// Window names as the game keeps them: letters and digits, each once.
+std::string windowNamesReason(const FieldList& names) {
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& w = names[i];
+        if (w.empty() || w.size() > 32 || w.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") != std::string::npos)
+            return "not a window name: " + w;
+        for (size_t j = 0; j < i; ++j)
+            if (names[j] == w) return "a window listed twice: " + w;
+    }
+    return "";
+}
+
 // Builds the table. `group` and `saved` apply to the fields added until they are changed.
 class Table {
 public:
@@ -91,8 +117,45 @@ public:
         f.saved = saved;
         f.shown = shown;
         f.slot = slot;
+        if (f.write) f.restore = restoreThrough(f.write, f.accepts);
         out.push_back(std::move(f));
         return out.back();
+    }
+
+    // The field's own write, fed the text of a value of the kind it accepts: a text field takes
+    // only text, a flag only a flag, a number a number or one of its placeholder words.
+    static std::function<std::string(GameState&, const FieldValue&)> restoreThrough(Write write, const Accepts& accepts) {
+        return [write = std::move(write), kind = accepts.kind, words = accepts.words](GameState& s, const FieldValue& v) {
+            const std::string* text = std::get_if<std::string>(&v);
+            const bool fits = kind == Accepts::Kind::Flag ? std::holds_alternative<bool>(v)
+                              : kind == Accepts::Kind::Number
+                                  ? std::holds_alternative<double>(v) ||
+                                        (text && std::find(words.begin(), words.end(), *text) != words.end())
+                                  : text != nullptr;
+            auto asText = valueText(v);
+            if (!fits || !asText) return std::string("not a value of this field");
+            return write(s, *asText);
+        };
+    }
+
+    // A field the game alone writes: the snapshot restores it, nothing else writes it.
+    static Field& gameOnly(Field& f) {
+        f.write = {};
+        return f;
+    }
+    // A number the game shows and keeps as text (the clock's two digits, a box's text): it comes
+    // back as that text, through the field's own write.
+    static Field& restoredAsText(Field& f) {
+        f.restore = [write = f.write](GameState& s, const FieldValue& v) {
+            const std::string* text = std::get_if<std::string>(&v);
+            return text ? write(s, *text) : std::string("not a value of this field");
+        };
+        return f;
+    }
+    // A field that shows a value another field carries: the snapshot restores the other one.
+    static Field& view(Field& f) {
+        f.restore = {};
+        return f;
     }
 
     // ---- field kinds, over an accessor `acc(state) -> field&` ---------------------------
@@ -165,6 +228,18 @@ public:
                    words(wordList<E>()));
     }
 
+    // A level the rules keep to four decimals: a written value is rounded to them too.
+    template <class Acc>
+    Field& fixed4(const std::string& key, Acc acc) {
+        return add(key, [acc](const GameState& s) { return FieldValue(acc(s)); },
+                   [acc](GameState& s, std::string_view v) {
+                       std::string why;
+                       if (auto d = parseIn(v, kAny, why)) acc(s) = addFixed4(*d, 0);
+                       return why;
+                   },
+                   numbers(kAny));
+    }
+
     // A value that follows from other fields: read only.
     Field& derived(const std::string& key, Read read) { return add(key, std::move(read), {}, {}); }
 };
@@ -208,7 +283,7 @@ void slotFields(Table& t, int n) {
     t.word<PotSize>("potsize", f(FIELD(potsize)));
     t.text("phReading", f(FIELD(phReading)));
     t.number("percent", f(FIELD(percent)));
-    t.number("ounces", f(FIELD(ounces)), kAmount);
+    t.number("ounces", f(FIELD(ounces)), {0, kMaxAmount, false});   // a yield is never below nothing
     t.unsetNumber("days", f(FIELD(days)), kCount, "D");
     t.unsetNumber("dueTurn", f(FIELD(dueTurn)), kCount, "G");
     t.flag("selected", f(FIELD(selected)));
@@ -219,7 +294,7 @@ void slotFields(Table& t, int n) {
 
     t.group = ResetGroup::PlantStats;
     t.number("health", f(FIELD(health)));
-    t.number("feeder", f(FIELD(feeder)));
+    t.number("feeder", f(FIELD(feeder)), {-kBig, kBig, true}).effect = WriteEffect::Feeder;
     t.number("sexed", f(FIELD(sexed)), {0, 1, true});
     t.word<YesNo>("fem", f(FIELD(fem)));
     t.number("ph", f(FIELD(ph)));
@@ -239,17 +314,18 @@ void slotFields(Table& t, int n) {
     t.number("wd", f(FIELD(wd)));
     t.number("temp", f(FIELD(temp)));
     t.number("H", f(FIELD(H)));
-    t.number("calcium", f(FIELD(calcium)));
-    t.number("nitrogen", f(FIELD(nitrogen)));
-    t.number("Phosphours", f(FIELD(Phosphours)));
-    t.number("Potassium", f(FIELD(Potassium)));
+    // The levels are kept to four decimals, as feeding adds them.
+    t.fixed4("calcium", f(FIELD(calcium)));
+    t.fixed4("nitrogen", f(FIELD(nitrogen)));
+    t.fixed4("Phosphours", f(FIELD(Phosphours)));
+    t.fixed4("Potassium", f(FIELD(Potassium)));
     t.number("calciumd", f(FIELD(calciumd)));
     t.number("nitrogend", f(FIELD(nitrogend)));
     t.number("phosphoursd", f(FIELD(phosphoursd)));
     t.number("potassiumd", f(FIELD(potassiumd)));
 
     t.group = ResetGroup::Watering;
-    t.number("moisture", f(FIELD(moisture)));
+    t.number("moisture", f(FIELD(moisture)), kNonNegative);
     t.slot = 0;
     t.prefix.clear();
 }
@@ -273,9 +349,9 @@ void enumChoice(Table& t, const std::string& key, Acc acc, std::vector<std::stri
 // current setting is the unusable one, and a device not owned has every entry unusable.
 // `entries` are in the order of the setting's enum after its None.
 template <class Setting>
-void equipment(Table& t, const std::string& key, Setting (*read)(const GameState&),
+Field& equipment(Table& t, const std::string& key, Setting (*read)(const GameState&),
                std::vector<bool ClimateMenus::*> entries) {
-    t.add(key, [read](const GameState& s) { return FieldValue(std::string(wordOf(read(s)))); },
+    return Table::view(t.add(key, [read](const GameState& s) { return FieldValue(std::string(wordOf(read(s)))); },
           [entries](GameState& s, std::string_view v) {
               auto setting = parseWord<Setting>(v);
               if (!setting) return oneOfReason(v, wordList<Setting>());
@@ -283,7 +359,7 @@ void equipment(Table& t, const std::string& key, Setting (*read)(const GameState
                   s.main.menus.*entries[i] = *setting != Setting::None && static_cast<size_t>(*setting) != i + 1;
               return std::string();
           },
-          words(wordList<Setting>()));
+          words(wordList<Setting>())));
 }
 
 int currentTitle(const GameState& s) {
@@ -304,7 +380,7 @@ void makeCurrentTitle(GameState& s, int option) {
 // it is the current one or below it.
 void reachedTitle(Table& t, int k) {
     int option = kTitles - 1 - k;
-    t.add("titles." + std::to_string(k + 1), [option](const GameState& s) { return FieldValue(option >= currentTitle(s)); },
+    Table::view(t.add("titles." + std::to_string(k + 1), [option](const GameState& s) { return FieldValue(option >= currentTitle(s)); },
           [option](GameState& s, std::string_view v) {
               auto b = parseFlag(v);
               if (!b) return "not true or false: " + std::string(v);
@@ -316,7 +392,7 @@ void reachedTitle(Table& t, int k) {
               }
               return std::string();
           },
-          kFlag)
+          kFlag))
         .effect = WriteEffect::Title;
 }
 
@@ -341,12 +417,21 @@ void cash(Table& t, const std::string& key, bool asText) {
           },
           asText ? kText : numbers(kAmount))
         .effect = WriteEffect::Cash;
+    // The number is restored by the other key; the text, as the window showed it, by this one.
+    if (asText)
+        t.out.back().restore = [](GameState& s, const FieldValue& v) {
+            const std::string* text = std::get_if<std::string>(&v);
+            if (!text || !isNumericText(*text)) return std::string("not an amount");
+            if (!(std::fabs(numberValue(*text)) <= kMaxAmount)) return "out of range: " + *text;
+            s.main.budgetText = *text;
+            return std::string();
+        };
 }
 
 // The clock is shown as two-digit text. `step` is the distance between the values it holds
 // between turns: the hour is always a multiple of six there.
 void clock(Table& t, const std::string& key, int MainWindow::*field, int highest, int step) {
-    t.add(key, [field](const GameState& s) { return FieldValue(twoDigits(s.main.*field)); },
+    Table::restoredAsText(t.add(key, [field](const GameState& s) { return FieldValue(twoDigits(s.main.*field)); },
           [field, highest, step](GameState& s, std::string_view v) {
               std::string why;
               auto d = parseIn(v, {0, static_cast<double>(highest), true}, why);
@@ -357,7 +442,7 @@ void clock(Table& t, const std::string& key, int MainWindow::*field, int highest
               if (d) s.main.*field = static_cast<int>(*d);
               return why;
           },
-          numbers({0, static_cast<double>(highest), true}));
+          numbers({0, static_cast<double>(highest), true})));
 }
 
 // List positions count from 1.
@@ -411,14 +496,14 @@ void savedGameFields(Table& t) {
         t.flag(at("harvesting.plants", i) + ".enabled", [k](auto& s) -> auto& { return s.harvest.plantEnabled[k]; });
         t.text(at("harvesting.plants", i) + ".caption", [k](auto& s) -> auto& { return s.harvest.plantCaption[k]; });
         // The "Ounces" box as it shows: empty or a number.
-        t.add(at("harvesting.weight", i), [k](const GameState& s) { return FieldValue(s.harvest.weight[k]); },
+        Table::restoredAsText(t.add(at("harvesting.weight", i), [k](const GameState& s) { return FieldValue(s.harvest.weight[k]); },
               [k](GameState& s, std::string_view v) {
                   if (!v.empty() && !isNumericText(v)) return "not a number: " + std::string(v);
                   if (!v.empty() && !(std::fabs(numberValue(v)) <= kMaxAmount)) return "out of range: " + std::string(v);
                   s.harvest.weight[k] = std::string(v);
                   return std::string();
               },
-              numbers(kAmount, {""}));
+              numbers(kAmount, {""})));
     }
     t.text("harvesting.thename", FIELD(harvest.thename));
     for (int i = 0; i < kStashRows; ++i) {
@@ -427,10 +512,94 @@ void savedGameFields(Table& t) {
     }
 
     t.group = G::MainWindow;
-    t.flag("menus.humid", FIELD(main.menus.humid));
+    t.flag("menus.humid", FIELD(main.menus.humid)).effect = WriteEffect::Humidifier;
     t.flag("menus.fan", FIELD(main.menus.fan));
     t.flag("menus.heater", FIELD(main.menus.heater));
     t.flag("temperatureUsable", FIELD(main.temperatureUsable));
+    t.shown = true;
+}
+
+// What the game keeps that no window lets a player or a script write: the choices windows keep
+// between openings, the pictures on the plant tabs, the settings, level, cheat and saved-game
+// windows, whether the main window shows. Only a snapshot of the whole game puts them back.
+void gameOnlyFields(Table& t) {
+    using G = ResetGroup;
+    t.shown = false;
+    t.saved = false;
+    t.prefix.clear();
+
+    t.group = G::MainWindow;
+    for (int n = 1; n <= kSlots; ++n) {
+        t.slot = n;
+        Table::gameOnly(t.text("slots." + std::to_string(n) + ".picture", [n](auto& s) -> auto& { return s.slot(n).picture; }));
+    }
+    t.slot = 0;
+    Table::gameOnly(t.flag("germNoticePending", FIELD(main.germNoticePending)));
+
+    t.group = G::PotStock;
+    Table::gameOnly(t.flag("pots.addVermiculite", FIELD(pots.addVermiculite)));
+    Table::gameOnly(t.flag("pots.addPerlite", FIELD(pots.addPerlite)));
+    Table::gameOnly(t.text("pots.chosenCompost", FIELD(pots.chosenCompost)));
+    Table::gameOnly(t.word<PotSize>("pots.chosenSize", FIELD(pots.chosenSize)));
+    for (int i = 0; i < kCompostBags; ++i)
+        Table::gameOnly(t.flag(at("compost", i) + ".chosen", [i](auto& s) -> auto& { return s.pots.bags[static_cast<size_t>(i)].chosen; }));
+    for (int i = 0; i < kPotSizes; ++i)
+        Table::gameOnly(t.flag(at("potSizes", i) + ".chosen", [i](auto& s) -> auto& { return s.pots.sizes[static_cast<size_t>(i)].chosen; }));
+
+    t.group = G::Lights;
+    for (int i = 0; i < kLampRows; ++i)
+        Table::gameOnly(t.flag(at("lighting", i) + ".chosen", [i](auto& s) -> auto& { return s.lighting.lamps[static_cast<size_t>(i)].chosen; }));
+
+    t.group = G::ShopWindows;
+    for (int i = 0; i < kShops; ++i) {
+        auto shop = [i](auto& s) -> auto& { return s.shops[static_cast<size_t>(i)]; };
+        Table::gameOnly(t.number(at("shops", i) + ".selected", [shop](auto& s) -> auto& { return shop(s).selected; }, {-1, 1000, true}));
+        Table::gameOnly(t.text(at("shops", i) + ".budgetBox", [shop](auto& s) -> auto& { return shop(s).budgetBox; }));
+    }
+
+    t.group = G::Harvest;
+    Table::gameOnly(t.number("harvesting.selectedPlant", FIELD(harvest.selectedPlant), {0, kSlots, true}));
+
+    t.group = G::Progress;
+    for (int i = 0; i < kTitles; ++i)
+        Table::gameOnly(t.flag("titleEnabled." + std::to_string(i + 1), [i](auto& s) -> auto& { return s.progress.titleEnabled[static_cast<size_t>(i)]; }));
+
+    t.group = G::LevelWindow;
+    Table::gameOnly(t.number("levelWindow.option", FIELD(levelWindow.option), {1, 3, true}));
+
+    t.group = G::Cheat;
+    Table::gameOnly(t.text("cheat.code", FIELD(cheat.code)));
+    Table::gameOnly(t.text("cheat.description", FIELD(cheat.description)));
+    Table::gameOnly(t.flag("cheat.activateEnabled", FIELD(cheat.activateEnabled)));
+    Table::gameOnly(t.number("cheat.progress", FIELD(cheat.progress), {0, 500, true}));
+
+    // Kept from the program's start to its end; no reset of the game touches them.
+    t.group = G::Survives;
+    Table::gameOnly(t.flag("settingsWindow.created", FIELD(settings.created)));
+    Table::gameOnly(t.text("settingsWindow.budget", FIELD(settings.budget)));
+    Table::gameOnly(t.text("settingsWindow.personal", FIELD(settings.personal)));
+    Table::gameOnly(t.number("settingsWindow.option", FIELD(settings.option), {1, 3, true}));
+    Table::gameOnly(t.flag("settingsWindow.autoStart", FIELD(settings.autoStart)));
+    auto copy = [&t](const std::string& key, std::vector<std::string> SaveLoadWindows::*list) {
+        t.derived(key, [list](const GameState& s) { return FieldValue(s.saveLoad.*list); }).restore =
+            [list](GameState& s, const FieldValue& v) {
+                const FieldList* values = std::get_if<FieldList>(&v);
+                if (!values) return std::string("not a list");
+                if (!values->empty() && values->size() != static_cast<size_t>(kSavedValues))
+                    return std::string("not a copy of the saved game's values");
+                s.saveLoad.*list = *values;
+                return std::string();
+            };
+    };
+    copy("saveLoad.saveCopy", &SaveLoadWindows::saveCopy);
+    Table::gameOnly(t.text("saveLoad.saveStatus", FIELD(saveLoad.saveStatus)));
+    Table::gameOnly(t.flag("saveLoad.saveEnabled", FIELD(saveLoad.saveEnabled)));
+    Table::gameOnly(t.text("saveLoad.loadStatus", FIELD(saveLoad.loadStatus)));
+    Table::gameOnly(t.flag("saveLoad.loadEnabled", FIELD(saveLoad.loadEnabled)));
+    Table::gameOnly(t.flag("saveLoad.resaveArmed", FIELD(saveLoad.resaveArmed)));
+    copy("saveLoad.resaveCopy", &SaveLoadWindows::resaveCopy);
+    Table::gameOnly(t.flag("mainWindowShown", FIELD(mainWindowShown)));
+    Table::gameOnly(t.number("mainWindowMade", FIELD(mainWindowMade), kCount));
     t.shown = true;
 }
 
@@ -554,7 +723,13 @@ std::vector<Field> build() {
     t.group = G::Survives;     // the rules that post set and clear the mark
     t.flag("isnew", FIELD(feed.isnew));
     t.group = G::History;
-    t.derived("history", [](const GameState& s) { return FieldValue(s.feed.history); });
+    t.derived("history", [](const GameState& s) { return FieldValue(s.feed.history); }).restore =
+        [](GameState& s, const FieldValue& v) {
+            const FieldList* list = std::get_if<FieldList>(&v);
+            if (!list) return std::string("not a list");
+            s.feed.history = *list;
+            return std::string();
+        };
 
     // main window
     t.group = G::MainWindow;
@@ -568,9 +743,30 @@ std::vector<Field> build() {
     t.flag("buttons.Done", FIELD(main.buttons.Done));
     t.saved = true;
     t.number("temperature", FIELD(main.temperature), {0, 15, true});
-    t.number("humidity", FIELD(main.humidity), {0, 100, true});
-    t.flag("humidityUsable", FIELD(main.humidityUsable));
-    equipment(t, "humidifier", &humidifierSetting, {&ClimateMenus::humidOn, &ClimateMenus::humidOff});
+    // The humidity and its slider are the humidifier's: without one that is on, the room has no
+    // humidity to set.
+    t.add("humidity", [](const GameState& s) { return FieldValue(static_cast<double>(s.main.humidity)); },
+          [](GameState& s, std::string_view v) {
+              std::string why;
+              auto d = parseIn(v, {0, 100, true}, why);
+              if (d && *d != 0 && humidifierSetting(s) != HumidifierSetting::On)
+                  return "the humidifier is not on: " + std::string(v);
+              if (d) s.main.humidity = static_cast<int>(*d);
+              return why;
+          },
+          numbers({0, 100, true}));
+    t.add("humidityUsable", [](const GameState& s) { return FieldValue(s.main.humidityUsable); },
+          [](GameState& s, std::string_view v) {
+              auto b = parseFlag(v);
+              if (!b) return "not true or false: " + std::string(v);
+              if (*b && humidifierSetting(s) != HumidifierSetting::On)
+                  return "the humidifier is not on: " + std::string(v);
+              s.main.humidityUsable = *b;
+              return std::string();
+          },
+          kFlag);
+    equipment(t, "humidifier", &humidifierSetting, {&ClimateMenus::humidOn, &ClimateMenus::humidOff})
+        .effect = WriteEffect::Humidifier;
     equipment(t, "fan", &fanSetting,
               {&ClimateMenus::fanFast, &ClimateMenus::fanNormal, &ClimateMenus::fanSlow, &ClimateMenus::fanOff});
     equipment(t, "heater", &heaterSetting,
@@ -639,7 +835,7 @@ std::vector<Field> build() {
     // progress
     t.group = G::Progress;
     std::vector<std::string> titleWords(titleNames().begin(), titleNames().end());
-    t.add("title", [](const GameState& s) { return FieldValue(std::string(titleNames()[static_cast<size_t>(currentTitle(s))])); },
+    Table::view(t.add("title", [](const GameState& s) { return FieldValue(std::string(titleNames()[static_cast<size_t>(currentTitle(s))])); },
           [titleWords](GameState& s, std::string_view v) {
               for (int i = 0; i < kTitles; ++i)
                   if (titleWords[static_cast<size_t>(i)] == v) {
@@ -648,7 +844,7 @@ std::vector<Field> build() {
                   }
               return oneOfReason(v, titleWords);
           },
-          words(titleWords))
+          words(titleWords)))
         .effect = WriteEffect::Title;
     t.flag("tasks.Check1", FIELD(progress.Check1));
     t.flag("tasks.Check2", FIELD(progress.Check2));
@@ -673,11 +869,17 @@ std::vector<Field> build() {
         for (const auto& w : s.openWindows)
             if (w != "Form1") open.push_back(w);
         return FieldValue(open);
-    });
+    }).restore = [](GameState& s, const FieldValue& v) {
+        const FieldList* list = std::get_if<FieldList>(&v);
+        if (!list) return std::string("not a list");
+        if (std::string why = windowNamesReason(*list); !why.empty()) return why;
+        s.openWindows = *list;
+        return std::string();
+    };
     t.saved = true;
     t.group = G::MainWindow;
-    t.flag("menus.humidifierOn", FIELD(main.menus.humidOn));
-    t.flag("menus.humidifierOff", FIELD(main.menus.humidOff));
+    t.flag("menus.humidifierOn", FIELD(main.menus.humidOn)).effect = WriteEffect::Humidifier;
+    t.flag("menus.humidifierOff", FIELD(main.menus.humidOff)).effect = WriteEffect::Humidifier;
     t.flag("menus.fanFast", FIELD(main.menus.fanFast));
     t.flag("menus.fanNormal", FIELD(main.menus.fanNormal));
     t.flag("menus.fanSlow", FIELD(main.menus.fanSlow));
@@ -697,13 +899,13 @@ std::vector<Field> build() {
     t.saved = true;
     for (int i = 0; i < kSlots; ++i) {
         auto box = [i](auto& s) -> auto& { return s.harvest.weight[static_cast<size_t>(i)]; };
-        t.add(at("harvesting.ounces", i), [box](const GameState& s) { return FieldValue(numberValue(box(s))); },
+        Table::view(t.add(at("harvesting.ounces", i), [box](const GameState& s) { return FieldValue(numberValue(box(s))); },
               [box](GameState& s, std::string_view v) {
                   std::string why;
                   if (auto d = parseIn(v, kAny, why)) box(s) = formatNumber(*d);
                   return why;
               },
-              numbers(kAny));
+              numbers(kAny)));
     }
     t.saved = false;
     t.text("harvesting.money", FIELD(harvest.money));
@@ -714,6 +916,7 @@ std::vector<Field> build() {
     for (int k = 0; k < kTitles; ++k) reachedTitle(t, k);
 
     savedGameFields(t);
+    gameOnlyFields(t);
     placeInSavedGame(t.out);
     return std::move(t.out);
 }

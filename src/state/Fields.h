@@ -7,6 +7,7 @@
 // The list is in the order `show` prints.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -42,7 +43,7 @@ enum class ResetGroup {
 
 // What a write sets off besides storing the value: the handling the game runs when it writes
 // the same field itself.
-enum class WriteEffect { None, Status, Cycle, Cash, Watered, Title, SelectTitle };
+enum class WriteEffect { None, Status, Cycle, Cash, Watered, Title, SelectTitle, Feeder, Humidifier };
 
 // How a value is written in the saved game: the field's text as its window shows it, an
 // enabled or selected flag ("True"/"False"), a check box ("0"/"1") or a slider position.
@@ -77,6 +78,11 @@ struct Field {
     bool shown = true;                // `show` prints it; the saved game's own fields are not
     WriteEffect effect = WriteEffect::None;
     int slot = 0;                     // the plant slot of a per-plant field, 1..5
+    // Puts back a value `read` gave, as a snapshot of the whole game does: the field's range
+    // check and none of the handling a write sets off. Returns "" when done, otherwise why it
+    // was refused. Empty for a value that follows from fields restored beside it. A field the
+    // game alone writes has a restore and no write.
+    std::function<std::string(GameState&, const FieldValue&)> restore;
 };
 
 const std::vector<Field>& fields();
@@ -86,6 +92,10 @@ const Field* findField(std::string_view key);
 
 // Returns one group to its initial values.
 void resetGroup(GameState& s, ResetGroup group);
+
+// The text a field's write takes for a value its read gave: a number in its shortest exact
+// form, a flag as "true"/"false"; nullopt for null or a list.
+std::optional<std::string> valueText(const FieldValue& v);
 
 // A number written in full ("0.25", "-3", "1e3"), finite; nullopt for anything else.
 std::optional<double> parseFullNumber(std::string_view text);

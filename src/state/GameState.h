@@ -288,6 +288,10 @@ struct SaveLoadWindows {
     bool loadEnabled = true;
     bool resaveArmed = false;
     std::vector<std::string> resaveCopy;
+    // The load could read only part of the file: the re-save keeps the file as it was first.
+    bool resaveKeepsCopy = false;
+    // The chooser was opened with no game running: loading, not saving, is what it offers first.
+    bool chooserWithoutGame = false;
 };
 
 // ---- the record -----------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 #include "state/Values.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cctype>
 #include <cfloat>
 #include <charconv>
@@ -31,6 +34,10 @@ constexpr double kTen[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 
                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
 constexpr double tenTo(int e) { return kTen[e + 4]; }
 
+// The nearest whole number, halves to even as std::nearbyint rounds, for 0 <= x < 2^52: from
+// 2^52 on every double is whole, so the addition itself does the rounding, without a call.
+double nearestWholeSmall(double x) { return (x + 0x1p52) - 0x1p52; }
+
 bool quickDecimal(double v, Quick& q) {
     const double a = std::fabs(v);
     // Outside this range the 15-digit text takes an exponent ("1e-05", "1e+15").
@@ -41,7 +48,7 @@ bool quickDecimal(double v, Quick& q) {
     for (const auto& t : kShort) {
         if (!(a < t.limit)) continue;
         const double scaled = a * t.scale;
-        const double whole = std::nearbyint(scaled);
+        const double whole = nearestWholeSmall(scaled);
         if (scaled == whole && whole / t.scale == a) {
             const auto units = static_cast<long long>(whole);
             q = {v < 0 ? -units : units, t.places};
@@ -56,7 +63,7 @@ bool quickDecimal(double v, Quick& q) {
     const int places = 14 - e;
     const double scale = tenTo(places);
     const double scaled = a * scale;       // below 2^50: off from the true product by at most 1/16
-    const double whole = std::nearbyint(scaled);
+    const double whole = nearestWholeSmall(scaled);
     if (!(whole < 1e15)) return false;
     // Either v is the double of this decimal already, or the true product lies clearly nearer
     // to `whole` than to its neighbours, so rounding v to 15 digits gives `whole` too.
@@ -69,38 +76,82 @@ bool quickDecimal(double v, Quick& q) {
 
 } // namespace
 
+namespace {
+
+constexpr unsigned long long kPowersOfTen[] = {
+    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL,
+    1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
+    100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
+    1000000000000000000ULL, 10000000000000000000ULL};
+
+// Decimal digits of u: from its binary length, 1233 / 4096 being just above log10(2).
+int digitCount(unsigned long long u) {
+    const int bits = 64 - std::countl_zero(u | 1);
+    const int t = (bits * 1233) >> 12;
+    return t - static_cast<int>(u < kPowersOfTen[t]) + 1;
+}
+
+// "00" to "99": two digits come off a number with one division.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+void putPair(char* at, unsigned long long v) {
+    at[0] = kDigitPairs[2 * v];
+    at[1] = kDigitPairs[2 * v + 1];
+}
+
+// Writes units × 10^-places with its trailing zeros dropped, from the right: the digits come
+// off the whole number two at a time, so no digit string is made first and cut afterwards.
+size_t writeDecimal(bool negative, unsigned long long units, int places, char* out) {
+    while (places > 0 && units % 10 == 0) {
+        units /= 10;
+        --places;
+    }
+    // The text's length first: the whole part has at least one digit ("0.05").
+    const int wholeDigits = std::max(1, digitCount(units) - places);
+    const size_t length = static_cast<size_t>(negative) + static_cast<size_t>(wholeDigits) +
+                          (places > 0 ? 1 + static_cast<size_t>(places) : 0);
+    char* at = out + length;
+    int left = places;
+    for (; left >= 2; left -= 2) {
+        at -= 2;
+        putPair(at, units % 100);
+        units /= 100;
+    }
+    if (left > 0) {
+        *--at = static_cast<char>('0' + units % 10);
+        units /= 10;
+    }
+    if (places > 0) *--at = '.';
+    for (; units >= 100; units /= 100) {
+        at -= 2;
+        putPair(at, units % 100);
+    }
+    if (units >= 10) {
+        at -= 2;
+        putPair(at, units);
+    } else {
+        *--at = static_cast<char>('0' + units);
+    }
+    if (negative) *--at = '-';
+    return length;
+}
+
+} // namespace
+
 size_t writeNumber(double v, char (&buf)[kNumberTextSize]) {
     if (v == 0) {   // no "-0"
         buf[0] = '0';
         return 1;
     }
-    if (Quick q{}; quickDecimal(v, q)) {
-        char* out = buf;
-        if (q.units < 0) *out++ = '-';
-        char digits[20];
-        const auto units = static_cast<unsigned long long>(q.units < 0 ? -q.units : q.units);
-        // Most texts have fewer than ten digits, which 32-bit arithmetic writes faster.
-        char* end = units <= 0xFFFFFFFFu ? std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(units)).ptr
-                                         : std::to_chars(digits, digits + sizeof digits, units).ptr;
-        auto n = static_cast<int>(end - digits);
-        // Trailing zeros of the decimals are no digits of the text.
-        while (q.places > 0 && digits[n - 1] == '0') {
-            --n;
-            --q.places;
-        }
-        const int whole = n - q.places;
-        if (whole <= 0) {
-            *out++ = '0';
-            *out++ = '.';
-            for (int i = whole; i < 0; ++i) *out++ = '0';
-            for (int i = 0; i < n; ++i) *out++ = digits[i];
-        } else {
-            for (int i = 0; i < whole; ++i) *out++ = digits[i];
-            if (q.places > 0) *out++ = '.';
-            for (int i = whole; i < n; ++i) *out++ = digits[i];
-        }
-        return static_cast<size_t>(out - buf);
-    }
+    if (Quick q{}; quickDecimal(v, q))
+        return writeDecimal(q.units < 0, static_cast<unsigned long long>(q.units < 0 ? -q.units : q.units), q.places, buf);
     // The same text as printf's "%.15g", by the shortest route the library has.
     auto [end, ec] = std::to_chars(buf, buf + kNumberTextSize, v, std::chars_format::general, 15);
     if (ec != std::errc()) {
@@ -138,7 +189,7 @@ double toPennies(double v) {
     if (!std::isfinite(v) || std::fabs(v) >= kWholeHundredths) return v;
     // Up to here the pennies of v fit the 15 digits that stand for its decimal; beyond, the
     // double's own pennies are all there is.
-    const double pennies = std::fabs(v) < 1e13 ? static_cast<double>(std::llround(snapDecimal(v * 100.0)))
+    const double pennies = std::fabs(v) < 1e13 ? static_cast<double>(detail::nearestWhole(snapDecimal(v * 100.0)))
                                                : std::round(v * 100.0);
     const double r = pennies / 100.0;
     return r == 0 ? 0.0 : r;
@@ -148,13 +199,13 @@ std::string formatCash(double v) {
     if (!std::isfinite(v)) return formatNumber(v);
     if (std::fabs(v) < kWholeHundredths) {
         // The usual case, every turn: written backwards from the whole number of pennies.
-        long long cents = std::llround(std::fabs(v) * 100.0);
+        unsigned long long cents = static_cast<unsigned long long>(detail::nearestWhole(std::fabs(v) * 100.0));
         char buf[40];
         char* out = buf + sizeof buf;
         *--out = static_cast<char>('0' + cents % 10);
         *--out = static_cast<char>('0' + cents / 10 % 10);
         *--out = '.';
-        long long whole = cents / 100;
+        unsigned long long whole = cents / 100;
         int digits = 0;
         do {
             if (digits > 0 && digits % 3 == 0) *--out = ',';

@@ -46,6 +46,9 @@ void runTurn(Game& g) {
         step.run(g);
         if (g.turnStopped()) return;
     }
+    // A turn that ended the game has left a blank record behind: the charts keep the game's
+    // last whole turn instead.
+    g.history.record(g.s);
 }
 
 void closeShopWindows(Game& g) {

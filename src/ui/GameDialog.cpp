@@ -1,12 +1,15 @@
 #include "ui/GameDialog.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLayout>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
 #include "engine/Game.h"
 #include "ui/WindowHub.h"
+#include "ui/WindowParts.h"
 
 GameDialog::GameDialog(WindowHub& hub, const char* name, const QString& title, QWidget* parent,
                        bool closeBox)
@@ -14,13 +17,27 @@ GameDialog::GameDialog(WindowHub& hub, const char* name, const QString& title, Q
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(title);
     setModal(false);
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (closeBox) flags |= Qt::WindowCloseButtonHint;
-    setWindowFlags(flags);
+    closeBox_ = closeBox;
+    applyTitleBar();
     connect(&hub, &WindowHub::refresh, this, [this] { refreshView(); });
 }
 
 canopia::Game& GameDialog::game() { return hub_.game(); }
+
+void GameDialog::keepLayoutFixed() {
+    fixedSize_ = true;
+    applyTitleBar();
+}
+
+void GameDialog::applyTitleBar() {
+    if (fixedSize_) {
+        setWindowFlags(ui::fixedWindowFlags(closeBox_));
+        return;
+    }
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox_) flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+}
 
 void GameDialog::closedByPlayer() {
     hub_.command([this](canopia::Game& g) { g.closeWindow(objectName().toStdString()); });
@@ -53,6 +70,25 @@ void GameDialog::setVisible(bool visible) {
 // A fixed window takes the size its contents ask for; the layout exists only once the subclass
 // has built it.
 void GameDialog::showEvent(QShowEvent* event) {
+    // A default button named while its button box stood outside the window is not the window's
+    // own yet, and the first button to take the focus would take the role for good. Named again
+    // now, it gets Enter back whenever the focus leaves another button.
+    QPushButton* byDefault = nullptr;
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->isDefault() && b->window() == this) byDefault = b;
+    if (!defaultsSettled_ && byDefault) {
+        byDefault->setDefault(false);
+        byDefault->setDefault(true);
+    }
+    defaultsSettled_ = true;
+    // A window opens with the focus on its first control; where that is a command button, the
+    // focus goes to the default button instead, so that the focus shows what Enter does.
+    if (byDefault && !focusWidget()) {
+        QWidget* first = nextInFocusChain();
+        while (first != this && !((first->focusPolicy() & Qt::TabFocus) && first->isEnabled() && first->isVisibleTo(this)))
+            first = first->nextInFocusChain();
+        if (qobject_cast<QPushButton*>(first)) byDefault->setFocus(Qt::ActiveWindowFocusReason);
+    }
     // The size is fixed before the window maps, so the window manager sees a window that cannot
     // be resized (and so offers no maximise button) from the start.
     if (fixedSize_ && layout() && minimumSize() != maximumSize()) {
@@ -62,17 +98,30 @@ void GameDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-// Some window managers give every window a minimise button. While a New Game hides the grow
-// room, this window is all the player has on screen; minimised, it would leave nothing to click.
+// Some window managers give every window a minimise button, whatever the window asks for, and
+// minimising a window that belongs to the grow room minimises the grow room with it and every
+// other window: nothing is left on screen to click. A window of fixed layout is never
+// minimised: when the player minimised it (it was the active window), it and the grow room
+// come straight back. While a New Game hides the grow room, the same holds for any window,
+// since it is all the player has on screen.
 void GameDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !isMinimized() || game().s.mainWindowShown) return;
+    if (event->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow()) lostFocus_.start();
+        else lostFocus_.invalidate();
+        return;
+    }
+    if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+    // The window manager takes the focus away as it minimises; a moment before, the player's
+    // click was on this window.
+    const bool minimisedHere = isActiveWindow() || (lostFocus_.isValid() && lostFocus_.elapsed() < 1000);
+    if (game().s.mainWindowShown && !(fixedSize_ && minimisedHere)) return;
     QTimer::singleShot(0, this, [this] {
-        if (isMinimized() && !game().s.mainWindowShown) {
-            setWindowState(windowState() & ~Qt::WindowMinimized);
-            show();
-            raise();
-            activateWindow();
-        }
+        if (!isMinimized()) return;
+        hub_.restoreMinimised();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        activateWindow();
     });
 }

@@ -3,6 +3,7 @@
 // that re-reads the state after every command and tells the game when the player closes it.
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class WindowHub;
 namespace canopia {
@@ -13,7 +14,7 @@ class GameDialog : public QDialog {
     Q_OBJECT
 public:
     // closeBox false: a fixed-size window whose title bar asks for no close, minimise or
-    // maximise button. A window manager that draws a close button anyway gets the window's
+    // maximise button (keepLayoutFixed() fixes a window with a close box too). A window manager that draws a close button anyway gets the window's
     // own close or cancel command from it, as Escape does.
     GameDialog(WindowHub& hub, const char* name, const QString& title, QWidget* parent, bool closeBox);
 
@@ -24,6 +25,9 @@ protected:
     // Re-reads the part of the state the window shows. Subclasses call it once at the end of
     // their constructor; the hub calls it after every command.
     virtual void refreshView() = 0;
+    // A window with a close box whose layout is fixed all the same: it takes the size its
+    // contents ask for and offers no minimise or maximise button.
+    void keepLayoutFixed();
     // The close box and Escape: by default the game forgets the window as open. Windows with
     // a "Close" or "Cancel" button run that button's command instead.
     virtual void closedByPlayer();
@@ -38,8 +42,13 @@ public:
     void setVisible(bool visible) override;
 
 private:
+    void applyTitleBar();
+
     WindowHub& hub_;
+    bool closeBox_ = false;
     bool fixedSize_;
     QPoint place_;
+    QElapsedTimer lostFocus_;   // since the window stopped being the active one
     bool placeKept_ = false;
+    bool defaultsSettled_ = false;
 };

@@ -123,13 +123,13 @@ void HarvestWindow::refreshView() {
         const QString caption = ui::qs(w.plantCaption[n]);
         if (plants_[n].option->text() != caption) plants_[n].option->setText(caption);
         ui::showOption(plants_[n].option, w.selectedPlant == static_cast<int>(n) + 1, w.plantEnabled[n]);
-        ui::setLabelText(plants_[n].ounces, w.weight[n]);
+        ui::setLabelText(plants_[n].ounces, ui::roundedNumberText(w.weight[n], ui::places::ounces));
     }
     for (size_t k = 0; k < rows_.size(); ++k) {
         const canopia::StashRow& row = w.stash[k];
         ui::setLabelText(rows_[k].strain, row.hstrain);
-        ui::setLabelText(rows_[k].oz, canopia::formatNumber(row.oz));
-        ui::setLabelText(rows_[k].value, canopia::formatNumber(row.value));
+        ui::setLabelText(rows_[k].oz, ui::rounded(row.oz, ui::places::ounces));
+        ui::setLabelText(rows_[k].value, ui::rounded(row.value, ui::places::money));
         ui::showOption(rows_[k].mark, row.marked, row.markAvailable);
     }
     ui::setLabelText(money_, w.money);

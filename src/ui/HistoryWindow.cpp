@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -72,6 +73,15 @@ HistoryWindow::HistoryWindow(WindowHub& hub, QWidget* parent)
     top->addWidget(buttons);
     setFixedSize(560, 400);
 
+    // Wrapped rows are measured after the window has its width, a little at a time; each time
+    // the list grows taller it is scrolled on to the newest entry again, unless the player
+    // has moved away from it.
+    QScrollBar* bar = list_->verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
+        if (atNewest_) bar->setValue(max);
+    });
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { atNewest_ = value >= bar->maximum(); });
+
     connect(clear, &QPushButton::clicked, this, [this] { this->hub().command(canopia::Command::HistoryWindow, canopia::clearHistory); });
     connect(close, &QPushButton::clicked, this, [this] { closedByPlayer(); });
 
@@ -90,6 +100,14 @@ void HistoryWindow::refreshView() {
     if (shown_.size() == history.size()) return;
     for (size_t i = shown_.size(); i < history.size(); ++i) list_->addItem(ui::qs(history[i]));
     shown_ = history;
+    atNewest_ = true;
+    list_->scrollToBottom();
+}
+
+// Every opening starts at the newest entry.
+void HistoryWindow::showEvent(QShowEvent* event) {
+    GameDialog::showEvent(event);
+    atNewest_ = true;
     list_->scrollToBottom();
 }
 

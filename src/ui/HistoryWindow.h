@@ -16,8 +16,12 @@ public:
 protected:
     void refreshView() override;
     void closedByPlayer() override;   // Escape (and a close box) is Close
+    void showEvent(QShowEvent* event) override;
 
 private:
     QListWidget* list_ = nullptr;
+    // The list keeps the newest entry in view while the rows take their heights, until the
+    // player scrolls away from it.
+    bool atNewest_ = true;
     std::vector<std::string> shown_;   // what the list holds, to add only what is new
 };

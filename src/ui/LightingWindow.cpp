@@ -46,8 +46,10 @@ LightingWindow::LightingWindow(WindowHub& hub, QWidget* parent)
                                               ok);
 
     auto* top = new QVBoxLayout(this);
-    top->addWidget(frame, 1);
+    top->addWidget(frame);
     top->addWidget(buttons);
+    // Stretched, the rows of lamps drift apart from their captions and buttons.
+    keepLayoutFixed();
 
     connect(ok, &QPushButton::clicked, this, [this] { this->hub().command(canopia::Command::LightingWindow, canopia::lightingOk); });
     connect(buy, &QPushButton::clicked, this, [this] {

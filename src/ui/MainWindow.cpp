@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -37,6 +38,7 @@
 #include "progress/Objectives.h"
 #include "ui/HarvestWindow.h"
 #include "ui/AboutBox.h"
+#include "ui/ChartWindow.h"
 #include "ui/CheatWindow.h"
 #include "ui/HelpWindow.h"
 #include "ui/HistoryWindow.h"
@@ -54,6 +56,7 @@
 #include "ui/StatisticsWindow.h"
 #include "ui/TipWindow.h"
 #include "ui/UiText.h"
+#include "ui/UserSettings.h"
 #include "ui/WateringWindow.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
@@ -166,6 +169,10 @@ MainWindow::MainWindow(WindowHub& hub, QWidget* parent) : QMainWindow(parent), h
     top->addWidget(buildBottomStrip());
     setCentralWidget(central);
     buildMenus();
+    dayWeek_ = new QLabel;
+    dayWeek_->setObjectName(QStringLiteral("gameDay"));
+    dayWeek_->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(dayWeek_);
 
     hub_.setMainWindow(this);
     connect(&hub_, &WindowHub::refresh, this, &MainWindow::refreshView);
@@ -236,8 +243,12 @@ QWidget* MainWindow::buildTopRow() {
     buttons_.shopping = button(QStringLiteral("Shopping"), "buy");
     buttons_.value = button(QStringLiteral("Value"), "ph");
     for (QPushButton* b : {buttons_.seeds, buttons_.water, buttons_.lights, buttons_.pots,
-                           buttons_.harvest, buttons_.shopping, buttons_.value})
+                           buttons_.harvest, buttons_.shopping, buttons_.value}) {
+        // They only open a window: a click leaves the focus where it was, so the next Enter
+        // still presses "Done".
+        b->setFocusPolicy(Qt::TabFocus);
         h->addWidget(b);
+    }
     connect(buttons_.seeds, &QPushButton::clicked, this, &MainWindow::seedsClicked);
     connect(buttons_.water, &QPushButton::clicked, this, &MainWindow::waterClicked);
     connect(buttons_.lights, &QPushButton::clicked, this, &MainWindow::lightsClicked);
@@ -345,6 +356,12 @@ QWidget* MainWindow::buildBottomStrip() {
     temperature_->setFixedWidth(temperatureScale->sizeHint().width());
     climate->addWidget(new QLabel(QStringLiteral("Humidity")), 0, 0);
     climate->addWidget(humidity_, 0, 1);
+    // The humidity in figures beside its slider, as the lamps' distances are shown.
+    humidityText_ = new QLabel;
+    humidityText_->setObjectName(QStringLiteral("humidityValue"));
+    humidityText_->setTextFormat(Qt::PlainText);
+    humidityText_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("100%")));
+    climate->addWidget(humidityText_, 0, 2, Qt::AlignLeft | Qt::AlignVCenter);
     climate->addWidget(humidityScale, 1, 1);
     climate->setRowMinimumHeight(2, 10);
     climate->addWidget(new QLabel(QStringLiteral("Temperature")), 3, 0);
@@ -417,6 +434,8 @@ void MainWindow::buildMenus() {
             [this] { openCommand(canopia::Command::ObjectivesMenu, canopia::openObjectivesWindow, win::Objectives); });
     connect(action(view, QStringLiteral("Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::LevelMenu, canopia::openLevelWindow, win::Level); });
+    charts_ = new ChartMenu(hub_, this);
+    charts_->addEntries(view);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     for (size_t d = 0; d < climateMenus_.size(); ++d) {
@@ -428,6 +447,15 @@ void MainWindow::buildMenus() {
         climateEntries_[e] = action(climateMenus_[entry.device], QString::fromLatin1(entry.caption), entry.name);
         connect(climateEntries_[e], &QAction::triggered, this, [this, e] { climateEntryChosen(static_cast<int>(e)); });
     }
+    options->addSeparator();
+    quickClock_ = action(options, QStringLiteral("Quick Clock"), "quickClock");
+    quickClock_->setCheckable(true);
+    hub_.setQuickClock(ui::readQuickClock());
+    quickClock_->setChecked(hub_.quickClock());
+    connect(quickClock_, &QAction::toggled, this, [this](bool on) {
+        hub_.setQuickClock(on);
+        ui::writeQuickClock(on);
+    });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     connect(action(help, QStringLiteral("Help Topics"), "helpTopics"), &QAction::triggered, this,
@@ -480,7 +508,10 @@ void MainWindow::doneClicked() { hub_.command(canopia::Command::Done, canopia::p
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-        if (buttons_.done->isEnabled()) buttons_.done->click();
+        // The button the player moved the focus to takes Enter; from anywhere else, "Done".
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* target = focused ? focused : buttons_.done;
+        if (target->isEnabled()) target->click();
         event->accept();
         return;
     }
@@ -527,7 +558,7 @@ void MainWindow::refreshView() {
     buttons_.done->setEnabled(b.Done);
 
     ui::setLabelText(cash_, m.budgetText);
-    ui::setLabelText(stash_, canopia::formatNumber(m.stash));
+    ui::setLabelText(stash_, ui::rounded(m.stash, ui::places::ounces));
     refreshClock();
     day_->setChecked(m.timeStep == canopia::TimeStep::Day);
     sixHours_->setChecked(m.timeStep == canopia::TimeStep::SixHours);
@@ -541,6 +572,8 @@ void MainWindow::refreshView() {
         const QSignalBlocker hb(humidity_);
         humidity_->setValue(m.humidity);
         humidity_->setEnabled(m.humidityUsable);
+        ui::setLabelText(humidityText_, QStringLiteral("%1%").arg(m.humidity));
+        humidityText_->setEnabled(m.humidityUsable);
     }
     {
         const QSignalBlocker tb(temperature_);
@@ -560,4 +593,9 @@ void MainWindow::refreshView() {
     ui::setLabelText(level_, QString::number(m.level));
     ui::setLabelText(personal_, m.personal);
     refreshMenus();
+    // No day to show before a game has started.
+    ui::setLabelText(dayWeek_, m.level == 0 ? QString()
+                                            : QStringLiteral("Day %1 \u00B7 Week %2")
+                                                  .arg(canopia::gameDay(m.ref))
+                                                  .arg(canopia::gameWeek(m.ref)));
 }

@@ -18,6 +18,7 @@ class QRadioButton;
 class QSlider;
 class QTabWidget;
 class PlantTabView;
+class ChartMenu;
 class WindowHub;
 
 class MainWindow : public QMainWindow {
@@ -90,6 +91,7 @@ private:
     std::array<PlantTabView*, canopia::kSlots> plantTabs_{};
     QPlainTextEdit* feedback_ = nullptr;
     QSlider* humidity_ = nullptr;
+    QLabel* humidityText_ = nullptr;   // the humidity in figures
     QSlider* temperature_ = nullptr;
     std::array<QSlider*, canopia::kSlots> distance_{};
     std::array<QLabel*, canopia::kSlots> distanceText_{};   // each slider's distance in inches
@@ -100,4 +102,8 @@ private:
     // The Options menu: a submenu per device, an entry per setting (tables in MainWindow.cpp).
     std::array<QMenu*, 3> climateMenus_{};
     std::array<QAction*, 9> climateEntries_{};
+
+    ChartMenu* charts_ = nullptr;
+    QAction* quickClock_ = nullptr;
+    QLabel* dayWeek_ = nullptr;   // the status bar's "Day 12 · Week 2"
 };

@@ -42,6 +42,7 @@ MarketWindow::MarketWindow(WindowHub& hub, QWidget* parent)
     auto* sell = ui::namedButton(QStringLiteral("Sell"), QStringLiteral("Sell"));
     auto* buy = ui::namedButton(QStringLiteral("Buy"), QStringLiteral("Buy"));
     auto* done = ui::namedButton(QStringLiteral("Done"), QStringLiteral("Done"));
+    ui::keepsWindowOpen(buy);
     QDialogButtonBox* buttons = ui::buttonBox({{sell, QDialogButtonBox::ActionRole},
                                                {buy, QDialogButtonBox::AcceptRole},
                                                {done, QDialogButtonBox::RejectRole}},
@@ -72,6 +73,6 @@ void MarketWindow::closedByPlayer() { this->hub().command(canopia::closeMarketWi
 
 void MarketWindow::refreshView() {
     const auto& market = game().s.market;
-    ui::setLabelText(price_, canopia::formatNumber(market.p1));
+    ui::setLabelText(price_, ui::rounded(market.p1, ui::places::money));
     ui::setTextKeepingCursor(amount_, market.amount);
 }

@@ -29,6 +29,9 @@ namespace {
 void showOnly(QAbstractButton* b) {
     b->setAttribute(Qt::WA_TransparentForMouseEvents);
     b->setFocusPolicy(Qt::NoFocus);
+    // Drawn as every read-only value of the game is: on the window's own colour, not in the
+    // white of a box that takes a click.
+    ui::lookReadOnly(b);
 }
 
 QFont scaled(QFont font, double factor, bool bold) {

@@ -174,13 +174,13 @@ void PlantTabView::refreshView() {
     ui::setLabelText(light_, p.light);
     ui::setLabelText(watered_, p.watered.text());
     ui::setLabelText(nutrients_, p.nutrients.text());
-    ui::setLabelText(height_, canopia::formatNumber(p.height));
+    ui::setLabelText(height_, ui::rounded(p.height, ui::places::height));
     ui::setLabelText(potsize_, std::string(canopia::wordOf(p.potsize)));
     ui::setLabelText(ph_, p.phReading);
     select_->setEnabled(p.selectable);
     select_->setChecked(p.selected);
     health_->setValue(std::clamp(p.bar, 0, 100));
-    ui::setLabelText(percent_, canopia::formatNumber(p.percent));
-    ui::setLabelText(ounces_, canopia::formatNumber(p.ounces));
+    ui::setLabelText(percent_, ui::rounded(p.percent, ui::places::percent));
+    ui::setLabelText(ounces_, ui::rounded(p.ounces, ui::places::ounces));
     picture_->setPicture(hub_.strainPicture(p.picture));
 }

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "ui/WindowHub.h"
+#include "ui/WindowParts.h"
 
 namespace {
 const QString kBoxTitle = QStringLiteral("Canopia");
@@ -22,20 +23,38 @@ QWidget* QtFrontend::boxParent() {
     return nullptr;
 }
 
+namespace {
+
+// A box of fixed size with nothing on its title bar to minimise or maximise it: minimised, a
+// box over the grow room would take the whole program with it.
+int runBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text, QMessageBox::StandardButtons buttons,
+           QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, kBoxTitle, QString::fromStdString(text), buttons, parent, ui::fixedWindowFlags(true));
+    box.setObjectName(QStringLiteral("messageBox"));
+    box.setDefaultButton(defaultButton);
+    return box.exec();
+}
+
+} // namespace
+
 void QtFrontend::messageBox(const std::string& text) {
-    QMessageBox::information(boxParent(), kBoxTitle, QString::fromStdString(text), QMessageBox::Ok);
+    runBox(boxParent(), QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtFrontend::askYesNo(const std::string& text) {
-    return QMessageBox::question(boxParent(), kBoxTitle, QString::fromStdString(text),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    return runBox(boxParent(), QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+           QMessageBox::Yes;
 }
 
-void QtFrontend::openedByGame(const std::string& window) {
-    hub_.sync();
-    hub_.raise(QString::fromStdString(window));
+bool QtFrontend::askYesNoDefaultNo(const std::string& text) {
+    return runBox(boxParent(), QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
+
+void QtFrontend::openedByGame(const std::string& window) { hub_.openedByGame(QString::fromStdString(window)); }
 
 void QtFrontend::windowsChanged() { hub_.sync(); }
 
 void QtFrontend::clockTick() { hub_.tickClock(); }
+
+bool QtFrontend::showsClockSteps() const { return !hub_.quickClock(); }

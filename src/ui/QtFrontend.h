@@ -17,9 +17,11 @@ public:
 
     void messageBox(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
+    bool askYesNoDefaultNo(const std::string& text) override;
     void openedByGame(const std::string& window) override;
     void windowsChanged() override;
     void clockTick() override;
+    bool showsClockSteps() const override;
 
 protected:
     // The window a box belongs to: the active window of the game, else the main window.

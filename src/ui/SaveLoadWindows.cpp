@@ -1,13 +1,12 @@
 #include "ui/SaveLoadWindows.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/CommandGate.h"
 #include "engine/Game.h"
@@ -19,8 +18,10 @@
 using canopia::Game;
 
 canopia::FolderStore& savedGameStore() {
-    static canopia::FolderStore store(
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).absolutePath().toStdString());
+    // The folder the console uses too (AppDataLocation for this program's names); with neither
+    // HOME nor XDG_DATA_HOME set there is none, and the store refuses rather than write into
+    // whatever folder the program was started in.
+    static canopia::FolderStore store(canopia::defaultGameFolder());
     return store;
 }
 
@@ -32,17 +33,44 @@ std::string savedGameCipherKey() {
     return key.toStdString();
 }
 
+// The status of a save or load, shown whole however long: a failure names a path, which has no
+// blanks to break at, so it may break after each '/', and the label is always as tall as its
+// lines. The player can select the text (to copy a path), and the label, first in the window,
+// takes the keyboard focus when the window opens rather than the window's button.
+class StatusLabel : public QLabel {
+public:
+    StatusLabel() {
+        setObjectName(QStringLiteral("Status"));
+        setWordWrap(true);
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        setMinimumHeight(fontMetrics().height() * 2);
+    }
+
+    void showStatus(const std::string& text) {
+        QString shown = QString::fromStdString(text);
+        shown.replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
+        if (shown == this->text()) return;
+        setText(shown);
+        fitLines();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        fitLines();
+    }
+
+private:
+    void fitLines() {
+        const int lines = std::max(heightForWidth(width()), fontMetrics().height() * 2);
+        if (lines != minimumHeight()) setMinimumHeight(lines);
+    }
+};
+
 namespace {
 
-QLabel* statusLabel() {
-    auto* status = new QLabel;
-    status->setObjectName(QStringLiteral("Status"));
-    status->setWordWrap(true);
-    status->setMinimumHeight(status->fontMetrics().height() * 2);
-    return status;
-}
-
-// The bar fills when the work is done; the work itself never waits on it.
+// The bar stands at 0 whenever the window waits: a save or load is over before it could be
+// seen moving, and the bar goes back to 0 after it.
 QProgressBar* progressBar() {
     auto* bar = new QProgressBar;
     bar->setObjectName(QStringLiteral("ProgressBar1"));
@@ -61,6 +89,8 @@ SaveLoadChooser::SaveLoadChooser(WindowHub& hub, QWidget* parent)
     text->setWordWrap(true);
     auto* save = ui::namedButton(QStringLiteral("Save Game"), QStringLiteral("Command1"));
     auto* load = ui::namedButton(QStringLiteral("Load Game"), QStringLiteral("Command2"));
+    save_ = save;
+    load_ = load;
     auto* buttons = ui::buttonBox({{save, QDialogButtonBox::AcceptRole}, {load, QDialogButtonBox::AcceptRole}}, save);
     auto* top = new QVBoxLayout(this);
     top->addWidget(text);
@@ -74,17 +104,38 @@ SaveLoadChooser::SaveLoadChooser(WindowHub& hub, QWidget* parent)
         this->hub().command(canopia::chooserLoadGame);
         this->hub().raise(QString::fromLatin1(canopia::win::Load));
     });
+    refreshView();
+}
+
+// With no game running, the game the chooser is about to start is empty: Enter then loads the
+// saved game rather than saving that empty one over it.
+void SaveLoadChooser::refreshView() {
+    const bool offersLoad = canopia::chooserOffersLoad(game().s);
+    QPushButton* first = offersLoad ? load_ : save_;
+    QPushButton* other = offersLoad ? save_ : load_;
+    if (first->isDefault()) return;
+    other->setDefault(false);
+    first->setDefault(true);
+    if (isVisible()) first->setFocus(Qt::OtherFocusReason);
+}
+
+void SaveLoadChooser::showEvent(QShowEvent* event) {
+    GameDialog::showEvent(event);
+    if (canopia::chooserOffersLoad(game().s)) load_->setFocus(Qt::OtherFocusReason);
+    else save_->setFocus(Qt::OtherFocusReason);
 }
 
 SaveGameWindow::SaveGameWindow(WindowHub& hub, QWidget* parent)
     : GameDialog(hub, canopia::win::Save, QStringLiteral("Save Game"), parent, true) {
-    status_ = statusLabel();
+    status_ = new StatusLabel;
     bar_ = progressBar();
     save_ = ui::namedButton(QStringLiteral("Save"), QStringLiteral("Command1"));
     auto* top = new QVBoxLayout(this);
     top->addWidget(status_);
     top->addWidget(bar_);
-    top->addWidget(ui::buttonBox({{save_, QDialogButtonBox::AcceptRole}}, save_));
+    // No default button: Enter never replaces the saved game unless the player chose "Save"
+    // (clicked it, or moved the focus to it).
+    top->addWidget(ui::buttonBox({{save_, QDialogButtonBox::AcceptRole}}, nullptr));
     setMinimumWidth(320);
     connect(save_, &QPushButton::clicked, this, [this] {
         this->hub().command(canopia::Command::SaveWindow, [](Game& g) {
@@ -96,14 +147,19 @@ SaveGameWindow::SaveGameWindow(WindowHub& hub, QWidget* parent)
 
 void SaveGameWindow::refreshView() {
     const auto& w = game().s.saveLoad;
-    status_->setText(QString::fromStdString(w.saveStatus));
+    status_->showStatus(w.saveStatus);
     save_->setEnabled(w.saveEnabled);
-    bar_->setValue(w.saveStatus == canopia::kGameSaved ? 100 : 0);
+    bar_->setValue(0);
+}
+
+void SaveGameWindow::showEvent(QShowEvent* event) {
+    GameDialog::showEvent(event);
+    status_->setFocus(Qt::OtherFocusReason);
 }
 
 LoadGameWindow::LoadGameWindow(WindowHub& hub, QWidget* parent)
     : GameDialog(hub, canopia::win::Load, QStringLiteral("Load Game"), parent, true) {
-    status_ = statusLabel();
+    status_ = new StatusLabel;
     bar_ = progressBar();
     load_ = ui::namedButton(QStringLiteral("Load"), QStringLiteral("Command1"));
     auto* top = new QVBoxLayout(this);
@@ -128,7 +184,7 @@ LoadGameWindow::LoadGameWindow(WindowHub& hub, QWidget* parent)
 
 void LoadGameWindow::refreshView() {
     const auto& w = game().s.saveLoad;
-    status_->setText(QString::fromStdString(w.loadStatus));
+    status_->showStatus(w.loadStatus);
     load_->setEnabled(w.loadEnabled);
-    bar_->setValue(w.loadStatus == canopia::kGameLoaded ? 100 : 0);
+    bar_->setValue(0);
 }

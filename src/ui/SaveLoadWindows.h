@@ -1,15 +1,16 @@
 #pragma once
 // The saved-game windows: the chooser "Form82", the save window "Form81" and the load window
-// "Form83". The game lives in the per-user data folder (QStandardPaths::AppDataLocation); the
-// cipher key is the QSettings entry "SavedGame/cipherKey", the built-in key when unset.
+// "Form83". The game lives in the per-user data folder (canopia::defaultGameFolder, the
+// console's too); the cipher key is the QSettings entry "SavedGame/cipherKey", the built-in key
+// when unset.
 
 #include <string>
 
 #include "ui/GameDialog.h"
 
-class QLabel;
 class QProgressBar;
 class QPushButton;
+class StatusLabel;
 namespace canopia {
 class FolderStore;
 }
@@ -24,7 +25,12 @@ public:
     SaveLoadChooser(WindowHub& hub, QWidget* parent);
 
 protected:
-    void refreshView() override {}
+    void refreshView() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPushButton* save_ = nullptr;
+    QPushButton* load_ = nullptr;
 };
 
 class SaveGameWindow : public GameDialog {
@@ -34,9 +40,10 @@ public:
 
 protected:
     void refreshView() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    QLabel* status_ = nullptr;
+    StatusLabel* status_ = nullptr;
     QProgressBar* bar_ = nullptr;
     QPushButton* save_ = nullptr;
 };
@@ -50,7 +57,7 @@ protected:
     void refreshView() override;
 
 private:
-    QLabel* status_ = nullptr;
+    StatusLabel* status_ = nullptr;
     QProgressBar* bar_ = nullptr;
     QPushButton* load_ = nullptr;
 };

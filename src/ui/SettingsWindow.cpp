@@ -1,6 +1,8 @@
 #include "ui/SettingsWindow.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/Game.h"
 #include "engine/Windows.h"
@@ -73,11 +76,12 @@ SettingsWindow::SettingsWindow(WindowHub& hub, QWidget* parent)
                         1);
     grid->addLayout(levelBox, 6, 0, 1, 3);
 
-    // Enter presses OK whichever button was clicked last.
+    // Enter presses OK unless the player tabbed to another button; "Default" takes no focus
+    // on a click, so Enter after it still starts the game.
     ok_ = ui::namedButton(QStringLiteral("OK"), QStringLiteral("OKButton"));
     auto* cancel = ui::namedButton(QStringLiteral("Cancel"), QStringLiteral("CancelButton"));
     auto* byDefault = ui::namedButton(QStringLiteral("Default"), QStringLiteral("DefaultButton"));
-    QDialogButtonBox* buttons = ui::buttonBox({{ok_, QDialogButtonBox::AcceptRole},
+    QDialogButtonBox* buttons = buttons_ = ui::buttonBox({{ok_, QDialogButtonBox::AcceptRole},
                                                {cancel, QDialogButtonBox::RejectRole},
                                                {byDefault, QDialogButtonBox::ResetRole}},
                                               ok_);
@@ -108,6 +112,34 @@ void SettingsWindow::refreshView() {
     ui::setTextKeepingCursor(budget_, st.budget);
     ui::setTextKeepingCursor(personal_, st.personal);
     if (auto* b = levels_->button(st.option); b && !b->isChecked()) b->setChecked(true);
+}
+
+// Tab visits every control once, in the order they stand: the two boxes, the level group at the
+// level that is chosen (the arrow keys move within it), then the buttons left to right, and
+// round again. Shift+Tab goes the other way.
+bool SettingsWindow::focusNextPrevChild(bool next) {
+    QAbstractButton* level = levels_->checkedButton() ? levels_->checkedButton() : levels_->buttons().first();
+    QList<QWidget*> order{budget_, personal_, level};
+    QList<QAbstractButton*> buttons = buttons_->buttons();
+    std::sort(buttons.begin(), buttons.end(), [this](QWidget* a, QWidget* b) {
+        return a->mapTo(this, QPoint()).x() < b->mapTo(this, QPoint()).x();
+    });
+    for (QAbstractButton* b : buttons) order.append(b);
+
+    QWidget* current = focusWidget();
+    if (auto* option = qobject_cast<QAbstractButton*>(current); option && levels_->buttons().contains(option)) current = level;
+    const int n = static_cast<int>(order.size());
+    const qsizetype at = order.indexOf(current);
+    int i = at < 0 ? (next ? -1 : 0) : static_cast<int>(at);
+    for (int step = 0; step < n; ++step) {
+        i = (i + (next ? 1 : n - 1)) % n;
+        QWidget* w = order[i];
+        if (w->isEnabled() && w->isVisible()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void SettingsWindow::closedByPlayer() { this->hub().command(canopia::settingsCancel); }

@@ -4,6 +4,7 @@
 #include "ui/GameDialog.h"
 
 class QButtonGroup;
+class QDialogButtonBox;
 class QLineEdit;
 class QPushButton;
 
@@ -15,10 +16,12 @@ public:
 protected:
     void refreshView() override;
     void closedByPlayer() override;   // Escape (and a close box) is Cancel
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QLineEdit* budget_ = nullptr;
     QLineEdit* personal_ = nullptr;
     QButtonGroup* levels_ = nullptr;
     QPushButton* ok_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
 };

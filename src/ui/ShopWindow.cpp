@@ -81,6 +81,7 @@ ShopWindow::ShopWindow(WindowHub& hub, ShopId shop, QWidget* parent)
     auto* buy = ui::namedButton(QStringLiteral("Buy"), QStringLiteral("Buy"));
     auto* close = ui::namedButton(QStringLiteral("Close"), QStringLiteral("Close"));
     // Enter closes the shop; spending money takes a deliberate click.
+    ui::keepsWindowOpen(buy);   // buying more than once is the point
     QDialogButtonBox* buttons = ui::buttonBox({{buy, QDialogButtonBox::AcceptRole},
                                                {close, QDialogButtonBox::RejectRole}},
                                               close);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <string_view>
 #include <variant>
 
 #include "engine/Game.h"
@@ -20,20 +21,33 @@ using canopia::Game;
 
 namespace {
 
-// A field as its box shows it: a placeholder word for an unset value, numbers as the game
-// writes them.
+// The places a field's number is shown with: health as the bar's percent, the rest with the
+// four decimals the game keeps them in.
+int placesOf(const std::string& key) {
+    const std::string_view health = ".health";
+    if (key.size() > health.size() && key.compare(key.size() - health.size(), health.size(), health) == 0)
+        return ui::places::health;
+    return ui::places::fixed4;
+}
+
+// A field as its box shows it: a placeholder word for an unset value, numbers rounded to the
+// places they need.
 QString fieldText(const std::string& key, const canopia::GameState& s) {
     const canopia::Field* f = canopia::findField(key);
     if (!f) return {};
     struct Visit {
+        int places;
         std::string operator()(std::nullptr_t) const { return ""; }
         std::string operator()(bool b) const { return b ? "true" : "false"; }
-        std::string operator()(double d) const { return canopia::formatNumber(d); }
+        std::string operator()(double d) const { return ui::roundedText(d, places); }
         std::string operator()(const std::string& t) const { return t; }
         std::string operator()(const canopia::FieldList&) const { return ""; }
     };
-    return ui::qs(std::visit(Visit{}, f->read(s)));
+    return ui::qs(std::visit(Visit{placesOf(key)}, f->read(s)));
 }
+
+// The longest word a box of the window shows: a compost's name in the soil row.
+const QString kWidestValue = QStringLiteral("Multipurpose Compost");
 
 } // namespace
 
@@ -44,6 +58,9 @@ StatisticsWindow::StatisticsWindow(WindowHub& hub, QWidget* parent)
         const QString k = QString::fromStdString(key);
         b->setObjectName(k);
         b->setMinimumWidth(60);
+        // Twenty-three rows of boxes must fit a screen 768 pixels high: no taller than a line.
+        b->setTextMargins(0, 0, 0, 0);
+        b->setFixedHeight(b->fontMetrics().height() + 6);
         boxes_.insert(k, b);
         connect(b, &QLineEdit::editingFinished, this, [this, b, k] {
             if (b->isModified()) edited(k, b->text());
@@ -74,12 +91,17 @@ StatisticsWindow::StatisticsWindow(WindowHub& hub, QWidget* parent)
 
     auto* plants = new QGroupBox(QStringLiteral("Plants"));
     auto* pg = new QGridLayout(plants);
+    pg->setVerticalSpacing(1);
     for (int n = 1; n <= canopia::kSlots; ++n) pg->addWidget(new QLabel(QStringLiteral("Plant %1").arg(n)), 0, n);
     int row = 1;
     for (const auto& field : canopia::statisticsSlotFields()) {
         pg->addWidget(new QLabel(QString::fromStdString(field)), row, 0);
-        for (int n = 1; n <= canopia::kSlots; ++n)
-            pg->addWidget(makeBox("slots." + std::to_string(n) + "." + field), row, n);
+        for (int n = 1; n <= canopia::kSlots; ++n) {
+            QLineEdit* b = makeBox("slots." + std::to_string(n) + "." + field);
+            // The column widens so that a compost's whole name shows.
+            if (field == "soil") b->setMinimumWidth(b->fontMetrics().horizontalAdvance(kWidestValue) + 16);
+            pg->addWidget(b, row, n);
+        }
         ++row;
     }
 
@@ -110,7 +132,10 @@ void StatisticsWindow::refreshView() {
     for (auto it = boxes_.begin(); it != boxes_.end(); ++it) {
         if (it.value()->hasFocus() && it.value()->isModified()) continue;   // being typed in
         const QString t = fieldText(it.key().toStdString(), s);
-        if (it.value()->text() != t) it.value()->setText(t);
+        if (it.value()->text() != t) {
+            it.value()->setText(t);
+            it.value()->setCursorPosition(0);   // a text wider than its box shows its start
+        }
     }
     for (auto it = flags_.begin(); it != flags_.end(); ++it) {
         const bool on = fieldText(it.key().toStdString(), s) == QStringLiteral("true");

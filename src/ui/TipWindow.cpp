@@ -51,7 +51,11 @@ TipWindow::TipWindow(WindowHub& hub, QWidget* parent)
     tip_->setTextFormat(Qt::PlainText);
     tip_->setWordWrap(true);
     tip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    tip_->setMinimumHeight(90);
+    // The window keeps one size whatever the tip: a wrapped label would otherwise widen and
+    // narrow the window on every "Next Tip", and the button would move under the pointer.
+    // Six lines hold the longest tip the game ships.
+    tip_->setFixedWidth(tip_->fontMetrics().averageCharWidth() * 52);
+    tip_->setMinimumHeight(tip_->fontMetrics().lineSpacing() * 6);
 
     auto* text = new QVBoxLayout;
     text->addWidget(heading);
@@ -69,7 +73,6 @@ TipWindow::TipWindow(WindowHub& hub, QWidget* parent)
     auto* top = new QVBoxLayout(this);
     top->addLayout(body, 1);
     top->addWidget(buttons);
-    setFixedWidth(420);
 
     // OK is the cancel button too: Escape and OK both close.
     connect(ok, &QPushButton::clicked, this, [this] { closedByPlayer(); });

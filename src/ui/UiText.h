@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <cmath>
 #include <string>
+
+#include "state/Values.h"
 
 namespace ui {
 
@@ -20,5 +23,38 @@ inline void setLabelText(QLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
 }
 inline void setLabelText(QLabel* label, const std::string& text) { setLabelText(label, qs(text)); }
+
+// How many decimal places each kind of number on screen needs. The values underneath keep
+// every place the rules work with; the player reads them rounded, without binary noise.
+namespace places {
+inline constexpr int money = 2;     // a stash row's value, a price
+inline constexpr int ounces = 4;    // the stash total, a row's ounces, a plant's yield
+inline constexpr int percent = 2;   // flowering progress
+inline constexpr int height = 2;    // centimetres
+inline constexpr int health = 2;
+inline constexpr int fixed4 = 4;    // the game's four-decimal values: nutrients, pH, moisture
+} // namespace places
+
+// A number rounded, halves away from zero, to at most `places` decimals of the decimal it
+// stands for, trailing zeros dropped: 0.0231549999999996 at four places is 0.0232, 929.8392488
+// at two is 929.84, 720 stays 720.
+inline std::string roundedText(double v, int places) {
+    if (!std::isfinite(v)) return canopia::formatNumber(v);
+    const double scale = std::pow(10.0, places);
+    const double scaled = v * scale;
+    // Past 15 digits a double carries no such places; it is shown as it is.
+    if (std::fabs(scaled) >= 1e15) return canopia::formatNumber(v);
+    double r = std::round(canopia::snapDecimal(scaled)) / scale;
+    if (r == 0) r = 0;   // never "-0"
+    return canopia::formatNumber(r);
+}
+inline QString rounded(double v, int places) { return qs(roundedText(v, places)); }
+
+// A number the game keeps as text (a copy in a window's box), rounded the same way; a text that
+// is not a number (a placeholder word, an empty box) is shown as it is.
+inline QString roundedNumberText(const std::string& text, int places) {
+    if (text.empty() || !canopia::isNumericText(text)) return qs(text);
+    return rounded(canopia::numberValue(text), places);
+}
 
 } // namespace ui

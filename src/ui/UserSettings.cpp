@@ -17,4 +17,15 @@ void readUserSettings(canopia::Settings& settings) {
     }
 }
 
+namespace {
+const QString kQuickClock = QStringLiteral("Options/Quick Clock");
+}
+
+bool readQuickClock() { return QSettings().value(kQuickClock, false).toBool(); }
+
+void writeQuickClock(bool on) {
+    QSettings user;
+    user.setValue(kQuickClock, on);
+}
+
 } // namespace ui

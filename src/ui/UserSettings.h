@@ -11,4 +11,9 @@ namespace ui {
 
 void readUserSettings(canopia::Settings& settings);
 
+// [Options] "Quick Clock": true lets a press skip the clock's minute-by-minute animation. The
+// window program's own choice, written when the player changes it; default false.
+bool readQuickClock();
+void writeQuickClock(bool on);
+
 } // namespace ui

@@ -148,7 +148,7 @@ void WateringWindow::refreshView() {
     const WateringMethod chosen = canopia::wateringMethod(s);
     for (size_t k = 0; k < methods_.size(); ++k) ui::showOption(methods_[k], chosen == kMethods[k], true);
     for (int n = 1; n <= canopia::kSlots; ++n)
-        ui::setLabelText(moisture_[static_cast<size_t>(n - 1)], canopia::moistureBox(s, n));
+        ui::setLabelText(moisture_[static_cast<size_t>(n - 1)], ui::roundedNumberText(canopia::moistureBox(s, n), ui::places::fixed4));
     for (int k = 1; k <= canopia::kNutrientSliders; ++k) {
         QSlider* slider = sliders_[static_cast<size_t>(k - 1)];
         const QSignalBlocker block(slider);

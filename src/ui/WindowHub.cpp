@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/Game.h"
+#include "engine/Windows.h"
 #include "ui/StrainPicture.h"
 
 WindowHub::WindowHub(canopia::Game& game, QObject* parent) : QObject(parent), game_(game) {}
@@ -44,6 +45,19 @@ bool WindowHub::isBuilt(const QString& name) const {
 
 void WindowHub::setMainWindow(QWidget* main) { main_ = main; }
 
+namespace {
+
+// Whether showing `w` asks the window manager to give it the focus. The platform reads the
+// request from the native window, where Qt puts the attribute once and leaves it, so the
+// window is made first and told every time.
+void showActivating(QWidget* w, bool activating) {
+    w->setAttribute(Qt::WA_ShowWithoutActivating, !activating);
+    w->winId();
+    if (QWindow* handle = w->windowHandle()) handle->setProperty("_q_showWithoutActivating", !activating);
+}
+
+} // namespace
+
 void WindowHub::sync() {
     const auto& s = game_.s;
     if (main_ && main_->isVisible() != s.mainWindowShown) {
@@ -67,11 +81,42 @@ void WindowHub::sync() {
         }
         QWidget* w = window(it.key());
         if (!w->isVisible()) {
+            const bool quiet = showsQuietly(it.key());
+            showActivating(w, !quiet);
             w->show();
             w->raise();
-            w->activateWindow();
+            if (quiet) showActivating(w, true);
+            else w->activateWindow();
         }
     }
+}
+
+void WindowHub::restoreMinimised() {
+    auto restore = [](QWidget* w) {
+        if (w && w->isVisible() && w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    };
+    restore(main_);
+    for (const Entry& e : windows_) restore(e.widget);
+}
+
+// The pot window at a germination, the lighting window at a sprouting: they open while the
+// player is pressing Enter for "Done" and must not take that Enter. The screens of a lost game
+// and of a promotion wait for the player and take the focus.
+bool WindowHub::showsQuietly(const QString& name) const {
+    return turns_ > 0 && name != QLatin1String(canopia::win::Congratulations) && name != QLatin1String(canopia::win::LostGame);
+}
+
+void WindowHub::openedByGame(const QString& name) {
+    sync();
+    if (!showsQuietly(name)) {
+        raise(name);
+        return;
+    }
+    if (!isBuilt(name)) return;
+    QWidget* w = window(name);
+    if (!w->isVisible()) return;
+    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->raise();
 }
 
 void WindowHub::raise(const QString& name) {

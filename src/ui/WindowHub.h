@@ -48,6 +48,13 @@ public:
     void sync();
     // A window the player asked for again comes to the front, minimised or not.
     void raise(const QString& name);
+    // Brings back the grow room and every window of the game that the window manager minimised
+    // along with one of them.
+    void restoreMinimised();
+    // A window the game opens by itself: during a turn it shows (and comes to the front) without
+    // taking the keyboard focus, so the player's next Enter still presses "Done"; at any other
+    // time, or when it is a screen that waits for the player, it takes the focus.
+    void openedByGame(const QString& name);
     // After every player command: sync(), then every window re-reads the state.
     void changed();
     // Runs one player command on the game, then changed(). An exception thrown inside is
@@ -67,7 +74,16 @@ public:
     template <class F>
     void command(canopia::Command gate, int index, F&& f) {
         guarded([&] {
-            if (allows(gate, index)) f(game_);
+            if (!allows(gate, index)) return;
+            const bool turn = gate == canopia::Command::Done;
+            if (turn) ++turns_;
+            try {
+                f(game_);
+            } catch (...) {
+                if (turn) --turns_;
+                throw;
+            }
+            if (turn) --turns_;
         });
     }
     template <class F>
@@ -77,6 +93,10 @@ public:
     bool allows(canopia::Command gate, int index = 0) const;
     // The clock moved during a turn; the main window repaints it at once.
     void tickClock();
+    // "Quick Clock": a turn's clock lands at the end of its six hours at once instead of being
+    // shown minute by minute.
+    void setQuickClock(bool on) { quickClock_ = on; }
+    bool quickClock() const { return quickClock_; }
 
     // The picture of `strain`; a null pixmap when there is none. Each strain is read from disk
     // at most once while the hub lives (which is within the application's lifetime).
@@ -102,6 +122,10 @@ private:
     QPoint mainPos_;
     bool mainPosKept_ = false;
     int depth_ = 0;
+    bool showsQuietly(const QString& name) const;
+
+    int turns_ = 0;   // a press of "Done" is running
+    bool quickClock_ = false;
     std::vector<std::function<void()>> deferred_;
     QHash<QString, QPixmap> pictures_;
 };

@@ -9,11 +9,18 @@
 
 namespace ui {
 
+Qt::WindowFlags fixedWindowFlags(bool closeBox) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (closeBox) flags |= Qt::WindowCloseButtonHint;
+    return flags;
+}
+
 QPushButton* namedButton(const QString& caption, const QString& name) {
     auto* b = new QPushButton(caption);
     b->setObjectName(name);
-    // Enter presses only the button a window names as its default.
-    b->setAutoDefault(false);
+    // Enter presses the button that has the focus, as on every desktop; with none focused, the
+    // window's default button.
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -61,21 +68,34 @@ void lookReadOnly(QAbstractScrollArea* area) {
     area->viewport()->setBackgroundRole(QPalette::Window);
 }
 
+void lookReadOnly(QAbstractButton* button) {
+    QPalette p = button->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Base, p.color(g, QPalette::Window));
+        p.setColor(g, QPalette::Button, p.color(g, QPalette::Window));
+    }
+    button->setPalette(p);
+    button->setAttribute(Qt::WA_Hover, false);
+}
+
 void showOption(QAbstractButton* option, bool checked, bool enabled) {
     const QSignalBlocker block(option);
     if (option->isChecked() != checked) option->setChecked(checked);
     option->setEnabled(enabled);
 }
 
+void keepsWindowOpen(QPushButton* button) { button->setFocusPolicy(Qt::TabFocus); }
+
 QDialogButtonBox* buttonBox(std::initializer_list<RoledButton> buttons, QPushButton* defaultButton) {
     auto* box = new QDialogButtonBox(Qt::Horizontal);
     box->setObjectName(QStringLiteral("buttons"));
     for (const RoledButton& b : buttons) {
-        b.button->setAutoDefault(false);
+        b.button->setAutoDefault(true);
+        if (b.role == QDialogButtonBox::ActionRole || b.role == QDialogButtonBox::ResetRole) keepsWindowOpen(b.button);
         box->addButton(b.button, b.role);
     }
-    // Not auto-default either: a default button that loses the focus would otherwise hand the
-    // role to whichever button took it.
+    // The window's own default: Enter presses it whenever no button has the focus, and it
+    // takes the role back when the focus leaves another button.
     if (defaultButton) defaultButton->setDefault(true);
     return box;
 }

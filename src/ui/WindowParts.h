@@ -26,6 +26,10 @@ private:
     int floor_ = 40;
 };
 
+// The title bar of a window whose layout is fixed: its title, a close button only where the
+// window has a command for it, never a minimise or maximise button.
+Qt::WindowFlags fixedWindowFlags(bool closeBox);
+
 QPushButton* namedButton(const QString& caption, const QString& name);
 // A column caption over a list of rows.
 QLabel* columnHeading(const QString& text);
@@ -35,11 +39,19 @@ QLabel* columnHeading(const QString& text);
 ValueBox* valueBox(const QString& name, int floorWidth = 40);
 // The same read-only look for a text area the player only reads.
 void lookReadOnly(QAbstractScrollArea* area);
+// ... and for a check box or option that only reports the game: its mark is drawn on the
+// window's colour, as a box the player cannot tick.
+void lookReadOnly(QAbstractButton* button);
 // Shows an option as the state has it without letting the change count as a click.
 void showOption(QAbstractButton* option, bool checked, bool enabled);
 
-// A window's command buttons, laid out in the platform's order by their roles. Only
-// `defaultButton` answers Enter; the others never become default by taking the focus.
+// A button that leaves its window open ("Default", "Next Tip", "Buy"). A click does not take the
+// focus, so Enter after it still presses the window's default button; Tab still reaches it.
+void keepsWindowOpen(QPushButton* button);
+
+// A window's command buttons, laid out in the platform's order by their roles. Enter presses
+// the focused button, or `defaultButton` when no button has the focus. Buttons of the action
+// and reset roles keep the window open and take no focus on a click.
 struct RoledButton {
     QPushButton* button = nullptr;
     QDialogButtonBox::ButtonRole role = QDialogButtonBox::ActionRole;

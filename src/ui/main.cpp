@@ -1,12 +1,14 @@
 // The window program: the grow room and its windows on one game.
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <chrono>
 #include <cstring>
 #include <random>
 
 #include "engine/Game.h"
 #include "turn/Startup.h"
+#include "ui/ContinueGame.h"
 #include "ui/FirstPaintQuit.h"
 #include "ui/GameApplication.h"
 #include "ui/MainWindow.h"
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     // The grow room's own close box ends the program, even while a hidden main window waits
     // for its settings.
     QApplication::setQuitOnLastWindowClosed(false);
+    ContinueGame::endOnSignals();
 
     canopia::Game game(nullptr, freshSeed());
     ui::readUserSettings(game.settings);
@@ -45,6 +48,7 @@ int main(int argc, char** argv) {
     canopia::startProgram(game);
     MainWindow window(hub);
     frontend.setDialogParent(&window);
+    ContinueGame keep(hub, window, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
     FirstPaintQuit firstPaint(&window);
     if (quitAfterFirstPaint) firstPaint.arm();
@@ -52,6 +56,7 @@ int main(int argc, char** argv) {
     window.resize(960, 680);
     window.show();
     int rc = app.exec();
+    keep.writeNow();   // Exit, the close box and a signal all end here
     game.setFrontend(nullptr);
     return rc;
 }

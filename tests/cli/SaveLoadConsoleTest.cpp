@@ -1,10 +1,14 @@
 // The console's saveload, save and load against a folder of the test's own.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <random>
 
 #include "Harness.h"
+#include "savegame/SaveWindows.h"
 
 namespace canopia::cli::test {
 namespace {
@@ -80,6 +84,77 @@ TEST(SaveLoadConsole, ASaveThatCannotBeWrittenIsAnError) {
     auto out = runScript(kGame + "save\n", {"--game-dir", (dir.path / "file").string()});
     ASSERT_EQ(out.tagged("error").size(), 1u);
     EXPECT_EQ(out.tagged("error")[0].rfind("The game could not be saved: ", 0), 0u);
+}
+
+// Sets environment variables for one test and puts them back afterwards.
+class Environment {
+public:
+    void set(const char* name, const char* value) {
+        if (!saved_.count(name)) {
+            const char* old = std::getenv(name);
+            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~Environment() {
+        for (const auto& [name, value] : saved_) {
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+            else unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+// With nowhere named to keep the game, the console refuses to save or load rather than use the
+// folder it was started in.
+TEST(SaveLoadConsole, WithNoGameFolderSaveAndLoadAreRefused) {
+    Environment env;
+    struct Case { const char* name; std::vector<std::string> args; bool unsetEnvironment; const char* why; };
+    const Case cases[] = {
+        {"an empty --game-dir", {"--game-dir", ""}, false, "there is no folder to keep it in: --game-dir is empty"},
+        {"neither HOME nor XDG_DATA_HOME", {}, true, "there is no folder to keep it in: neither HOME nor XDG_DATA_HOME names one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.unsetEnvironment) {
+            env.set("HOME", nullptr);
+            env.set("XDG_DATA_HOME", nullptr);
+        }
+        const bool before = fs::exists("tavo.txt");
+        auto out = runScript(kGame + "save
+load
+", c.args);
+        EXPECT_EQ(out.tagged("error"), (std::vector<std::string>{std::string("The game could not be saved: ") + c.why,
+                                                                 std::string("The saved game could not be read: ") + c.why}));
+        EXPECT_EQ(fs::exists("tavo.txt"), before);
+        EXPECT_FALSE(fs::exists(fs::path(".local")));
+    }
+}
+
+// A file the console cannot make a game of (another key from the setting, a foreign file) is
+// an error, and the file stays as it was.
+TEST(SaveLoadConsole, LoadingAFileThatHoldsNoGameIsRefusedAndKeepsIt) {
+    GameDir dir;
+    Environment env;
+    auto saved = runScript(kStocked + "save
+", dir.args());
+    ASSERT_TRUE(saved.tagged("error").empty());
+    auto bytes = [&] {
+        std::ifstream in(dir.path / "tavo.txt", std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    };
+    const std::string file = bytes();
+    env.set("CANOPIA_CIPHER_KEY", "a much longer key");
+    auto out = runScript(kGame + "load
+show
+", dir.args());
+    EXPECT_EQ(out.tagged("error"), std::vector<std::string>{kNothingToLoad});
+    EXPECT_EQ(out.state()["budget"], "200.00");
+    EXPECT_EQ(bytes(), file);
+    EXPECT_FALSE(fs::exists(dir.path / "tavo.txt.bak"));
 }
 
 } // namespace

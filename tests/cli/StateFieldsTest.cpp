@@ -196,6 +196,10 @@ TEST(StateFields, RefusedValuesChangeNothing) {
         "seedStock.1.quantity -1", "pots.1 0.5", "compost.1.contents Half", "compost.1.litres -1",
         "seedStock.1.available true", "compost.1.contents Full",
         "temperature 16", "humidity 101",
+        // whole feeders, soil never drier than nothing, no yield below nothing, no humidity
+        // without a humidifier that is on
+        "slots.1.feeder 85.5", "slots.1.moisture -50", "slots.1.ounces -0.009", "humidity 70",
+        "humidityUsable true",
         // a weekly use that would add to the stash, or cost more than the finite doubles hold
         "personal -2", "personal -0.5g", "personal 1e16", "personal 1e400",
         // paths that are not a field

@@ -67,6 +67,8 @@ TEST_F(Fields, NewGameAndOkResetEveryFieldTheyOwn) {
     ASSERT_TRUE(settingsOk(fresh));
 
     startGame();
+    // The room has a humidity, and a usable slider, only while a humidifier is on.
+    ASSERT_EQ(writeField(g, "humidifier", "On"), "");
     const std::set<std::string> unchanged = dirtyEveryField(g);
     // The lowest title is always reached, so it cannot be unticked; the title options are one
     // group, so selecting each in turn leaves the first unselected.
@@ -93,6 +95,8 @@ TEST_F(Fields, NewGameCommandLeavesTheGamesRecordsToTheOk) {
     startProgram(freshGame);
     for (const Field& f : fields()) {
         if (f.key == "open") continue;   // the settings window opens
+        // ... and the main window waits for it, to be made afresh
+        if (f.key == "mainWindowShown" || f.key == "mainWindowMade") continue;
         if (kept.count(f.group)) EXPECT_TRUE(f.read(g.s) == f.read(dirty)) << f.key;
         else EXPECT_TRUE(f.read(g.s) == f.read(freshGame.s)) << f.key;
     }

@@ -147,6 +147,8 @@ TEST_F(Growth, StrainModifiers) {
     const Case cases[] = {
         {"TOP 44", 4.99, 1, 4.99}, {"TOP 44", 5, 1.01, 5.1}, {"Big Bud", 5, 1.01, 5},
         {"Big Bud", 4.99, 1, 4.99}, {"Haze", 50, 1, 50},
+        // a ripe plant stays where it is, and the last bonus stops at 100
+        {"TOP 44", 100, 1, 100}, {"Big Bud", 100, 1, 100}, {"TOP 44", 99.95, 1.01, 100},
     };
     for (const Case& c : cases) {
         PlantSlot& p = plant(5, PlantStatus::Flowering, 40);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "economy/Cash.h"
 #include "economy/Harvest.h"
 #include "economy/Market.h"
 #include "turn/Turn.h"
@@ -164,6 +165,61 @@ TEST_F(Harvest, ThePlantOptionsFollowTheSlots) {
     EXPECT_EQ(s.harvest.weight[0], "1.25");
     refreshHarvestWindow(g);
     EXPECT_EQ(s.harvest.weight[0], "1.5");
+}
+
+// A yield the lamp pushed below nothing waits for the end of the turn to read 0; the window
+// never shows it, and the plant cannot be harvested: nothing reaches the stash or the tasks.
+TEST_F(Harvest, AYieldBelowNothingIsNeverHarvested) {
+    for (const char* weight : {"-0.009", "0", ""}) {
+        SCOPED_TRACE(weight);
+        startGame();
+        PlantSlot& p = ripe(1, "Haze", -0.009);
+        refreshHarvestWindow(g);
+        EXPECT_EQ(s.harvest.weight[0], "0");
+        openHarvestWindow(g);
+        s.harvest.weight[0] = weight;     // as a saved game may hold it
+        const GameState before = s;
+        ASSERT_TRUE(chooseHarvestPlant(g, 1));
+        harvestPlant(g);
+        EXPECT_EQ(ui.boxes(), std::vector<std::string>{kNotFlowered});
+        EXPECT_EQ(row(1).hstrain, "");
+        EXPECT_EQ(row(1).oz, 0);
+        EXPECT_EQ(p.strain, "Haze");
+        EXPECT_EQ(s.progress.strainsGrown, before.progress.strainsGrown);
+        EXPECT_EQ(s.progress.titleSelected, before.progress.titleSelected);
+        EXPECT_EQ(s.feed.history, before.feed.history);
+    }
+}
+
+// The "Money" box shows the cash at every opening, not the cash of the first one.
+TEST_F(Harvest, TheMoneyBoxShowsTheCashAtEveryOpening) {
+    openHarvestWindow(g);
+    EXPECT_EQ(s.harvest.money, "200.00");
+    closeHarvestWindow(g);
+    setCash(g, 1000);
+    openHarvestWindow(g);
+    EXPECT_EQ(s.harvest.money, "1,000.00");
+}
+
+// A loaded game brings the window's options and yields of plants that are not there; the
+// window shows the slots as they are.
+TEST_F(Harvest, AfterALoadTheWindowShowsTheSlotsAsTheyAre) {
+    ripe(3, "Afghan", 2.5);
+    s.harvest.plantCaption = {"Haze", "Citral", "", "Space Not Occupied", "Space Not Occupied"};
+    s.harvest.plantEnabled = {true, true, false, false, false};
+    s.harvest.weight = {"1", "6.5", "0", "0", "0"};
+    s.harvest.selectedPlant = 2;
+    s.harvest.money = "12.00";
+    refreshHarvestAfterLoad(g);
+    EXPECT_EQ(s.harvest.plantCaption, (std::array<std::string, 5>{kSpaceNotOccupied, kSpaceNotOccupied, "Afghan",
+                                                                  kSpaceNotOccupied, kSpaceNotOccupied}));
+    EXPECT_EQ(s.harvest.plantEnabled, (std::array<bool, 5>{false, false, true, false, false}));
+    EXPECT_EQ(s.harvest.weight, (std::array<std::string, 5>{"0", "0", "2.5", "0", "0"}));
+    EXPECT_EQ(s.harvest.selectedPlant, 0);
+    EXPECT_EQ(s.harvest.money, "200.00");
+    EXPECT_FALSE(chooseHarvestPlant(g, 2));
+    harvestPlant(g);
+    EXPECT_EQ(row(2).hstrain, "");
 }
 
 TEST_F(Harvest, SellingEveryMarkedRowIsAPennyExact) {

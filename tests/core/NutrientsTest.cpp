@@ -87,6 +87,24 @@ TEST_F(Nutrients, CalciumSteadiesThePhOnceThereIsEnough) {
     }
 }
 
+// Fifty tenths of calcium make exactly 5: the fiftieth feed is the first to move the pH.
+TEST_F(Nutrients, TenthsAddUpExactly) {
+    PlantSlot& p = plant(1);
+    p.selected = true;
+    p.ph = 5.0;
+    for (int feed = 1; feed <= 49; ++feed) addNutrient(g, Nutrient::Calcium, 1);
+    EXPECT_EQ(p.ph, 5.0);
+    EXPECT_LT(p.calcium, 5);
+    addNutrient(g, Nutrient::Calcium, 1);
+    EXPECT_EQ(p.calcium, 5);
+    EXPECT_EQ(p.ph, 5.1);
+    for (auto x : {Nutrient::Nitrogen, Nutrient::Phosphorus, Nutrient::Potassium})
+        for (int feed = 1; feed <= 3; ++feed) addNutrient(g, x, 1);
+    EXPECT_EQ(p.nitrogen, 0.3);
+    EXPECT_EQ(p.Phosphours, 0.3);
+    EXPECT_EQ(p.Potassium, 0.3);
+}
+
 TEST_F(Nutrients, HoursSinceFeeding) {
     PlantSlot& p = plant(1);
     p.nutrients = Hours::of(12);

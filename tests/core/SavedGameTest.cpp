@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "Fixture.h"
@@ -42,16 +47,65 @@ struct TempFolder {
     size_t entries() const { return static_cast<size_t>(std::distance(fs::directory_iterator(path), {})); }
 };
 
+// The system's calls, with one of them failing on purpose: the `nth` call of kind `failing`
+// fails with `error`. Every call is counted, so a test also sees what a save asked for.
+class FaultyCalls : public FileCalls {
+public:
+    enum Call { Open, Read, Write, Fsync, Close, Rename, Unlink, Calls };
+
+    FaultyCalls() = default;
+    FaultyCalls(Call failing, int nth, int error) : failing_(failing), nth_(nth), error_(error) {}
+
+    int open(const char* path, int flags, unsigned mode) override {
+        return hit(Open) ? fail() : FileCalls::open(path, flags, mode);
+    }
+    long read(int fd, void* buffer, std::size_t size) override {
+        return hit(Read) ? fail() : FileCalls::read(fd, buffer, size);
+    }
+    long write(int fd, const void* data, std::size_t size) override {
+        // A few bytes at a time, as a pipe or a full disk may take them.
+        return hit(Write) ? fail() : FileCalls::write(fd, data, std::min<std::size_t>(size, 97));
+    }
+    int fsync(int fd) override { return hit(Fsync) ? fail() : FileCalls::fsync(fd); }
+    int close(int fd) override {
+        // Linux frees the descriptor even when close fails.
+        if (hit(Close)) {
+            FileCalls::close(fd);
+            return fail();
+        }
+        return FileCalls::close(fd);
+    }
+    int rename(const char* from, const char* to) override {
+        return hit(Rename) ? fail() : FileCalls::rename(from, to);
+    }
+    int unlink(const char* path) override {
+        unlinked.emplace_back(fs::path(path).filename().string());
+        return hit(Unlink) ? fail() : FileCalls::unlink(path);
+    }
+
+    int count(Call c) const { return counts_[c]; }
+    std::vector<std::string> unlinked;
+
+private:
+    bool hit(Call c) { return ++counts_[c] == nth_ && c == failing_; }
+    int fail() const {
+        errno = error_;
+        return -1;
+    }
+
+    Call failing_ = Calls;
+    int nth_ = 0;
+    int error_ = 0;
+    int counts_[Calls] = {};
+};
+
 // The last step of a save fails, as when the program is stopped before the rename.
 class InterruptedStore : public FolderStore {
 public:
-    using FolderStore::FolderStore;
+    explicit InterruptedStore(const fs::path& folder) : FolderStore(folder, calls_) {}
 
-protected:
-    bool replace(const fs::path&, const fs::path&, std::string& why) override {
-        why = "interrupted";
-        return false;
-    }
+private:
+    FaultyCalls calls_{FaultyCalls::Rename, 1, EINTR};
 };
 
 class SavedGameTest : public GameTest {
@@ -99,6 +153,16 @@ protected:
     FolderStore store{folder.path};
 };
 
+// A saved game keeps no plants: after a load the harvesting window's plant options and yields
+// are the slots' own, whatever the file remembered of them.
+std::vector<std::string> withTheSlotsAsTheyAre(std::vector<std::string> saved, const GameState& s) {
+    const std::vector<std::string> now = recordValues(s);
+    for (const Field& f : fields())
+        if (f.saved && (f.key.rfind("harvesting.plants.", 0) == 0 || f.key.rfind("harvesting.weight.", 0) == 0))
+            saved[static_cast<size_t>(f.savedAt - 1)] = now[static_cast<size_t>(f.savedAt - 1)];
+    return saved;
+}
+
 TEST(Cipher, IsItsOwnInverseOverEveryByteAndUsesOnlyTheKeyLength) {
     std::string all;
     for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
@@ -134,7 +198,10 @@ TEST_F(SavedGameTest, SaveThenLoadRestoresTheRecordButNotThePlants) {
     startGame("200", "2", 3);
     ASSERT_TRUE(load(store));
     EXPECT_EQ(g.s.saveLoad.loadStatus, "Game Loaded Successfully");
-    EXPECT_EQ(recordValues(g.s), saved);
+    EXPECT_EQ(recordValues(g.s), withTheSlotsAsTheyAre(saved, g.s));
+    // The file's harvesting window showed a yield of a plant the load does not bring back.
+    EXPECT_EQ(g.s.harvest.weight, (std::array<std::string, kSlots>{"0", "0", "0", "0", "0"}));
+    EXPECT_EQ(g.s.harvest.plantEnabled, (std::array<bool, kSlots>{}));
     EXPECT_EQ(g.s.main.budgetText, "1,234.50");
     EXPECT_EQ(g.s.main.budget, 1234.5);
     EXPECT_EQ(g.s.seeds[3].strain, "Kaya");
@@ -151,7 +218,7 @@ TEST_F(SavedGameTest, SaveThenLoadRestoresTheRecordButNotThePlants) {
     EXPECT_EQ(g.s.main.level, 3);
     EXPECT_FALSE(g.s.progress.titleEnabled[6]);
     // The file was deciphered in memory only and is enciphered again with the restored game.
-    EXPECT_EQ(folder.fileBytes(), savedFileBytes(saved, kDefaultCipherKey));
+    EXPECT_EQ(folder.fileBytes(), savedFileBytes(withTheSlotsAsTheyAre(saved, g.s), kDefaultCipherKey));
 }
 
 // An installation whose setting names another key keeps its games under that key, the
@@ -167,8 +234,8 @@ TEST_F(SavedGameTest, AnotherCipherKeyFromTheSettingIsUsedThroughout) {
     startGame("200", "2", 3);
     ASSERT_TRUE(load(store, key));
     EXPECT_EQ(g.s.saveLoad.loadStatus, "Game Loaded Successfully");
-    EXPECT_EQ(recordValues(g.s), saved);
-    EXPECT_EQ(folder.fileBytes(), savedFileBytes(saved, key));
+    EXPECT_EQ(recordValues(g.s), withTheSlotsAsTheyAre(saved, g.s));
+    EXPECT_EQ(folder.fileBytes(), savedFileBytes(withTheSlotsAsTheyAre(saved, g.s), key));
 }
 
 TEST_F(SavedGameTest, LoadingRunsTheSavedTitlesReactionOnce) {
@@ -251,6 +318,161 @@ TEST_F(SavedGameTest, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldGame) {
     EXPECT_EQ(g.s.main.budgetText, "1,234.50");
 }
 
+// Every call a save makes is checked. A failure before the rename leaves the old game as it
+// was and no temporary file; each says the save failed, with the system's reason.
+TEST_F(SavedGameTest, AFailingCallAnywhereInASaveIsReportedAndKeepsTheOldGame) {
+    stockTheGame();
+    ASSERT_TRUE(save(store));
+    const std::string old = folder.fileBytes();
+    ASSERT_TRUE(writeField(g, "budget", "5").empty());
+    const std::string newer = savedFileBytes(recordValues(g.s), kDefaultCipherKey);
+
+    using C = FaultyCalls;
+    // In order: open the temporary file, write it, sync it, close it, rename it over the
+    // game, open the folder, sync the folder, close the folder.
+    struct Case { const char* step; C::Call call; int nth; int error; const char* left; bool saved; };
+    const Case cases[] = {
+        {"open the temporary file", C::Open, 1, EACCES, "old", false},
+        {"write (disk full)", C::Write, 1, ENOSPC, "old", false},
+        {"write, part way", C::Write, 3, EIO, "old", false},
+        {"sync the file", C::Fsync, 1, EIO, "old", false},
+        {"close the file", C::Close, 1, EIO, "old", false},
+        {"rename", C::Rename, 1, EISDIR, "old", false},
+        {"open the folder", C::Open, 2, EACCES, "new", false},
+        {"sync the folder", C::Fsync, 2, EIO, "new", false},
+        // Closing the folder after its sync writes nothing: a failure there loses nothing.
+        {"close the folder", C::Close, 2, EIO, "new", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        folder.writeFile(old);
+        FaultyCalls calls(c.call, c.nth, c.error);
+        FolderStore faulty(folder.path, calls);
+        openSaveWindow(g);
+        EXPECT_EQ(pressSave(g, faulty), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(g.s.saveLoad.saveStatus, "Game Saved Successfully");
+        } else {
+            EXPECT_EQ(g.s.saveLoad.saveStatus.rfind("The game could not be saved: ", 0), 0u);
+            EXPECT_NE(g.s.saveLoad.saveStatus.find(std::strerror(c.error)), std::string::npos) << g.s.saveLoad.saveStatus;
+            EXPECT_TRUE(g.s.saveLoad.saveEnabled);
+        }
+        EXPECT_EQ(folder.fileBytes(), std::string(c.left) == "old" ? old : newer);
+        EXPECT_EQ(folder.entries(), 1u);
+    }
+
+    // A save that fails nowhere syncs the file before the rename and the folder after it, and
+    // gets the whole file out however the system splits the writes.
+    folder.writeFile(old);
+    FaultyCalls counting;
+    FolderStore counted(folder.path, counting);
+    openSaveWindow(g);
+    ASSERT_TRUE(pressSave(g, counted));
+    EXPECT_EQ(counting.count(C::Fsync), 2);
+    EXPECT_EQ(counting.count(C::Rename), 1);
+    EXPECT_GT(counting.count(C::Write), 1);
+    EXPECT_EQ(folder.fileBytes(), newer);
+}
+
+TEST_F(SavedGameTest, AFailingReadLoadsNothing) {
+    stockTheGame();
+    ASSERT_TRUE(save(store));
+    const std::string saved = folder.fileBytes();
+    startGame("250", "2", 2);
+    FaultyCalls calls(FaultyCalls::Read, 1, EIO);
+    FolderStore faulty(folder.path, calls);
+    EXPECT_FALSE(load(faulty));
+    EXPECT_EQ(g.s.saveLoad.loadStatus.rfind("The saved game could not be read: ", 0), 0u);
+    EXPECT_FALSE(g.s.saveLoad.resaveArmed);
+    EXPECT_EQ(g.s.main.budgetText, "250.00");
+    EXPECT_EQ(folder.fileBytes(), saved);
+}
+
+// The temporary files of saves that never finished (the program stopped between writing and
+// renaming) are removed by the next save; no other file of the folder is touched.
+TEST_F(SavedGameTest, TheNextSaveRemovesWhatInterruptedSavesLeft) {
+    startGame();
+    struct Name { const char* name; bool removed; };
+    const Name names[] = {
+        {"tavo.txt.1234567890.tmp", true},
+        {"tavo.txt.0.tmp", true},
+        {"tavo.txt.bak", false},
+        {"tavo.txt.tmp", false},
+        {"tavo.txt.12a.tmp", false},
+        {"tavo.txt.123.tmp.keep", false},
+        {"other.txt.123.tmp", false},
+        {"notes.tmp", false},
+        {"Tavo.txt.123.tmp", false},
+    };
+    for (const Name& n : names) std::ofstream(folder.path / n.name) << "x";
+    fs::create_directory(folder.path / "tavo.txt.99.tmp");   // not a file of ours
+    FaultyCalls counting;
+    FolderStore counted(folder.path, counting);
+    ASSERT_TRUE(save(counted));
+    for (const Name& n : names) EXPECT_EQ(fs::exists(folder.path / n.name), !n.removed) << n.name;
+    EXPECT_TRUE(fs::is_directory(folder.path / "tavo.txt.99.tmp"));
+    std::sort(counting.unlinked.begin(), counting.unlinked.end());
+    EXPECT_EQ(counting.unlinked, (std::vector<std::string>{"tavo.txt.0.tmp", "tavo.txt.1234567890.tmp"}));
+    // The save itself leaves none behind, even when it fails.
+    InterruptedStore interrupted(folder.path);
+    openSaveWindow(g);
+    EXPECT_FALSE(pressSave(g, interrupted));
+    for (const auto& entry : fs::directory_iterator(folder.path))
+        EXPECT_FALSE(FolderStore::isTemporaryName(entry.path().filename().string()) && entry.is_regular_file())
+            << entry.path();
+}
+
+// The folder of the saved game comes from the environment; with none named there is nowhere to
+// keep a game, and both the save and the load say so instead of using the working folder.
+TEST(GameFolder, ComesFromTheEnvironmentOrIsRefused) {
+    struct Saved {
+        std::optional<std::string> home, data;
+        Saved() {
+            if (const char* h = std::getenv("HOME")) home = h;
+            if (const char* d = std::getenv("XDG_DATA_HOME")) data = d;
+        }
+        ~Saved() {
+            restore("HOME", home);
+            restore("XDG_DATA_HOME", data);
+        }
+        static void restore(const char* name, const std::optional<std::string>& v) {
+            if (v) setenv(name, v->c_str(), 1);
+            else unsetenv(name);
+        }
+    } saved;
+    struct Case { const char* home; const char* data; const char* folder; };
+    const Case cases[] = {
+        {"/home/grower", nullptr, "/home/grower/.local/share/Canopia/canopia"},
+        {"/home/grower", "/data", "/data/Canopia/canopia"},
+        {nullptr, "/data", "/data/Canopia/canopia"},
+        {"/home/grower", "relative", "/home/grower/.local/share/Canopia/canopia"},
+        {"/home/grower", "", "/home/grower/.local/share/Canopia/canopia"},
+        {nullptr, nullptr, ""},
+        {"", "", ""},
+        {"relative", nullptr, ""},
+        {nullptr, "relative", ""},
+    };
+    for (const Case& c : cases) {
+        Saved::restore("HOME", c.home ? std::optional<std::string>(c.home) : std::nullopt);
+        Saved::restore("XDG_DATA_HOME", c.data ? std::optional<std::string>(c.data) : std::nullopt);
+        EXPECT_EQ(defaultGameFolder().string(), c.folder) << (c.home ? c.home : "(unset)") << " "
+                                                          << (c.data ? c.data : "(unset)");
+    }
+
+    Game g(nullptr, 1);
+    startProgram(g);
+    openSaveLoadChooser(g);
+    fireAutoStart(g);
+    FolderStore nowhere{fs::path()};
+    chooserSaveGame(g);
+    EXPECT_FALSE(pressSave(g, nowhere));
+    EXPECT_EQ(g.s.saveLoad.saveStatus, std::string("The game could not be saved: ") + kNoGameFolder);
+    openLoadWindow(g);
+    EXPECT_FALSE(pressLoad(g, nowhere));
+    EXPECT_EQ(g.s.saveLoad.loadStatus, std::string("The saved game could not be read: ") + kNoGameFolder);
+    EXPECT_FALSE(g.s.saveLoad.resaveArmed);
+}
+
 // Whatever the file holds, the load restores what it can read and never fails.
 TEST_F(SavedGameTest, DamagedFilesLoadWhatTheyCan) {
     stockTheGame();
@@ -269,23 +491,45 @@ TEST_F(SavedGameTest, DamagedFilesLoadWhatTheyCan) {
     swap("\"True\",\"1\"", "\"Yes\",\"1\"");              // a flag that is not one
     swap("\"Master Kush\"", "\"../../etc/passwd\"");      // a path as a strain name
 
-    struct Case { const char* name; std::string plain; bool cashBack; };
+    // What the load makes of each: nothing (the file stays as it was, no re-save), part of the
+    // game (the re-save keeps the file as it was in tavo.txt.bak first), or all of it.
+    enum class Loads { Nothing, Part, Whole };
+    struct Case { const char* name; std::string plain; Loads loads; bool cashBack; };
     const Case cases[] = {
-        {"empty", "", false},
-        {"truncated", good.substr(0, good.size() / 3), true},
-        {"binary", binary, false},
-        {"open quote", "\"1,234.50\",\"18\",\"2\",\"250w HPS\r\n\"1\",\"400\"", true},
-        {"one line", good.substr(0, good.find('\r')), true},
-        {"enormous", good + std::string(3u << 20, 'x'), true},
-        {"wrong kinds", wrongKinds, false},
+        {"empty", "", Loads::Nothing, false},
+        {"truncated", good.substr(0, good.size() / 3), Loads::Part, true},
+        {"binary", binary, Loads::Nothing, false},
+        {"open quote", "\"1,234.50\",\"18\",\"2\",\"250w HPS\r\n\"1\",\"400\"", Loads::Part, true},
+        {"one line", good.substr(0, good.find('\r')), Loads::Part, true},
+        {"enormous", good + std::string(3u << 20, 'x'), Loads::Whole, true},
+        {"wrong kinds", wrongKinds, Loads::Part, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startGame("200", "2", 2);
-        folder.writeFile(cipher(c.plain, kDefaultCipherKey) + "\r\n");
-        ASSERT_TRUE(load(store));
-        EXPECT_EQ(g.s.saveLoad.loadStatus, "Game Loaded Successfully");
+        fs::remove(folder.path / kSavedGameCopy);
+        const std::string bytes = cipher(c.plain, kDefaultCipherKey) + "\r\n";
+        folder.writeFile(bytes);
+        EXPECT_EQ(load(store), c.loads != Loads::Nothing);
         EXPECT_EQ(g.s.main.budgetText, c.cashBack ? "1,234.50" : "200.00");
+        EXPECT_FALSE(g.s.saveLoad.resaveArmed);
+        switch (c.loads) {
+        case Loads::Nothing:
+            EXPECT_EQ(g.s.saveLoad.loadStatus, kNothingToLoad);
+            EXPECT_EQ(folder.fileBytes(), bytes);
+            EXPECT_FALSE(fs::exists(folder.path / kSavedGameCopy));
+            break;
+        case Loads::Part:
+            EXPECT_EQ(g.s.saveLoad.loadStatus, "Game Loaded Successfully");
+            EXPECT_EQ(folder.fileBytes(kSavedGameCopy), bytes);
+            EXPECT_EQ(folder.fileBytes(), savedFileBytes(recordValues(g.s), kDefaultCipherKey));
+            break;
+        case Loads::Whole:
+            EXPECT_EQ(g.s.saveLoad.loadStatus, "Game Loaded Successfully");
+            EXPECT_FALSE(fs::exists(folder.path / kSavedGameCopy));
+            EXPECT_EQ(folder.fileBytes(), savedFileBytes(recordValues(g.s), kDefaultCipherKey));
+            break;
+        }
     }
     // The kinds that were wrong were skipped and the rest restored.
     EXPECT_EQ(g.s.seeds[0].quantity, 0);
@@ -293,7 +537,66 @@ TEST_F(SavedGameTest, DamagedFilesLoadWhatTheyCan) {
     EXPECT_EQ(g.s.main.time, 18);
     EXPECT_EQ(g.s.seeds[0].strain, "../../etc/passwd");
     EXPECT_EQ(strainPicturePath(g.s.seeds[0].strain), std::nullopt);
-    EXPECT_EQ(folder.entries(), 1u);
+    EXPECT_EQ(folder.entries(), 2u);   // tavo.txt and tavo.txt.bak; no temporary left
+}
+
+// A file that holds no game this program saved with this key restores nothing: it says so,
+// leaves the running game and the file as they are, and arms no re-save that would put the
+// running game over the player's only saved game.
+TEST_F(SavedGameTest, AFileThatHoldsNoGameLoadsNothingAndIsLeftAlone) {
+    stockTheGame();
+    ASSERT_TRUE(save(store));
+    const std::string saved = folder.fileBytes();
+    std::string prose;
+    for (int i = 0; i < 40; ++i) prose += "Grow notes, day " + std::to_string(i) + ": watered. All fine. ";
+
+    struct Case { const char* name; std::string bytes; std::string key; };
+    const Case cases[] = {
+        {"another cipher key", saved, "a longer key text"},
+        {"another key of a length that turns quotes into commas", saved, "ab"},
+        {"a text file", prose, std::string(kDefaultCipherKey)},
+        {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(300, '\x7f'), std::string(kDefaultCipherKey)},
+        {"only texts where the record has them", cipher("\"Afghan\",\"x\",\"y\"\r\n", kDefaultCipherKey), std::string(kDefaultCipherKey)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startGame("250", "2", 2);
+        folder.writeFile(c.bytes);
+        const std::vector<std::string> before = recordValues(g.s);
+        EXPECT_FALSE(load(store, c.key));
+        EXPECT_EQ(g.s.saveLoad.loadStatus, kNothingToLoad);
+        EXPECT_NE(g.s.saveLoad.loadStatus.find("could not be read"), std::string::npos);
+        EXPECT_TRUE(g.s.saveLoad.loadEnabled);
+        EXPECT_FALSE(g.s.saveLoad.resaveArmed);
+        EXPECT_EQ(recordValues(g.s), before);
+        EXPECT_TRUE(ui.boxes().empty());
+        EXPECT_EQ(folder.fileBytes(), c.bytes);
+        EXPECT_EQ(folder.entries(), 1u);
+    }
+}
+
+// A re-save that must keep a copy first and cannot does not replace the file either.
+TEST_F(SavedGameTest, AReSaveThatCannotKeepTheCopyLeavesTheFile) {
+    stockTheGame();
+    const std::string good = plainRecord(recordValues(g.s));
+    const std::string bytes = cipher(good.substr(0, good.size() / 2), kDefaultCipherKey) + "\r\n";
+    for (auto failing : {FaultyCalls::Open, FaultyCalls::Read, FaultyCalls::Write, FaultyCalls::Rename}) {
+        SCOPED_TRACE(failing);
+        folder.writeFile(bytes);
+        // The load reads with the system's calls; only the re-save's calls fail.
+        startGame();
+        openSaveLoadChooser(g);
+        fireAutoStart(g);
+        chooserLoadGame(g);
+        ASSERT_TRUE(pressLoad(g, store));
+        // The first open is the saved game's for the copy, then the temporary file's.
+        FaultyCalls calls(failing, failing == FaultyCalls::Open ? 2 : 1, EIO);
+        FolderStore faulty(folder.path, calls);
+        EXPECT_FALSE(fireResave(g, faulty));
+        EXPECT_EQ(folder.fileBytes(), bytes);
+        EXPECT_FALSE(fs::exists(folder.path / kSavedGameCopy));
+        EXPECT_EQ(folder.entries(), 1u);
+    }
 }
 
 TEST(SavedRecord, ParsesQuotedBareAndMissingValues) {

@@ -7,6 +7,7 @@
 
 #include "Fixture.h"
 #include "economy/Cash.h"
+#include "engine/DataFiles.h"
 #include "engine/Windows.h"
 #include "progress/Help.h"
 #include "progress/Tips.h"
@@ -31,7 +32,7 @@ TEST(TipLines, OneTipPerLine) {
 
 class TipTest : public GameTest {
 protected:
-    TipFile file(std::vector<std::string> tips) { return TipFile{true, std::move(tips)}; }
+    TipFile file(std::vector<std::string> tips) { return TipFile{true, std::move(tips), ""}; }
     TipWindow w;
 };
 
@@ -69,12 +70,35 @@ TEST_F(TipTest, EmptyFileShowsNothingAndDrawsNothing) {
     EXPECT_EQ(g.rng.draws(), before);
 }
 
+// The message names the folder the game reads the file from, not the program's own folder.
 TEST_F(TipTest, MissingFileShowsTheMessage) {
-    ASSERT_TRUE(openTipWindow(g, w, readTipFile(std::nullopt)));
+    ASSERT_TRUE(openTipWindow(g, w, readTipFile(std::nullopt, "/usr/share/canopia")));
     EXPECT_EQ(w.text,
               "That the tipofday.txt file was not found? \r\n\r\nCreate a text file named tipofday.txt using NotePad "
-              "with 1 tip per line. Then place it in the same directory as the application. ");
+              "with 1 tip per line. Then place it in the folder /usr/share/canopia. ");
     EXPECT_FALSE(readTipFile(std::string("/nonexistent/tipofday.txt")).found);
+}
+
+TEST(TipFolder, IsTheFirstDataFolderThatExists) {
+    namespace fs = std::filesystem;
+    const fs::path here = fs::temp_directory_path() / "canopia-tip-folder";
+    fs::create_directories(here / "b");
+    fs::create_directories(here / "c");
+    const std::string a = (here / "a").string(), b = (here / "b").string(), c = (here / "c").string();
+    struct Case { std::vector<std::string> folders; std::string named; };
+    const Case cases[] = {
+        {{a, b, c}, b},
+        {{c, b}, c},
+        {{a}, a},          // none there: the first, where an installed game reads it
+        {{}, ""},
+    };
+    for (const Case& k : cases) EXPECT_EQ(tipFolder(k.folders), k.named);
+    fs::remove_all(here);
+
+    // With no folder at all the message still tells the player where, in words.
+    const std::string text = tipFileMissingText("");
+    EXPECT_NE(text.find("Then place it in the game's data folder. "), std::string::npos);
+    EXPECT_EQ(text.find("same directory as the application"), std::string::npos);
 }
 
 TEST_F(TipTest, SettingZeroShowsNoTipWindow) {
@@ -93,20 +117,24 @@ TEST_F(TipTest, SettingZeroShowsNoTipWindow) {
     EXPECT_TRUE(s.mainWindowShown);
 }
 
-// The game's own tip file: found from the source tree, every line a tip, none empty.
+// The game's own tip file: found from the source tree, every line a tip, none empty; the folder
+// a missing file's message would name is the one it was read from.
 TEST(TipFileShipped, ReadsAllItsLines) {
     TipFile f = loadTips();
     ASSERT_TRUE(f.found);
+    const auto path = findDataFile(kTipFileName);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(std::filesystem::path(f.folder), std::filesystem::path(*path).parent_path());
     EXPECT_GE(f.tips.size(), 30u);
     for (const auto& tip : f.tips) EXPECT_FALSE(tip.empty());
 
-    const auto path = std::filesystem::temp_directory_path() / "canopia_tips_test.txt";
+    const auto written = std::filesystem::temp_directory_path() / "canopia_tips_test.txt";
     {
-        std::ofstream out(path, std::ios::binary);
+        std::ofstream out(written, std::ios::binary);
         out << "first\r\nsecond\r\n";
     }
-    EXPECT_EQ(readTipFile(path.string()).tips, (std::vector<std::string>{"first", "second"}));
-    std::filesystem::remove(path);
+    EXPECT_EQ(readTipFile(written.string()).tips, (std::vector<std::string>{"first", "second"}));
+    std::filesystem::remove(written);
 }
 
 // ---- help -----------------------------------------------------------------------------------

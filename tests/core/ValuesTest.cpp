@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "state/GameState.h"
 #include "state/Values.h"
@@ -60,6 +61,14 @@ TEST(Values, PlainNumbersDropTrailingZerosAndNoise) {
     EXPECT_EQ(formatNumber(200), "200");
     EXPECT_EQ(formatNumber(-0.0), "0");
     EXPECT_EQ(formatNumber(5.5), "5.5");
+    // Zeros that are digits of the text: inside the decimals, right after the point, at the end
+    // of the whole part, and an odd or even number of places either side.
+    const std::pair<double, const char*> cases[] = {
+        {0.0001, "0.0001"},          {-0.00012345678, "-0.00012345678"}, {0.05, "0.05"},
+        {100, "100"},                {1000.001, "1000.001"},            {-10.5, "-10.5"},
+        {12345678.9, "12345678.9"},  {2.0554625, "2.0554625"},          {0.30000000000000004, "0.3"},
+        {907.00000001, "907.00000001"}, {99999999999999.9, "99999999999999.9"}, {7, "7"}};
+    for (auto [value, text] : cases) EXPECT_EQ(formatNumber(value), text) << text;
 }
 
 // The plain text of a number is the 15-significant-digit text, whichever way it is made: short

@@ -1,12 +1,19 @@
-// One entry point for the fuzzer and for the corpus replay: any bytes at all as the saved game
-// file, loaded into a running game the way the load window does, and the record parser on
-// the same bytes read as a plain record.
+// Any bytes at all as the saved game, loaded into a running game the way the load window does,
+// followed by the re-save the load arms. The game the load goes into is made once and copied
+// for each input, so the fuzzer spends its time in the load and not in starting a program.
+//
+// Checked on every input, beyond the sanitizers: a load that restores nothing writes nothing;
+// a re-save that replaces a file it could read only in part keeps the file's bytes first; and
+// whatever was restored saves and reads back to the same record (but for the quotes and line
+// breaks the format cannot hold).
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/Game.h"
+#include "engine/Windows.h"
 #include "progress/NewGame.h"
 #include "savegame/SaveWindows.h"
 #include "state/Fields.h"
@@ -14,7 +21,7 @@
 
 namespace {
 
-// The saved game held in memory: what was there to read, what the re-save wrote.
+// The saved game held in memory: what was there to read, what the re-save wrote, the copy it kept.
 class MemoryStore : public canopia::SaveStore {
 public:
     explicit MemoryStore(std::string bytes) : bytes_(std::move(bytes)) {}
@@ -26,36 +33,66 @@ public:
     }
     std::string write(const std::string& bytes) override {
         bytes_ = bytes;
+        ++writes;
+        return "";
+    }
+    std::string keepCopy() override {
+        copy = bytes_;
+        kept = true;
         return "";
     }
     const std::string& bytes() const { return bytes_; }
+
+    int writes = 0;
+    bool kept = false;
+    std::string copy;
 
 private:
     std::string bytes_;
 };
 
+// A default game, started by opening the chooser with no game running, its load window open.
+struct Start {
+    canopia::Game game{nullptr, 1};
+    Start() {
+        canopia::startProgram(game);
+        canopia::openSaveLoadChooser(game);
+        canopia::fireAutoStart(game);
+        canopia::chooserLoadGame(game);
+    }
+};
+
+void check(bool holds) {
+    if (!holds) __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Start start;
+    static canopia::Game g(nullptr, 1);
+    g.s = start.game.s;
+    g.rng = start.game.rng;
+    g.settings = start.game.settings;
+
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    canopia::parseRecord(bytes);
-
-    canopia::Game g(nullptr, 1);
-    canopia::startProgram(g);
     MemoryStore store(bytes);
-    canopia::openSaveLoadChooser(g);
-    canopia::fireAutoStart(g);
-    canopia::chooserLoadGame(g);
-    canopia::pressLoad(g, store);
+    const bool loaded = canopia::pressLoad(g, store);
+    check(loaded == g.s.saveLoad.resaveArmed);
+    const bool keepsCopy = g.s.saveLoad.resaveKeepsCopy;
     canopia::fireResave(g, store);
+    if (!loaded) {
+        check(store.writes == 0 && store.bytes() == bytes && !store.kept);
+        return 0;
+    }
+    check(store.writes == 1 && store.kept == keepsCopy);
+    if (keepsCopy) check(store.copy == bytes);
 
-    // Whatever was restored saves and reads back to the same record, but for the quotes and
-    // line breaks the format cannot hold.
     auto values = canopia::recordValues(g.s);
     const auto again = canopia::parseRecord(canopia::plainRecord(values));
     for (std::size_t i = 0; i < values.size(); ++i) {
         for (char& c : values[i]) c = c == '"' ? '\'' : c == '\r' || c == '\n' ? ' ' : c;
-        if (again[i] != values[i]) __builtin_trap();
+        check(again[i] == values[i]);
     }
     return 0;
 }

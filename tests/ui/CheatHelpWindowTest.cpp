@@ -136,6 +136,27 @@ private Q_SLOTS:
         QVERIFY(!f.game.s.isOpen(win::Tip));
     }
 
+    // "Next Tip" changes the text, never the window: the button stays under the pointer.
+    void theTipWindowKeepsItsSize() {
+        UiFixture f;
+        const canopia::TipFile tips = canopia::loadTips();
+        QVERIFY(tips.found && tips.tips.size() >= 2);
+        f.hub.command([](canopia::Game& g) { g.openByGame(win::Tip); });
+        QWidget* w = f.window(win::Tip);
+        QTest::qWait(0);
+        auto* next = f.child<QPushButton>(w, "cmdNextTip");
+        const QSize size = w->size();
+        const QPoint place = next->mapTo(w, QPoint());
+        // Every tip the game ships, the shortest and the longest among them.
+        for (size_t i = 0; i < tips.tips.size(); ++i) {
+            f.game.rng.push((static_cast<double>(i) + 0.5) / static_cast<double>(tips.tips.size()));
+            f.click(w, "cmdNextTip");
+            QTest::qWait(0);
+            QCOMPARE(w->size(), size);
+            QCOMPARE(next->mapTo(w, QPoint()), place);
+        }
+    }
+
     void aboutBoxClosesOnAKey() {
         UiFixture f;
         f.menuAction("about")->trigger();

@@ -47,11 +47,17 @@ private Q_SLOTS:
         QVERIFY(humidity->isEnabled());
         humidity->setValue(70);
         QCOMPARE(f.game.s.main.humidity, 70);
+        // The value in figures beside the slider, as the lamps' distances are shown.
+        QCOMPARE(f.label("humidityValue"), QStringLiteral("70%"));
+        QTest::keyClick(humidity, Qt::Key_Right);
+        QCOMPARE(f.label("humidityValue"), QStringLiteral("71%"));
 
         f.menuAction("humidOff")->trigger();
         QCOMPARE(f.game.s.main.humidity, 0);
         QCOMPARE(humidity->value(), 0);
         QVERIFY(!humidity->isEnabled());
+        QCOMPARE(f.label("humidityValue"), QStringLiteral("0%"));
+        QVERIFY(!f.child("humidityValue")->isEnabled());
         QVERIFY(f.menuAction("humidOn")->isEnabled());
         QVERIFY(!f.menuAction("humidOff")->isEnabled());
 

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "UiFixture.h"
 #include "turn/Turn.h"
@@ -111,6 +112,40 @@ private Q_SLOTS:
             previous = row;
         }
         QVERIFY(list->visualItemRect(list->item(0)).height() > 2 * fm.lineSpacing());   // it wraps
+    }
+
+    // A long history opens at its newest entry, also once the wrapped rows have taken their
+    // heights, and again at every opening; a scroll by the player is kept while it shows.
+    void opensAtTheNewestEntry() {
+        UiFixture f;
+        for (int i = 1; i <= 80; ++i)
+            f.game.s.feed.history.push_back("Entry " + std::to_string(i) +
+                                            (i % 3 ? std::string(" short") :
+                                                     std::string(" which is long enough to wrap over more than one line of the "
+                                                                 "history window, as the advice of the game often does.")));
+        QWidget* w = nullptr;
+        auto* list = static_cast<QListWidget*>(nullptr);
+        auto newestInView = [&] {
+            const QRect last = list->visualItemRect(list->item(list->count() - 1));
+            return list->viewport()->rect().contains(last) && list->verticalScrollBar()->value() == list->verticalScrollBar()->maximum();
+        };
+        for (int opening = 0; opening < 2; ++opening) {
+            f.menuAction("previousInformation")->trigger();
+            w = f.window(win::History);
+            list = f.child<QListWidget>(w, "List1");
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QTest::qWait(300);   // the rows are measured after the window shows
+            QVERIFY(list->verticalScrollBar()->maximum() > 0);
+            QVERIFY(newestInView());
+            f.click(w, "Close");
+        }
+        f.menuAction("previousInformation")->trigger();
+        QTest::qWait(50);
+        list->verticalScrollBar()->setValue(0);
+        f.game.s.feed.history.push_back("One more.");
+        f.hub.changed();   // a new entry brings the newest into view again
+        QTest::qWait(50);
+        QVERIFY(newestInView());
     }
 
     void clearEmptiesAndCloses_closeOnlyHides() {

@@ -22,6 +22,27 @@ class ObjectivesWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The task boxes and the title ladder only report the game, and look it: their marks are
+    // drawn on the window's colour, not in the white of a box that takes a click, and neither
+    // the pointer nor Tab reaches them.
+    void theTaskBoxesLookReadOnly() {
+        UiFixture f;
+        f.startGame();
+        f.menuAction("objectives")->trigger();
+        QWidget* w = f.window(win::Objectives);
+        QList<QAbstractButton*> shown;
+        for (const char* box : {"Check1", "Check2", "Check3", "Check4", "Check7", "Check8"}) shown << f.child<QCheckBox>(w, box);
+        for (int r = 1; r <= 10; ++r) shown << title(f, w, r);
+        for (QAbstractButton* b : shown) {
+            QVERIFY(b);
+            QCOMPARE(b->palette().color(QPalette::Active, QPalette::Base), w->palette().color(QPalette::Active, QPalette::Window));
+            QCOMPARE(b->palette().color(QPalette::Active, QPalette::Button), w->palette().color(QPalette::Active, QPalette::Window));
+            QVERIFY(b->testAttribute(Qt::WA_TransparentForMouseEvents));
+            QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+            QVERIFY(!b->testAttribute(Qt::WA_Hover));
+        }
+    }
+
     void showsTheCurrentTitleAndTheTicksOfTheRecord() {
         UiFixture f;
         f.startGame();

@@ -33,7 +33,7 @@ private Q_SLOTS:
         QVERIFY(f.child<QPushButton>(w, "OKButton")->isDefault());
     }
 
-    // Clicking "Default" gives it the focus; Enter must still press OK, not Default again.
+    // A click on "Default" takes no focus; Enter must then press OK, not Default again.
     void enterPressesOkAfterDefault() {
         UiFixture f;
         f.menuAction("newGame")->trigger();
@@ -41,9 +41,9 @@ private Q_SLOTS:
         UiFixture::tick(f.child<QRadioButton>(w, "expert"));
         auto* byDefault = f.child<QPushButton>(w, "DefaultButton");
         f.click(w, "DefaultButton");
-        byDefault->setFocus();
+        QVERIFY(w->focusWidget() != byDefault);
         QCOMPARE(box(f, "budget")->text(), QStringLiteral("200"));
-        QTest::keyClick(byDefault, Qt::Key_Return);
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
         QVERIFY(!w->isVisible());
         QVERIFY(f.main->isVisible());
         QCOMPARE(f.game.s.main.level, 2);

@@ -70,6 +70,41 @@ private Q_SLOTS:
         }
     }
 
+    // Windows whose layout is fixed offer neither minimise (which took the whole program with it)
+    // nor maximise, and keep their size when asked for another.
+    void windowsOfFixedLayoutKeepTheirSize_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("settings") << QString::fromLatin1(win::Settings) << false;
+        QTest::newRow("seeds") << QString::fromLatin1(win::Seeds) << false;
+        QTest::newRow("pot size") << QString::fromLatin1(win::Pots) << false;
+        QTest::newRow("lighting") << QString::fromLatin1(win::Lighting) << true;
+        QTest::newRow("watering") << QString::fromLatin1(win::Watering) << false;
+        QTest::newRow("history") << QString::fromLatin1(win::History) << false;
+        QTest::newRow("cheat") << QString::fromLatin1(win::Cheat) << false;
+        QTest::newRow("objectives") << QString::fromLatin1(win::Objectives) << false;
+        QTest::newRow("strains grown") << QString::fromLatin1(win::StrainsGrown) << false;
+        QTest::newRow("tip") << QString::fromLatin1(win::Tip) << false;
+    }
+    void windowsOfFixedLayoutKeepTheirSize() {
+        QFETCH(QString, name);
+        QFETCH(bool, closeBox);
+        UiFixture f;
+        if (name != win::Settings) f.startGame();
+        QWidget* w = open(f, name);
+        QVERIFY(w && w->isVisible());
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(flags & Qt::MSWindowsFixedSizeDialogHint);
+        QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), closeBox);
+        const QSize size = w->size();
+        QCOMPARE(w->minimumSize(), size);
+        QCOMPARE(w->maximumSize(), size);
+        w->resize(size + QSize(200, 150));
+        QTest::qWait(0);
+        QCOMPARE(w->size(), size);
+    }
+
     // While a New Game hides the grow room the settings window is all there is on screen.
     void theSettingsWindowStaysWhenMinimisedAlone() {
         UiFixture f;
@@ -79,8 +114,30 @@ private Q_SLOTS:
         QVERIFY(w->isVisible());
     }
 
+    // A window manager that minimises a window of fixed layout anyway takes the grow room with
+    // it; both come straight back. The grow room minimised by the player stays minimised.
+    void aFixedWindowIsNeverMinimised() {
+        UiFixture f;
+        f.startGame();
+        QWidget* w = open(f, QString::fromLatin1(win::History));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        f.main->showMinimized();
+        w->showMinimized();
+        QTRY_VERIFY(!w->isMinimized() && !f.main->isMinimized());
+        QVERIFY(w->isVisible() && f.main->isVisible());
+
+        f.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+        QTest::qWait(1100);   // long after the history window was last the active one
+        f.main->showMinimized();
+        w->showMinimized();
+        QTest::qWait(50);
+        QVERIFY(w->isMinimized() && f.main->isMinimized());
+    }
+
     // Every window's command buttons sit in one button box at the bottom, placed by their roles;
-    // Enter presses only the default button.
+    // Enter presses the focused button, else the default one.
     void buttonsSitInOneBoxAtTheBottom_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("buttons");
@@ -135,11 +192,12 @@ private Q_SLOTS:
             QVERIFY2(b, qPrintable(buttons[i]));
             QCOMPARE(int(box->buttonRole(b)), roles[i]);
             QCOMPARE(b->isDefault(), buttons[i] == defaultButton);
-            QVERIFY2(!b->autoDefault(), qPrintable(buttons[i]));
+            // Focused, any of them takes Enter.
+            QVERIFY2(b->autoDefault(), qPrintable(buttons[i]));
         }
-        // No other push button of the window is a default or becomes one on focus.
+        // No other push button of the window is its default.
         for (auto* b : w->findChildren<QPushButton*>())
-            if (!buttons.contains(b->objectName())) QVERIFY(!b->isDefault() && !b->autoDefault());
+            if (!buttons.contains(b->objectName())) QVERIFY(!b->isDefault());
     }
 
     // Read-only values look the same wherever they are, and none can be typed into.

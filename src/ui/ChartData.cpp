@@ -1,0 +1,140 @@
+#include "ui/ChartData.h"
+
+#include <algorithm>
+#include <array>
+
+#include "state/GameState.h"
+
+namespace ui {
+
+namespace {
+
+using canopia::ChartSample;
+
+// Grows a range to take in v.
+struct Extent {
+    bool any = false;
+    double low = 0, high = 0;
+    void take(double v) {
+        if (!any) {
+            low = high = v;
+            any = true;
+        } else {
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+    }
+    // The range to draw, at least `span` wide and taking in the floor and ceiling asked for.
+    ChartRange range(double floor, double ceiling, double span = 1) const {
+        double lo = any ? std::min(low, floor) : floor;
+        double hi = any ? std::max(high, ceiling) : ceiling;
+        if (hi - lo < span) hi = lo + span;
+        return {lo, hi};
+    }
+};
+
+// A line never needs more points than a chart is wide: past kMaxPoints, each run of samples
+// that falls on about one pixel column keeps its lowest and its highest point, in their order,
+// so every peak and trough still shows; the first and the latest points always stay.
+constexpr qsizetype kMaxPoints = 2048;
+
+void thinLine(QList<QPointF>& points) {
+    const qsizetype n = points.size();
+    if (n <= kMaxPoints) return;
+    const qsizetype buckets = kMaxPoints / 2 - 1;
+    const qsizetype width = (n + buckets - 1) / buckets;
+    QList<QPointF> out;
+    out.reserve(kMaxPoints + 2);
+    out.append(points.front());
+    for (qsizetype start = 1; start < n - 1; start += width) {
+        const qsizetype end = std::min(n - 1, start + width);
+        qsizetype lo = start, hi = start;
+        for (qsizetype i = start + 1; i < end; ++i) {
+            if (points[i].y() < points[lo].y()) lo = i;
+            if (points[i].y() > points[hi].y()) hi = i;
+        }
+        out.append(points[std::min(lo, hi)]);
+        if (lo != hi) out.append(points[std::max(lo, hi)]);
+    }
+    out.append(points.back());
+    points = std::move(out);
+}
+
+} // namespace
+
+ChartFigure growFigure(const std::vector<ChartSample>& samples) {
+    const auto runs = canopia::plantRuns(samples);
+    std::array<const canopia::PlantRun*, canopia::kSlots> latest{};
+    for (const auto& run : runs) latest[static_cast<std::size_t>(run.slot - 1)] = &run;
+
+    ChartPanel height;
+    height.title = QStringLiteral("Height");
+    height.yTitle[0] = QStringLiteral("Height (cm)");
+    ChartPanel health;
+    health.title = QStringLiteral("Health");
+    health.yTitle[0] = QStringLiteral("Health bar");
+    Extent days, cm, bar;
+    for (std::size_t k = 0; k < latest.size(); ++k) {
+        ChartLine h{QStringLiteral("Plant %1").arg(k + 1), {}, 0, static_cast<int>(k)};
+        ChartLine b = h;
+        if (const canopia::PlantRun* run = latest[k]) {
+            h.points.reserve(static_cast<qsizetype>(run->last - run->first + 1));
+            b.points.reserve(h.points.capacity());
+            for (std::size_t i = run->first; i <= run->last; ++i) {
+                const ChartSample& c = samples[i];
+                const double x = canopia::daysSincePotted(*run, c);
+                const auto& p = c.plants[k];
+                h.points.append(QPointF(x, p.height));
+                b.points.append(QPointF(x, p.bar));
+                days.take(x);
+                cm.take(p.height);
+                bar.take(p.bar);
+            }
+        }
+        thinLine(h.points);
+        thinLine(b.points);
+        height.lines.append(std::move(h));
+        health.lines.append(std::move(b));
+    }
+    for (ChartPanel* panel : {&height, &health}) {
+        panel->xTitle = QStringLiteral("Days since potting");
+        panel->x = days.range(0, 0, 1);
+    }
+    height.y[0] = cm.range(0, 0, 1);
+    health.y[0] = bar.range(0, 100, 1);
+    ChartFigure f;
+    f.panels = {std::move(height), std::move(health)};
+    return f;
+}
+
+ChartFigure marketFigure(const std::vector<ChartSample>& samples) {
+    ChartPanel market;
+    market.title = QStringLiteral("Market");
+    market.xTitle = QStringLiteral("Game day");
+    market.yTitle = {QStringLiteral("Price per ounce (£)"), QStringLiteral("Cash (£)")};
+    ChartLine price{QStringLiteral("Price per ounce"), {}, 0, 5};
+    ChartLine cash{QStringLiteral("Cash"), {}, 1, 6};
+    price.points.reserve(static_cast<qsizetype>(samples.size()));
+    cash.points.reserve(static_cast<qsizetype>(samples.size()));
+    Extent day, pounds, money;
+    for (const ChartSample& c : samples) {
+        const double x = canopia::dayPosition(c.ref);
+        price.points.append(QPointF(x, c.price));
+        cash.points.append(QPointF(x, c.cash));
+        day.take(x);
+        pounds.take(c.price);
+        money.take(c.cash);
+    }
+    thinLine(price.points);
+    thinLine(cash.points);
+    const double firstDay = day.any ? day.low : 1;
+    market.x = day.range(firstDay, firstDay, 1);
+    market.y[0] = pounds.range(pounds.any ? pounds.low : 0, pounds.any ? pounds.high : 1, 1);
+    market.y[1] = money.range(std::min(0.0, money.any ? money.low : 0), money.any ? money.high : 1, 1);
+    market.lines = {std::move(price), std::move(cash)};
+    ChartFigure f;
+    f.panels = {std::move(market)};
+    return f;
+}
+
+} // namespace ui

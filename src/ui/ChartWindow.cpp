@@ -1,0 +1,146 @@
+#include "ui/ChartWindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibrary>
+#include <QMenu>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "engine/Game.h"
+#include "ui/ChartCanvas.h"
+#include "ui/ChartData.h"
+#include "ui/WindowHub.h"
+
+namespace {
+
+// Beside an installed program first, then, for a program of the build tree, where the build
+// put it.
+QStringList chartLibraryCandidates() {
+    QStringList files;
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    files << QDir::cleanPath(exeDir + QStringLiteral("/../" CANOPIA_CHARTS_LIBDIR "/" CANOPIA_CHARTS_FILE));
+#ifdef CANOPIA_CHARTS_BUILD_DIR
+    const QString build = QFileInfo(QStringLiteral(CANOPIA_CHARTS_BUILD_DIR)).canonicalFilePath();
+    const QString exe = QFileInfo(exeDir).canonicalFilePath();
+    if (!build.isEmpty() && (exe == build || exe.startsWith(build + QLatin1Char('/'))))
+        files << build + QStringLiteral("/" CANOPIA_CHARTS_FILE);
+#endif
+    return files;
+}
+
+} // namespace
+
+ChartCanvas* makeChartCanvas(QWidget* parent, QString* why) {
+    static MakeChartCanvas make = nullptr;
+    static QString failure;
+    if (!make && failure.isEmpty()) {
+        QStringList tried;
+        for (const QString& file : chartLibraryCandidates()) {
+            if (!QFileInfo::exists(file)) {
+                tried << file;
+                continue;
+            }
+            QLibrary library(file);
+            make = reinterpret_cast<MakeChartCanvas>(library.resolve(kMakeChartCanvasSymbol));
+            if (make) break;   // the library stays loaded for the rest of the run
+            tried << file + QStringLiteral(" (") + library.errorString() + QLatin1Char(')');
+        }
+        if (!make)
+            failure = QStringLiteral("The charts cannot be shown: the chart library was not found.\nLooked for: ") +
+                      tried.join(QStringLiteral(", "));
+    }
+    if (!make) {
+        if (why) *why = failure;
+        return nullptr;
+    }
+    return make(parent);
+}
+
+ChartWindow::ChartWindow(WindowHub& hub, Kind kind, QWidget* parent)
+    : QWidget(parent, Qt::Window), hub_(hub), kind_(kind) {
+    const bool grow = kind == Kind::Grow;
+    setObjectName(grow ? QStringLiteral("growChart") : QStringLiteral("marketChart"));
+    setWindowTitle(grow ? QStringLiteral("Grow Chart") : QStringLiteral("Market Chart"));
+    setAccessibleName(windowTitle());
+    resize(grow ? QSize(720, 640) : QSize(760, 460));
+    connect(&hub_, &WindowHub::refresh, this, [this] {
+        if (isVisible()) refresh();
+    });
+}
+
+void ChartWindow::build() {
+    built_ = true;
+    auto* layout = new QVBoxLayout(this);
+    note_ = new QLabel;
+    note_->setObjectName(QStringLiteral("chartNote"));
+    note_->setTextFormat(Qt::PlainText);
+    note_->setWordWrap(true);
+    layout->addWidget(note_);
+    QString why;
+    canvas_ = makeChartCanvas(this, &why);
+    if (canvas_) {
+        canvas_->setObjectName(QStringLiteral("chartCanvas"));
+        layout->addWidget(canvas_, 1);
+    } else {
+        note_->setText(why);
+        layout->addStretch(1);
+    }
+}
+
+void ChartWindow::showEvent(QShowEvent* event) {
+    if (!built_) build();
+    refresh();
+    QWidget::showEvent(event);
+}
+
+void ChartWindow::refresh() {
+    if (!built_ || !canvas_) return;
+    const canopia::ChartHistory& history = hub_.game().history;
+    if (history.revision() == drawn_) return;
+    drawn_ = history.revision();
+    const auto& samples = history.samples();
+    if (samples.empty())
+        note_->setText(QStringLiteral("Nothing to draw yet: the chart grows with every turn of a game."));
+    else if (kind_ == Kind::Grow && canopia::plantRuns(samples).empty())
+        note_->setText(QStringLiteral("No plant has been potted yet."));
+    else
+        note_->clear();
+    note_->setVisible(!note_->text().isEmpty());
+    canvas_->draw(kind_ == Kind::Grow ? ui::growFigure(samples) : ui::marketFigure(samples));
+}
+
+ChartMenu::ChartMenu(WindowHub& hub, QWidget* mainWindow) : QObject(mainWindow), hub_(hub), main_(mainWindow) {}
+
+void ChartMenu::addEntries(QMenu* view) {
+    view->addSeparator();
+    struct Entry { const char* text; const char* name; QKeySequence key; ChartWindow::Kind kind; };
+    const Entry entries[] = {
+        {"Grow Chart", "growChartMenu", QKeySequence(Qt::CTRL | Qt::Key_G), ChartWindow::Kind::Grow},
+        {"Market Chart", "marketChartMenu", QKeySequence(Qt::CTRL | Qt::Key_M), ChartWindow::Kind::Market},
+    };
+    for (const Entry& e : entries) {
+        QAction* a = view->addAction(QString::fromLatin1(e.text));
+        a->setObjectName(QString::fromLatin1(e.name));
+        a->setShortcut(e.key);
+        const auto kind = e.kind;
+        connect(a, &QAction::triggered, this, [this, kind] { open(kind); });
+    }
+}
+
+ChartWindow* ChartMenu::window(ChartWindow::Kind kind) {
+    auto& w = windows_[kind == ChartWindow::Kind::Grow ? 0 : 1];
+    if (!w) w = new ChartWindow(hub_, kind, main_);
+    return w;
+}
+
+void ChartMenu::open(ChartWindow::Kind kind) {
+    ChartWindow* w = window(kind);
+    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}

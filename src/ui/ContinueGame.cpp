@@ -1,0 +1,137 @@
+#include "ui/ContinueGame.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QStatusBar>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/CommandGate.h"
+#include "ui/WindowHub.h"
+
+namespace {
+
+// The self-pipe: a signal handler may only write a byte; the program reads it in its event loop.
+int signalPipe[2] = {-1, -1};
+
+void onEndSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto n = ::write(signalPipe[1], &byte, 1);
+}
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+} // namespace
+
+ContinueGame::ContinueGame(WindowHub& hub, QMainWindow& window, const QString& folder, QObject* parent)
+    : QObject(parent), hub_(hub), window_(window) {
+    if (!folder.isEmpty()) file_ = std::make_unique<canopia::SnapshotFile>(folder.toStdString());
+
+    // The entry goes first in the File menu's second part, before "Open and Save".
+    QMenu* fileMenu = nullptr;
+    for (QAction* a : window_.menuBar()->actions())
+        if (a->menu()) {
+            fileMenu = a->menu();
+            break;
+        }
+    action_ = new QAction(QStringLiteral("Continue Last Game"), this);
+    action_->setObjectName(QStringLiteral("continueLastGame"));
+    if (fileMenu) {
+        QAction* before = nullptr;
+        for (QAction* a : fileMenu->actions())
+            if (a->objectName() == QLatin1String("openSave")) before = a;
+        fileMenu->insertAction(before, action_);
+        fileMenu->setToolTipsVisible(true);
+    }
+    connect(action_, &QAction::triggered, this, &ContinueGame::continueLastGame);
+
+    // After the press of "Done" has run its turns, its message boxes answered: clicked() reaches
+    // this connection after the main window's own.
+    if (auto* done = window_.findChild<QPushButton*>(QStringLiteral("done")))
+        connect(done, &QPushButton::clicked, this, [this] { writeNow(); });
+
+    if (!file_) {
+        notOffered_ = QStringLiteral("There is no per-user data folder to keep the game in.");
+    } else {
+        const canopia::SnapshotRead r = file_->read();
+        offered_ = r.snapshot && !r.snapshot->lost();
+        if (r.outcome == canopia::SnapshotRead::Outcome::Missing)
+            notOffered_ = QStringLiteral("No game has been kept to continue yet.");
+        else if (!r.snapshot)
+            notOffered_ = QStringLiteral("The last game cannot be continued: %1 (%2)")
+                              .arg(fromStd(r.why), fromStd(file_->file().string()));
+        else if (r.snapshot->lost())
+            notOffered_ = QStringLiteral("The last game was lost.");
+    }
+    refreshEntry();
+}
+
+ContinueGame::~ContinueGame() = default;
+
+void ContinueGame::refreshEntry() {
+    action_->setEnabled(offered_);
+    const QString tip = offered_ ? QStringLiteral("Continue the game you were playing when you last left.") : notOffered_;
+    action_->setToolTip(tip);
+    action_->setStatusTip(tip);
+}
+
+QString ContinueGame::writeNow() {
+    if (!file_) return notOffered_;
+    const canopia::Game& g = hub_.game();
+    if (!canopia::worthContinuing(g.s)) return {};
+    const std::string why = file_->write(canopia::snapshotText(g));
+    if (!why.empty()) {
+        const QString text = QStringLiteral("The game cannot be kept to continue later: %1").arg(fromStd(why));
+        if (!warned_) window_.statusBar()->showMessage(text, 15000);
+        warned_ = true;
+        return text;
+    }
+    offered_ = !g.s.gameOver;
+    notOffered_ = offered_ ? QString() : QStringLiteral("The last game was lost.");
+    refreshEntry();
+    return {};
+}
+
+void ContinueGame::continueLastGame() {
+    if (!file_) return;
+    canopia::SnapshotRead r = file_->read();
+    QString refusal;
+    if (r.outcome == canopia::SnapshotRead::Outcome::Missing)
+        refusal = QStringLiteral("There is no game to continue.");
+    else if (!r.snapshot)
+        refusal = QStringLiteral("The last game cannot be continued: %1\n\n%2").arg(fromStd(r.why), fromStd(file_->file().string()));
+    else if (r.snapshot->lost())
+        refusal = QStringLiteral("The last game was lost; there is no game to continue.");
+    if (!refusal.isEmpty()) {
+        offered_ = false;
+        notOffered_ = refusal;
+        refreshEntry();
+        QMessageBox::warning(&window_, QStringLiteral("Continue Last Game"), refusal);
+        return;
+    }
+    hub_.command(canopia::Command::NewGame, [&r](canopia::Game& g) { canopia::applySnapshot(g, std::move(*r.snapshot)); });
+}
+
+void ContinueGame::endOnSignals() {
+    if (signalPipe[0] >= 0) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        char byte = 0;
+        [[maybe_unused]] const auto n = ::read(signalPipe[0], &byte, 1);
+        QCoreApplication::exit(0);
+    });
+    struct sigaction sa {};
+    sa.sa_handler = onEndSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &sa, nullptr);
+}

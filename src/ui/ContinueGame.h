@@ -1,0 +1,47 @@
+#pragma once
+// "Continue Last Game" in the window program: the snapshot of the whole game is written after
+// every press of "Done" and when the program ends (Exit, the close box, or a signal asking it
+// to end), and the File menu's entry puts it back. The entry is usable only while a snapshot
+// that can be continued exists; when none can, its tip says why.
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "savegame/Snapshot.h"
+
+class QAction;
+class QMainWindow;
+class QSocketNotifier;
+class WindowHub;
+
+class ContinueGame : public QObject {
+    Q_OBJECT
+public:
+    // `folder`: the per-user data folder the saved game lives in; empty when there is none, and
+    // then nothing is written.
+    ContinueGame(WindowHub& hub, QMainWindow& window, const QString& folder, QObject* parent = nullptr);
+    ~ContinueGame() override;
+
+    // Writes the game as it is now. Returns "" or why it could not be written (told once).
+    QString writeNow();
+    // File > "Continue Last Game".
+    void continueLastGame();
+
+    // SIGTERM, SIGINT and SIGHUP end the program the way Exit does, so the game is written on
+    // the way out. Call once, after the application object exists.
+    static void endOnSignals();
+
+    QAction* action() const { return action_; }
+
+private:
+    void refreshEntry();
+
+    WindowHub& hub_;
+    QMainWindow& window_;
+    std::unique_ptr<canopia::SnapshotFile> file_;
+    QAction* action_ = nullptr;
+    bool offered_ = false;
+    QString notOffered_;
+    bool warned_ = false;
+};

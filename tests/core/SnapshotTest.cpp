@@ -1,0 +1,279 @@
+// The snapshot behind "Continue Last Game": every field of the record comes back exactly, a bad
+// snapshot is refused whole, the file is replaced in one step, and a process killed while it
+// writes leaves the previous snapshot whole.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Fixture.h"
+#include "economy/Cash.h"
+#include "savegame/SaveFolder.h"
+#include "savegame/Snapshot.h"
+#include "state/Fields.h"
+#include "turn/Turn.h"
+
+namespace canopia::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+struct TempFolder {
+    fs::path path;
+    TempFolder() {
+        std::random_device rd;
+        path = fs::temp_directory_path() / ("canopia-snapshot-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(path);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path, ec);
+    }
+    std::string read(const fs::path& name) const {
+        std::ifstream in(path / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void write(const fs::path& name, const std::string& bytes) const { std::ofstream(path / name, std::ios::binary) << bytes; }
+};
+
+// A value other than `now` that the field takes, tried in order.
+std::vector<FieldValue> otherValues(const Field& f, const FieldValue& now) {
+    if (std::holds_alternative<FieldList>(now)) {
+        if (f.key == "open") return {FieldList{"Dialog9", "form3"}};
+        if (f.key == "history") return {FieldList{"first", "second \"quoted\"\r\nline"}};
+        return {FieldList(kSavedValues, "v")};
+    }
+    switch (f.accepts.kind) {
+    case Accepts::Kind::Flag: return {!std::get<bool>(now)};
+    case Accepts::Kind::Text: return {std::string("dirty \xc3\xa9"), std::string("7")};
+    case Accepts::Kind::Words: {
+        std::vector<FieldValue> out;
+        for (const auto& w : f.accepts.words) out.emplace_back(w);
+        return out;
+    }
+    case Accepts::Kind::Number: {
+        if (std::holds_alternative<std::string>(now) && f.accepts.words.empty())   // kept as its text
+            return {std::string("18"), std::string("12"), std::string("30")};
+        std::vector<FieldValue> out{0.1 + 2, 3.0, 1.0, 2.0};
+        if (f.accepts.lo > -1e9) out.emplace_back(f.accepts.lo);
+        if (f.accepts.hi < 1e9) out.emplace_back(f.accepts.hi);
+        for (const auto& w : f.accepts.words) out.emplace_back(w);
+        return out;
+    }
+    case Accepts::Kind::Nothing: break;
+    }
+    return {};
+}
+
+class SnapshotTest : public GameTest {
+protected:
+    // A game two days in, a few chart samples, and every field the snapshot restores moved off
+    // its present value.
+    void playAndDirty() {
+        startGame("300", "1.1", 1);
+        chooseTimeStep(g, TimeStep::Day);
+        for (int i = 0; i < 2; ++i) {
+            pressDone(g);
+            g.history.record(g.s);
+        }
+        played = g.s;
+        for (const Field& f : fields()) {
+            // The title options are one group: the last one moved holds the selection.
+            if (!f.restore || f.key == "titleOptions.10") continue;
+            const FieldValue before = f.read(g.s);
+            for (const FieldValue& v : otherValues(f, before))
+                if (f.restore(g.s, v).empty() && !(f.read(g.s) == before)) break;
+        }
+    }
+    GameState played;
+};
+
+TEST_F(SnapshotTest, ReadBackEveryFieldAndChartSampleIsAsItWas) {
+    playAndDirty();
+    const std::string text = snapshotText(g);
+    SnapshotRead r = parseSnapshot(text);
+    ASSERT_TRUE(r.snapshot) << r.why;
+
+    Game back;
+    applySnapshot(back, std::move(*r.snapshot));
+    for (const Field& f : fields()) EXPECT_TRUE(f.read(back.s) == f.read(g.s)) << f.key;
+    ASSERT_EQ(back.history.samples().size(), 2u);
+    EXPECT_EQ(back.history.samples()[1].dayref, g.history.samples()[1].dayref);
+    EXPECT_EQ(back.history.samples()[1].cash, g.history.samples()[1].cash);
+    EXPECT_EQ(snapshotText(back, g.rng.draws()), text);
+    EXPECT_EQ(back.s.main.budgetText, g.s.main.budgetText);
+    EXPECT_EQ(back.s.progress.titleEnabled, g.s.progress.titleEnabled);
+}
+
+// Every restorable field must have been moved by playAndDirty, or the round trip above proves
+// nothing about it.
+TEST_F(SnapshotTest, EveryRestoredFieldCanBeMovedOffItsValue) {
+    playAndDirty();
+    std::vector<std::string> unmoved;
+    for (const Field& f : fields())
+        if (f.restore && f.read(g.s) == f.read(played)) unmoved.push_back(f.key);
+    // The title options are one group: selecting each in turn leaves only the ninth selected.
+    std::vector<std::string> titleOptions;
+    for (int k = 1; k <= 8; ++k) titleOptions.push_back("titleOptions." + std::to_string(k));
+    EXPECT_EQ(unmoved, titleOptions);
+}
+
+// A field whose storage no restorable field carries would be lost on the way back.
+TEST_F(SnapshotTest, FieldsThatAreNotRestoredFollowFromOnesThatAre) {
+    playAndDirty();
+    SnapshotRead r = parseSnapshot(snapshotText(g));
+    ASSERT_TRUE(r.snapshot) << r.why;
+    for (const Field& f : fields())
+        if (!f.restore) {
+            EXPECT_TRUE(f.read(r.snapshot->s) == f.read(g.s)) << f.key;
+        }
+}
+
+TEST_F(SnapshotTest, DamagedForeignAndNewerSnapshotsAreRefusedWithAReason) {
+    startGame();
+    const Json good = Json::parse(snapshotText(g));
+    auto with = [&](auto change) {
+        Json j = good;
+        change(j);
+        return j.dump();
+    };
+    const std::string text = good.dump();
+    std::string notFinite = with([](Json& j) { j["fields"]["cash"] = 12345.5; });
+    notFinite.replace(notFinite.find("12345.5"), 7, "1e999");
+    struct Case { std::string name, text, because; };
+    const std::vector<Case> cases{
+        {"empty file", "", "damaged"},
+        {"cut short", text.substr(0, text.size() / 2), "damaged"},
+        {"another program's JSON", R"({"name":"x"})", "not a Canopia snapshot"},
+        {"a list", "[1,2]", "not a Canopia snapshot"},
+        {"newer", with([](Json& j) { j["version"] = kSnapshotVersion + 1; }), "newer"},
+        {"older", with([](Json& j) { j["version"] = 0; }), "is not one this Canopia reads"},
+        {"no version", with([](Json& j) { j.erase("version"); }), "no format version"},
+        {"value missing", with([](Json& j) { j["fields"].erase("slots.3.health"); }), "slots.3.health is missing"},
+        {"unknown value", with([](Json& j) { j["fields"]["slots.6.health"] = 1; }), "unknown value: slots.6.health"},
+        {"unknown part", with([](Json& j) { j["extra"] = 1; }), "unknown part"},
+        {"out of range", with([](Json& j) { j["fields"]["slots.1.bar"] = 101; }), "slots.1.bar is refused"},
+        {"wrong kind", with([](Json& j) { j["fields"]["level"] = "2"; }), "level is refused"},
+        {"flag as number", with([](Json& j) { j["fields"]["gameOver"] = 0; }), "gameOver is refused"},
+        {"not finite", notFinite, ""},   // refused as damaged or as out of range
+        {"bad window", with([](Json& j) { j["fields"]["open"] = Json::array({"../x"}); }), "open is refused"},
+        {"bad word", with([](Json& j) { j["fields"]["slots.1.status"] = "Dancing"; }), "slots.1.status is refused"},
+        {"chart row short", with([](Json& j) { j["chart"] = Json::array({Json::array({1, 2})}); }), "chart sample 1"},
+        {"chart not finite", with([](Json& j) { j["chart"] = Json::array({Json::array({1, 1, "x"})}); }), "chart sample 1"},
+        {"draws", with([](Json& j) { j["draws"] = -1; }), "draws"},
+    };
+    for (const Case& c : cases) {
+        const SnapshotRead r = parseSnapshot(c.text);
+        EXPECT_EQ(r.outcome, SnapshotRead::Outcome::Refused) << c.name;
+        EXPECT_FALSE(r.snapshot) << c.name;
+        EXPECT_NE(r.why.find(c.because), std::string::npos) << c.name << ": " << r.why;
+    }
+}
+
+// ---- the file ---------------------------------------------------------------------------------
+
+TEST_F(SnapshotTest, AProgramClosedWithoutAGameKeepsTheGameBefore) {
+    TempFolder dir;
+    SnapshotFile file(dir.path);
+    Game idle;
+    startProgram(idle);
+    startGame();
+    ASSERT_EQ(file.writeGame(g), "");
+    const std::string kept = dir.read(kSnapshotFile);
+    EXPECT_EQ(file.writeGame(idle), "");
+    EXPECT_EQ(dir.read(kSnapshotFile), kept);
+    EXPECT_TRUE(file.offers());
+}
+
+TEST_F(SnapshotTest, ALostGameIsWrittenButNotOffered) {
+    TempFolder dir;
+    SnapshotFile file(dir.path);
+    startGame();
+    ASSERT_EQ(file.writeGame(g), "");
+    EXPECT_TRUE(file.offers());
+    loseGame(g);
+    ASSERT_EQ(file.writeGame(g), "");
+    const SnapshotRead r = file.read();
+    ASSERT_TRUE(r.snapshot) << r.why;
+    EXPECT_TRUE(r.snapshot->lost());
+    EXPECT_FALSE(file.offers());
+}
+
+TEST_F(SnapshotTest, TheWriteLeavesOnlyTheSnapshotAndTheSavedGameUntouched) {
+    TempFolder dir;
+    dir.write(kSavedGameFile, "saved game bytes");
+    SnapshotFile file(dir.path);
+    startGame();
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(file.writeGame(g), "");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{kSnapshotFile, kSavedGameFile}));
+    EXPECT_EQ(dir.read(kSavedGameFile), "saved game bytes");
+}
+
+TEST_F(SnapshotTest, AFolderThatCannotBeWrittenIsReportedAndNothingThrows) {
+    TempFolder dir;
+    startGame();
+    dir.write("plainfile", "x");
+    EXPECT_NE(SnapshotFile(dir.path / "plainfile").writeGame(g), "");          // a file where the folder should be
+    EXPECT_NE(SnapshotFile(dir.path / "plainfile" / "deeper").writeGame(g), "");
+    if (::geteuid() != 0) {   // root writes anywhere
+        fs::create_directories(dir.path / "locked");
+        fs::permissions(dir.path / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_NE(SnapshotFile(dir.path / "locked").writeGame(g), "");
+    }
+    EXPECT_EQ(SnapshotFile(dir.path / "none").read().outcome, SnapshotRead::Outcome::Missing);
+    dir.write(kSnapshotFile, "{\"format\":");
+    EXPECT_EQ(SnapshotFile(dir.path).read().outcome, SnapshotRead::Outcome::Refused);
+    EXPECT_FALSE(SnapshotFile(dir.path).offers());
+}
+
+// A child writes two different games in turn as fast as it can and is killed at a random
+// instant; what is on disk is always one of the two, whole.
+TEST_F(SnapshotTest, AWriterKilledAtAnyInstantLeavesTheLastSnapshotWhole) {
+    TempFolder dir;
+    startGame("300", "1.1", 1);
+    const std::string first = snapshotText(g);
+    chooseTimeStep(g, TimeStep::SixHours);
+    for (int i = 0; i < 30; ++i) {
+        pressDone(g);
+        g.history.record(g.s);
+    }
+    const std::string second = snapshotText(g);
+    ASSERT_NE(first, second);
+    SnapshotFile file(dir.path);
+    ASSERT_EQ(file.write(first), "");
+
+    std::mt19937 gen(15);
+    for (int round = 0; round < 25; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (unsigned k = 0;; ++k) (void)file.write(k % 2 ? first : second);
+        }
+        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 20000)(gen)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const std::string now = dir.read(kSnapshotFile);
+        EXPECT_TRUE(now == first || now == second) << "round " << round << ": " << now.size() << " bytes";
+        EXPECT_TRUE(file.read().snapshot) << "round " << round;
+        // The killed writer's temporary file may stay behind; it is never read.
+        for (const auto& e : fs::directory_iterator(dir.path))
+            if (e.path().filename() != kSnapshotFile) fs::remove(e.path());
+    }
+}
+
+} // namespace
+} // namespace canopia::test
