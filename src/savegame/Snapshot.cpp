@@ -186,6 +186,9 @@ SnapshotRead parseSnapshot(std::string_view text) {
     }
     auto snap = std::make_optional<Snapshot>();
     std::size_t restored = 0;
+    // A field whose check reads another one (the humidity needs the humidifier on) may come
+    // before it in the table: what is refused once is tried again when all the rest is in.
+    std::vector<std::pair<const Field*, FieldValue>> later;
     for (const Field& f : fields()) {
         if (!f.restore) continue;
         auto it = values.find(f.key);
@@ -194,12 +197,18 @@ SnapshotRead parseSnapshot(std::string_view text) {
             return r;
         }
         auto value = fromJson(*it);
-        std::string why = value ? f.restore(snap->s, *value) : "not a value of this field";
-        if (!why.empty()) {
-            r.why = "the value of " + f.key + " is refused: " + why;
+        if (!value) {
+            r.why = "the value of " + f.key + " is refused: not a value of this field";
             return r;
         }
+        if (!f.restore(snap->s, *value).empty()) later.emplace_back(&f, std::move(*value));
         ++restored;
+    }
+    for (const auto& [f, value] : later) {
+        if (std::string why = f->restore(snap->s, value); !why.empty()) {
+            r.why = "the value of " + f->key + " is refused: " + why;
+            return r;
+        }
     }
     if (restored != values.size()) {
         for (const auto& [key, value] : values.items()) {

@@ -82,18 +82,19 @@ protected:
     void playAndDirty() {
         startGame("300", "1.1", 1);
         chooseTimeStep(g, TimeStep::Day);
-        for (int i = 0; i < 2; ++i) {
-            pressDone(g);
-            g.history.record(g.s);
-        }
+        for (int i = 0; i < 2; ++i) pressDone(g);   // each turn keeps its chart sample
         played = g.s;
-        for (const Field& f : fields()) {
-            // The title options are one group: the last one moved holds the selection.
-            if (!f.restore || f.key == "titleOptions.10") continue;
-            const FieldValue before = f.read(g.s);
-            for (const FieldValue& v : otherValues(f, before))
-                if (f.restore(g.s, v).empty() && !(f.read(g.s) == before)) break;
-        }
+        // Twice: a field whose check reads another (the humidity needs the humidifier on)
+        // moves once the other has.
+        for (int pass = 0; pass < 2; ++pass)
+            for (const Field& f : fields()) {
+                // The title options are one group: the last one moved holds the selection.
+                if (!f.restore || f.key == "titleOptions.10") continue;
+                const FieldValue before = f.read(g.s);
+                if (pass == 1 && !(before == f.read(played))) continue;
+                for (const FieldValue& v : otherValues(f, before))
+                    if (f.restore(g.s, v).empty() && !(f.read(g.s) == before)) break;
+            }
     }
     GameState played;
 };
@@ -107,9 +108,10 @@ TEST_F(SnapshotTest, ReadBackEveryFieldAndChartSampleIsAsItWas) {
     Game back;
     applySnapshot(back, std::move(*r.snapshot));
     for (const Field& f : fields()) EXPECT_TRUE(f.read(back.s) == f.read(g.s)) << f.key;
-    ASSERT_EQ(back.history.samples().size(), 2u);
-    EXPECT_EQ(back.history.samples()[1].dayref, g.history.samples()[1].dayref);
-    EXPECT_EQ(back.history.samples()[1].cash, g.history.samples()[1].cash);
+    ASSERT_FALSE(g.history.samples().empty());
+    ASSERT_EQ(back.history.samples().size(), g.history.samples().size());
+    EXPECT_EQ(back.history.samples().back().dayref, g.history.samples().back().dayref);
+    EXPECT_EQ(back.history.samples().back().cash, g.history.samples().back().cash);
     EXPECT_EQ(snapshotText(back, g.rng.draws()), text);
     EXPECT_EQ(back.s.main.budgetText, g.s.main.budgetText);
     EXPECT_EQ(back.s.progress.titleEnabled, g.s.progress.titleEnabled);
@@ -122,10 +124,27 @@ TEST_F(SnapshotTest, EveryRestoredFieldCanBeMovedOffItsValue) {
     std::vector<std::string> unmoved;
     for (const Field& f : fields())
         if (f.restore && f.read(g.s) == f.read(played)) unmoved.push_back(f.key);
-    // The title options are one group: selecting each in turn leaves only the ninth selected.
-    std::vector<std::string> titleOptions;
-    for (int k = 1; k <= 8; ++k) titleOptions.push_back("titleOptions." + std::to_string(k));
-    EXPECT_EQ(unmoved, titleOptions);
+    // The humidity is set only with the humidifier on, which this game has not (the next test
+    // has). The title options are one group: selecting each in turn leaves only the ninth.
+    std::vector<std::string> expected{"humidity", "humidityUsable"};
+    for (int k = 1; k <= 8; ++k) expected.push_back("titleOptions." + std::to_string(k));
+    EXPECT_EQ(unmoved, expected);
+}
+
+// The humidity comes before the humidifier in the table, and is taken only with it on.
+TEST_F(SnapshotTest, AHumidifierThatIsOnComesBackWithItsHumidity) {
+    startGame();
+    s.main.menus.humid = false;
+    s.main.menus.humidOn = false;
+    s.main.menus.humidOff = true;
+    ASSERT_EQ(humidifierSetting(s), HumidifierSetting::On);
+    ASSERT_EQ(findField("humidity")->restore(s, FieldValue(60.0)), "");
+    ASSERT_EQ(findField("humidityUsable")->restore(s, FieldValue(true)), "");
+    SnapshotRead r = parseSnapshot(snapshotText(g));
+    ASSERT_TRUE(r.snapshot) << r.why;
+    EXPECT_EQ(r.snapshot->s.main.humidity, 60);
+    EXPECT_TRUE(r.snapshot->s.main.humidityUsable);
+    EXPECT_EQ(humidifierSetting(r.snapshot->s), HumidifierSetting::On);
 }
 
 // A field whose storage no restorable field carries would be lost on the way back.

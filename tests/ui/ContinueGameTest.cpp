@@ -26,7 +26,7 @@ private Q_SLOTS:
             QVERIFY(!entry->toolTip().isEmpty());
 
             ui.startGame();
-            ui.click("option1");
+            ui.child<QAbstractButton>("option1")->click();   // "1 Day"
             ui.click("done");
             QVERIFY(entry->isEnabled());
             canopia::SnapshotFile file(dir.path().toStdString());
