@@ -82,10 +82,7 @@ protected:
     void playAndDirty() {
         startGame("300", "1.1", 1);
         chooseTimeStep(g, TimeStep::Day);
-        for (int i = 0; i < 2; ++i) {
-            pressDone(g);
-            g.history.record(g.s);
-        }
+        for (int i = 0; i < 2; ++i) pressDone(g);   // every turn leaves its chart sample
         played = g.s;
         for (const Field& f : fields()) {
             // The title options are one group: the last one moved holds the selection.
@@ -107,7 +104,7 @@ TEST_F(SnapshotTest, ReadBackEveryFieldAndChartSampleIsAsItWas) {
     Game back;
     applySnapshot(back, std::move(*r.snapshot));
     for (const Field& f : fields()) EXPECT_TRUE(f.read(back.s) == f.read(g.s)) << f.key;
-    ASSERT_EQ(back.history.samples().size(), 2u);
+    ASSERT_EQ(back.history.samples().size(), 8u);
     EXPECT_EQ(back.history.samples()[1].dayref, g.history.samples()[1].dayref);
     EXPECT_EQ(back.history.samples()[1].cash, g.history.samples()[1].cash);
     EXPECT_EQ(snapshotText(back, g.rng.draws()), text);
