@@ -55,6 +55,11 @@ TEST(PennyYieldFields, FiftyTenthsOfCalciumMakeFive) {
     EXPECT_EQ(fed["ph"], 6.1);
     // show prints the levels as the decimals they are
     EXPECT_EQ(r.lines.back().find("0000000"), std::string::npos);
+
+    // A level written from outside is kept to the same four decimals.
+    Output written = runScript(kGame + "set slots.1.calcium 0.30000000000000004\nset slots.1.nitrogen 0.12346\nshow\n");
+    EXPECT_EQ(written.state()["slots"][0]["calcium"], 0.3);
+    EXPECT_EQ(written.state()["slots"][0]["nitrogen"], 0.1235);
 }
 
 // `set` writes a field as the game does: the bar follows the feeder, whole feeders, no dry
