@@ -88,6 +88,7 @@ public:
     using QtFrontend::QtFrontend;
     void messageBox(const std::string&) override {}
     bool askYesNo(const std::string&) override { return false; }
+    bool askYesNoDefaultNo(const std::string&) override { return false; }
 };
 
 // A "1 Day" press from the end of a day: four turns, then the windows show the state.

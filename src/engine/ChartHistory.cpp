@@ -21,8 +21,15 @@ void ChartHistory::record(const GameState& s) {
         out.height = static_cast<float>(p.height);
         out.bar = static_cast<float>(p.bar);
     }
-    // The charts draw against the clock, which only moves on within one game.
-    if (!samples_.empty() && c.ref <= samples_.back().ref) samples_.clear();
+    // The charts draw against the clock, which only moves on within one game: a clock behind the
+    // last sample's (a new game, an older saved game loaded, the clock set back) begins another
+    // game's history, and the last turn recorded again keeps its latest state.
+    if (!samples_.empty() && c.ref < samples_.back().ref) samples_.clear();
+    if (!samples_.empty() && c.ref == samples_.back().ref) {
+        samples_.back() = c;
+        ++revision_;
+        return;
+    }
     if (samples_.size() >= kMaxSamples) thin();
     if (samples_.size() == samples_.capacity())
         samples_.reserve(std::min(kMaxSamples, samples_.capacity() + kGrowth));

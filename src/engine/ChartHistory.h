@@ -35,8 +35,9 @@ public:
     // than its own samples instead of up to twice as many.
     static constexpr std::size_t kGrowth = 1024;
 
-    // A turn that does not move the clock on from the last sample (a new game, an older saved
-    // game loaded, the clock set back) begins another game's history.
+    // A turn whose clock is behind the last sample's (a new game, an older saved game loaded,
+    // the clock set back) begins another game's history; the last turn recorded again replaces
+    // its sample.
     void record(const GameState& s);
     void clear();
     const std::vector<ChartSample>& samples() const { return samples_; }

@@ -90,9 +90,13 @@ GameState atTurn(int ref, PlantStatus slot1 = PlantStatus::Empty) {
 TEST(ChartHistory, AClockThatGoesBackBeginsAnotherHistory) {
     ChartHistory h;
     for (int ref = 1; ref <= 5; ++ref) h.record(atTurn(ref));
-    h.record(atTurn(5));   // a clock that did not move on (an older game loaded, a `set ref`)
+    GameState again = atTurn(5);   // the same turn recorded again: its latest state counts
+    again.main.budget = 42;
+    h.record(again);
+    ASSERT_EQ(h.samples().size(), 5u);
+    EXPECT_EQ(h.samples().back().cash, 42);
+    h.record(atTurn(2));   // an older game loaded, the clock set back
     ASSERT_EQ(h.samples().size(), 1u);
-    h.record(atTurn(2));
     h.record(atTurn(1));
     ASSERT_EQ(h.samples().size(), 1u);
     EXPECT_EQ(h.samples().front().ref, 1);
