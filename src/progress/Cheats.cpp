@@ -6,6 +6,7 @@
 #include "economy/Cash.h"
 #include "engine/Windows.h"
 #include "progress/FieldWrites.h"
+#include "state/Fields.h"
 
 namespace canopia {
 
@@ -112,26 +113,57 @@ void applyCheat(Game& g, Cheat c) {
 
 // ---- Form4 ------------------------------------------------------------------------------
 
+namespace {
+
+// The fields the statistics window shows, from the field table: the grow room's in their places,
+// then each slot's.
+std::vector<const Field*> statisticsFields() {
+    std::vector<const Field*> shown;
+    for (const Field& f : fields())
+        if (f.statisticsPlace > 0) shown.push_back(&f);
+    std::stable_sort(shown.begin(), shown.end(), [](const Field* a, const Field* b) {
+        return a->slot != b->slot ? a->slot < b->slot : a->statisticsPlace < b->statisticsPlace;
+    });
+    return shown;
+}
+
+} // namespace
+
 const std::vector<std::string>& statisticsSlotFields() {
-    static const std::vector<std::string> names{
-        "health",   "sexed",    "fem",      "ph",          "soil",        "V",        "P",
-        "L",        "LD",       "W",        "wd",          "temp",        "H",        "calcium",
-        "nitrogen", "Phosphours", "Potassium", "calciumd", "nitrogend", "phosphoursd", "potassiumd",
-        "feeder",   "moisture"};
+    static const std::vector<std::string> names = [] {
+        const std::string prefix = "slots.1.";
+        std::vector<std::string> out;
+        for (const Field* f : statisticsFields())
+            if (f->slot == 1) out.push_back(f->key.substr(prefix.size()));
+        return out;
+    }();
     return names;
 }
 
 const std::vector<std::string>& statisticsGlobalFields() {
-    static const std::vector<std::string> names{"sex", "phtester", "count7", "gameover", "risk", "loca1"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const Field* f : statisticsFields())
+            if (f->slot == 0 && f->accepts.kind != Accepts::Kind::Flag) out.push_back(f->key);
+        return out;
+    }();
+    return names;
+}
+
+const std::vector<std::string>& statisticsGlobalFlags() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const Field* f : statisticsFields())
+            if (f->slot == 0 && f->accepts.kind == Accepts::Kind::Flag) out.push_back(f->key);
+        return out;
+    }();
     return names;
 }
 
 const std::vector<std::string>& statisticsKeys() {
     static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k = statisticsGlobalFields();
-        for (int i = 1; i <= kFriendFlags; ++i) k.push_back("friends." + std::to_string(i));
-        for (int n = 1; n <= kSlots; ++n)
-            for (const auto& f : statisticsSlotFields()) k.push_back("slots." + std::to_string(n) + "." + f);
+        std::vector<std::string> k;
+        for (const Field* f : statisticsFields()) k.push_back(f->key);
         return k;
     }();
     return keys;
