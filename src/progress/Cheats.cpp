@@ -115,57 +115,43 @@ void applyCheat(Game& g, Cheat c) {
 
 namespace {
 
-// The fields the statistics window shows, from the field table: the grow room's in their places,
-// then each slot's.
-std::vector<const Field*> statisticsFields() {
+// The keys of the fields the statistics window shows, from the field table, in its order (the
+// grow room's in their places, then each slot's), less `drop` characters at their start.
+template <class Which>
+std::vector<std::string> statisticsKeysOf(Which which, size_t drop = 0) {
     std::vector<const Field*> shown;
     for (const Field& f : fields())
-        if (f.statisticsPlace > 0) shown.push_back(&f);
+        if (f.statisticsPlace > 0 && which(f)) shown.push_back(&f);
     std::stable_sort(shown.begin(), shown.end(), [](const Field* a, const Field* b) {
         return a->slot != b->slot ? a->slot < b->slot : a->statisticsPlace < b->statisticsPlace;
     });
-    return shown;
+    std::vector<std::string> keys;
+    for (const Field* f : shown) keys.push_back(f->key.substr(drop));
+    return keys;
 }
+
+bool isFlag(const Field& f) { return f.accepts.kind == Accepts::Kind::Flag; }
 
 } // namespace
 
 const std::vector<std::string>& statisticsSlotFields() {
-    static const std::vector<std::string> names = [] {
-        const std::string prefix = "slots.1.";
-        std::vector<std::string> out;
-        for (const Field* f : statisticsFields())
-            if (f->slot == 1) out.push_back(f->key.substr(prefix.size()));
-        return out;
-    }();
+    static const std::vector<std::string> names =
+        statisticsKeysOf([](const Field& f) { return f.slot == 1; }, std::string_view("slots.1.").size());
     return names;
 }
 
 const std::vector<std::string>& statisticsGlobalFields() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const Field* f : statisticsFields())
-            if (f->slot == 0 && f->accepts.kind != Accepts::Kind::Flag) out.push_back(f->key);
-        return out;
-    }();
+    static const std::vector<std::string> names = statisticsKeysOf([](const Field& f) { return f.slot == 0 && !isFlag(f); });
     return names;
 }
 
 const std::vector<std::string>& statisticsGlobalFlags() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const Field* f : statisticsFields())
-            if (f->slot == 0 && f->accepts.kind == Accepts::Kind::Flag) out.push_back(f->key);
-        return out;
-    }();
+    static const std::vector<std::string> names = statisticsKeysOf([](const Field& f) { return f.slot == 0 && isFlag(f); });
     return names;
 }
 
 const std::vector<std::string>& statisticsKeys() {
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k;
-        for (const Field* f : statisticsFields()) k.push_back(f->key);
-        return k;
-    }();
+    static const std::vector<std::string> keys = statisticsKeysOf([](const Field&) { return true; });
     return keys;
 }
 
