@@ -28,11 +28,9 @@ status=0
 for t in $targets; do
   mkdir -p "$build/corpus/$t"
   seeds="$root/tests/fuzz/corpus/$t"
-  [ "$t" = record ] && seeds="$seeds $root/tests/fuzz/corpus/load"
   echo "== $t: $seconds seconds"
-  # shellcheck disable=SC2086
   (cd "$build" && "./tests/fuzz/canopia_fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=5 \
-    -print_final_stats=1 "$build/corpus/$t" $seeds) >"$build/fuzz-$t.log" 2>&1 || status=1
+    -print_final_stats=1 "$build/corpus/$t" "$seeds") >"$build/fuzz-$t.log" 2>&1 || status=1
   grep -E '^#[0-9]+ +DONE|^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)|ERROR|SUMMARY' \
     "$build/fuzz-$t.log" || true
   echo "corpus: $(ls "$build/corpus/$t" | wc -l) inputs in build-fuzz/corpus/$t"

@@ -81,7 +81,8 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq "$work/$(basename "$deb")"
 dpkg -L canopia | sort >"$work/files"
 desktop="/usr/share/applications/org.example.canopia.desktop"
-expected=(/usr/games/canopia /usr/games/canopia-cli
+libdir="$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")"
+expected=(/usr/games/canopia /usr/games/canopia-cli "/usr/$libdir/canopia/canopia-charts.so"
           /usr/share/canopia/tipofday.txt /usr/share/canopia/help/intro.txt
           /usr/share/canopia/pictures/Kaya.jpg
           "$desktop" /usr/share/metainfo/org.example.canopia.metainfo.xml

@@ -6,7 +6,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 actions="${1:-100000}"
 seed="${2:-1}"
-"$root/tools/setup.sh" --build-dir "$root/build-asan" \
+# The same folder and settings as tools/sanitize.sh, but only the soak is built.
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+cmake -S "$root" -B "$root/build-asan" -G Ninja "${launcher[@]}" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCANOPIA_SANITIZE=ON -DCANOPIA_WERROR=ON >/dev/null
 cmake --build "$root/build-asan" --target canopia_soak
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1}"

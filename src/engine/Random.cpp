@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "state/Values.h"
+
 namespace canopia {
 
 double Random::clampUnit(double u) {
@@ -14,6 +16,7 @@ double Random::special() {
     if (!queue_.empty()) {
         double u = queue_.front();
         queue_.pop_front();
+        noteSpecial();
         return u;
     }
     if (constant_) return *constant_;
@@ -21,7 +24,8 @@ double Random::special() {
 }
 
 int Random::rounded(int n) {
-    long r = std::lround(uniform() * n);
+    // Halves away from zero, as std::lround, without the library call: |n × u| <= |n|.
+    const long long r = detail::nearestWhole(uniform() * n);
     return static_cast<int>(r < 0 ? 0 : (r > n ? n : r));
 }
 

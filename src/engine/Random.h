@@ -34,12 +34,15 @@ public:
     double uniform() {
         ++draws_;
         // A turn draws a few dozen times; the plain seeded draw stays inline.
-        if (queue_.empty() && !constant_ && !source_) [[likely]] return seeded_.next();
+        if (!special_) [[likely]] return seeded_.next();
         return special();
     }
     // "Draw r uniformly from 0 to n-1": floor(n * u).
     int below(int n) {
         const double x = uniform() * n;
+        // Every source gives u below 1, so n × u lies below n (an int's n is far below 2^53):
+        // its whole part is already the draw.
+        if (n > 0) [[likely]] return static_cast<int>(x);
         int r = static_cast<int>(x);
         if (x < r) --r;   // floor, also below zero
         return r < 0 ? 0 : (r >= n ? n - 1 : r);
@@ -47,12 +50,24 @@ public:
     // "n × u rounded to the nearest whole number": 0 to n, the two ends half as likely.
     int rounded(int n);
 
-    void push(double u) { queue_.push_back(clampUnit(u)); }
-    void setConstant(std::optional<double> u) { constant_ = u ? std::optional(clampUnit(*u)) : u; }
+    void push(double u) {
+        queue_.push_back(clampUnit(u));
+        special_ = true;
+    }
+    void setConstant(std::optional<double> u) {
+        constant_ = u ? std::optional(clampUnit(*u)) : u;
+        noteSpecial();
+    }
     void reseed(std::uint64_t seed) { seeded_.reseed(seed); }
     // Another source instead of the seeded generator; nullptr goes back to it. Not owned.
-    void setSource(UniformSource* source) { source_ = source; }
-    void clearQueue() { queue_.clear(); }
+    void setSource(UniformSource* source) {
+        source_ = source;
+        noteSpecial();
+    }
+    void clearQueue() {
+        queue_.clear();
+        noteSpecial();
+    }
 
     long draws() const { return draws_; }
     size_t queued() const { return queue_.size(); }
@@ -60,12 +75,16 @@ public:
 private:
     static double clampUnit(double u);
     double special();   // a queued number, the constant or the injected source
+    // Whether a draw comes from anywhere but the seeded generator, kept with every change so a
+    // plain draw asks one question.
+    void noteSpecial() { special_ = !queue_.empty() || constant_.has_value() || source_ != nullptr; }
 
     SeededSource seeded_;
     UniformSource* source_ = nullptr;
     std::deque<double> queue_;
     std::optional<double> constant_;
     long draws_ = 0;
+    bool special_ = false;
 };
 
 } // namespace canopia

@@ -1,6 +1,7 @@
 #include "health/LightStress.h"
 
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "engine/Feed.h"
@@ -41,13 +42,12 @@ bool sameRowText(const UnsetInt& a, const UnsetInt& b) {
     return a.isSet() == b.isSet() && (!a.isSet() || a.value() == b.value());
 }
 
-// Whether a name of `size` letters ends in "w HPS" or "w MH", the rest of a lamp's name after
-// its wattage; compared from the last letter, where the names differ most.
-bool endsInHps(const char* w, size_t size) {
-    return size >= 5 && w[size - 1] == 'S' && w[size - 2] == 'P' && w[size - 3] == 'H' && w[size - 4] == ' ' && w[size - 5] == 'w';
-}
-bool endsInMh(const char* w, size_t size) {
-    return size >= 4 && w[size - 1] == 'H' && w[size - 2] == 'M' && w[size - 3] == ' ' && w[size - 4] == 'w';
+// The wattage of "150", "250", "400" or "600" at the start of a name; 0 for other digits.
+int hundreds(const char* w) {
+    if (w[2] != '0') return 0;
+    if (w[1] == '5') return w[0] == '1' ? 150 : w[0] == '2' ? 250 : 0;
+    if (w[1] == '0') return w[0] == '4' ? 400 : w[0] == '6' ? 600 : 0;
+    return 0;
 }
 
 bool isMetalHalide(const std::string& light) { return light.size() >= 4 && light[light.size() - 2] == 'M'; }
@@ -56,24 +56,19 @@ bool isMetalHalide(const std::string& light) { return light.size() >= 4 && light
 
 int lampWattage(const std::string& light) {
     // A lamp's name is its wattage, "w " and its kind ("400w HPS", "1000w MH"). Four steps of
-    // every turn ask it for each plant, so it is read letter by letter rather than looked up.
+    // every turn ask it for each plant, so the name's length picks the few names it can be,
+    // compared whole rather than looked up in a list.
     const char* w = light.data();
-    size_t digits = light.size();
-    if (endsInHps(w, digits)) digits -= 5;
-    else if (endsInMh(w, digits)) digits -= 4;
-    else return 0;
-    switch (digits) {
-    case 2:   // 70
-        return w[0] == '7' && w[1] == '0' ? 70 : 0;
-    case 3:   // 150, 250, 400, 600
-        if (w[2] != '0') return 0;
-        if ((w[0] == '1' || w[0] == '2') && w[1] == '5') return w[0] == '1' ? 150 : 250;
-        if ((w[0] == '4' || w[0] == '6') && w[1] == '0') return w[0] == '4' ? 400 : 600;
-        return 0;
-    case 4:   // 1000
-        return w[0] == '1' && w[1] == '0' && w[2] == '0' && w[3] == '0' ? 1000 : 0;
-    default:
-        return 0;
+    switch (light.size()) {
+    case 6: return std::memcmp(w, "70w MH", 6) == 0 ? 70 : 0;
+    case 7:
+        if (std::memcmp(w, "70w HPS", 7) == 0) return 70;
+        return std::memcmp(w + 3, "w MH", 4) == 0 ? hundreds(w) : 0;
+    case 8:
+        if (std::memcmp(w, "1000w MH", 8) == 0) return 1000;
+        return std::memcmp(w + 3, "w HPS", 5) == 0 ? hundreds(w) : 0;
+    case 9: return std::memcmp(w, "1000w HPS", 9) == 0 ? 1000 : 0;
+    default: return 0;
     }
 }
 

@@ -43,7 +43,12 @@ void humidifierChanged(Game& g, HumidifierSetting before) {
 std::string writeField(Game& g, std::string_view key, std::string_view value) {
     const Field* f = findField(key);
     if (!f) return "unknown field: " + std::string(key);
-    if (!f->write) return "read-only field: " + std::string(key);
+    return writeField(g, *f, value);
+}
+
+std::string writeField(Game& g, const Field& field, std::string_view value) {
+    const Field* f = &field;
+    if (!f->write) return "read-only field: " + std::string(f->key);
     const int n = f->slot;
     switch (f->effect) {
     case WriteEffect::None:

@@ -10,8 +10,12 @@
 
 namespace canopia {
 
+struct Field;
+
 // Returns "" when written, otherwise why the field was left unchanged. `key` must name a
 // field of the table that can be written.
 std::string writeField(Game& g, std::string_view key, std::string_view value);
+// The same for a field already found in the table (a loaded game writes every saved field).
+std::string writeField(Game& g, const Field& field, std::string_view value);
 
 } // namespace canopia

@@ -1,6 +1,8 @@
 #include "savegame/SavedRecord.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <variant>
 
 #include "progress/FieldWrites.h"
@@ -24,7 +26,7 @@ const std::array<const Field*, kSavedValues + 1>& fieldsBySavedPosition() {
     return table;
 }
 
-std::string valueText(const FieldValue& v, SavedKind kind) {
+std::string valueText(FieldValue v, SavedKind kind) {
     if (const bool* b = std::get_if<bool>(&v)) {
         if (kind == SavedKind::Box) return *b ? "1" : "0";
         return *b ? "True" : "False";
@@ -33,7 +35,7 @@ std::string valueText(const FieldValue& v, SavedKind kind) {
         if (kind == SavedKind::Position) return std::to_string(static_cast<long long>(*d));
         return formatNumber(*d);
     }
-    if (const std::string* s = std::get_if<std::string>(&v)) return *s;
+    if (std::string* s = std::get_if<std::string>(&v)) return std::move(*s);
     return "";
 }
 
@@ -117,15 +119,26 @@ std::vector<std::string> recordValues(const GameState& s) {
 }
 
 std::string plainRecord(const std::vector<std::string>& values) {
+    size_t size = 0;
+    for (const auto& v : values) size += v.size() + 3;
     std::string out;
-    out.reserve(4096);
+    out.reserve(size + 3 * kSavedValues + 4);
     for (int pos = 1; pos <= kSavedValues; ++pos) {
         out += '"';
-        if (static_cast<size_t>(pos) <= values.size())
-            for (char c : values[static_cast<size_t>(pos - 1)])
-                // The format has no escape: a quote or a line break inside a value would end it
-                // and shift every value after it, so they are written as an apostrophe and a blank.
-                out += c == '"' ? '\'' : c == '\r' || c == '\n' ? ' ' : c;
+        if (static_cast<size_t>(pos) <= values.size()) {
+            const std::string& v = values[static_cast<size_t>(pos - 1)];
+            const size_t at = out.size();
+            out += v;
+            // The format has no escape: a quote or a line break inside a value would end it and
+            // shift every value after it, so they are written as an apostrophe and a blank. (The
+            // search runs in the C library: a value may be long.)
+            char* begin = out.data() + at;
+            char* end = begin + v.size();
+            if (std::memchr(begin, '"', v.size()) || std::memchr(begin, '\r', v.size()) ||
+                std::memchr(begin, '\n', v.size()))
+                for (char* c = begin; c != end; ++c)
+                    *c = *c == '"' ? '\'' : *c == '\r' || *c == '\n' ? ' ' : *c;
+        }
         out += '"';
         out += pos == kSavedFirstLine || pos == kSavedValues ? "\r\n" : ",";
     }
@@ -136,7 +149,7 @@ std::vector<std::optional<std::string>> parseRecord(std::string_view plain) {
     std::vector<std::optional<std::string>> values(kSavedValues);
     std::array<std::string_view, 2> lines;
     for (size_t n = 0; n < lines.size() && !plain.empty(); ++n) {
-        size_t end = plain.find_first_of("\r\n");
+        const size_t end = std::min(plain.find('\r'), plain.find('\n'));
         lines[n] = plain.substr(0, end);
         if (end == std::string_view::npos) {
             plain = {};
@@ -160,9 +173,12 @@ bool holdsAGame(std::string_view plain, const std::vector<std::optional<std::str
         if (!f || !f->write || !value) continue;
         switch (f->savedKind) {
         case SavedKind::Flag:
+            ++typed;
+            if (equalsIgnoringCase(*value, "true") || equalsIgnoringCase(*value, "false")) ++ofTheirKind;
+            break;
         case SavedKind::Box:
             ++typed;
-            if (writableText(*f, *value)) ++ofTheirKind;
+            if (*value == "0" || *value == "1") ++ofTheirKind;
             break;
         case SavedKind::Position:
             ++typed;
@@ -194,7 +210,7 @@ int restoreRecord(Game& g, const std::vector<std::optional<std::string>>& values
         const auto& value = values[static_cast<size_t>(pos - 1)];
         if (!f || !f->write || !value) continue;
         auto text = writableText(*f, *value);
-        if (text && writeField(g, f->key, *text).empty()) ++restored;
+        if (text && writeField(g, *f, *text).empty()) ++restored;
     }
     return restored;
 }

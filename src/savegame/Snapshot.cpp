@@ -235,6 +235,9 @@ void applySnapshot(Game& g, Snapshot&& snapshot) {
 bool worthContinuing(const GameState& s) { return s.main.level != 0 || s.gameOver; }
 
 std::string SnapshotFile::write(const std::string& text) const {
+    // Without a per-user folder nothing is written, least of all in whatever folder the
+    // program was started in.
+    if (folder_.empty()) return "there is no per-user data folder to keep it in";
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) return "cannot make the folder " + folder_.string() + ": " + ec.message();
@@ -277,6 +280,11 @@ std::string SnapshotFile::writeGame(const Game& g) const {
 
 SnapshotRead SnapshotFile::read() const {
     SnapshotRead r;
+    if (folder_.empty()) {
+        r.outcome = SnapshotRead::Outcome::Refused;
+        r.why = "there is no per-user data folder";
+        return r;
+    }
     std::error_code ec;
     const fs::path path = file();
     if (!fs::exists(path, ec)) {

@@ -41,11 +41,8 @@ bool pressDone(Game& g) {
 }
 
 void runTurn(Game& g) {
-    for (const TurnStep& step : turnSteps()) {
-        if (!step.run) continue;
-        step.run(g);
-        if (g.turnStopped()) return;
-    }
+    runTurnSteps(g);
+    if (g.turnStopped()) return;
     // A turn that ended the game has left a blank record behind: the charts keep the game's
     // last whole turn instead.
     g.history.record(g.s);

@@ -26,6 +26,8 @@ bool pressDone(Game& g);
 
 // One turn: every step of the table in order, stopping early when a step ends the game.
 void runTurn(Game& g);
+// The steps alone, as the table lists them, up to the one that ends the game if one does.
+void runTurnSteps(Game& g);
 
 // The steps this engine owns itself.
 void closeShopWindows(Game& g);

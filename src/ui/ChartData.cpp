@@ -36,7 +36,7 @@ struct Extent {
 // A line never needs more points than a chart is wide: past kMaxPoints, each run of samples
 // that falls on about one pixel column keeps its lowest and its highest point, in their order,
 // so every peak and trough still shows; the first and the latest points always stay.
-constexpr qsizetype kMaxPoints = 2048;
+constexpr qsizetype kMaxPoints = 1024;
 
 void thinLine(QList<QPointF>& points) {
     const qsizetype n = points.size();

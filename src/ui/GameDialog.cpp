@@ -1,7 +1,6 @@
 #include "ui/GameDialog.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QLayout>
 #include <QPushButton>
 #include <QTimer>
@@ -104,20 +103,18 @@ void GameDialog::showEvent(QShowEvent* event) {
 // minimised: when the player minimised it (it was the active window), it and the grow room
 // come straight back. While a New Game hides the grow room, the same holds for any window,
 // since it is all the player has on screen.
+// The window manager takes the focus away as it minimises: the player's click was on the
+// window that had it last.
+bool GameDialog::comesBack() {
+    return !game().s.mainWindowShown || (fixedSize_ && hub_.lastActiveWindow() == this);
+}
+
 void GameDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange) {
-        if (!isActiveWindow()) lostFocus_.start();
-        else lostFocus_.invalidate();
-        return;
-    }
     if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
-    // The window manager takes the focus away as it minimises; a moment before, the player's
-    // click was on this window.
-    const bool minimisedHere = isActiveWindow() || (lostFocus_.isValid() && lostFocus_.elapsed() < 1000);
-    if (game().s.mainWindowShown && !(fixedSize_ && minimisedHere)) return;
+    if (!comesBack()) return;
     QTimer::singleShot(0, this, [this] {
-        if (!isMinimized()) return;
+        if (!isMinimized() || !comesBack()) return;
         hub_.restoreMinimised();
         setWindowState(windowState() & ~Qt::WindowMinimized);
         show();

@@ -3,7 +3,6 @@
 // that re-reads the state after every command and tells the game when the player closes it.
 
 #include <QDialog>
-#include <QElapsedTimer>
 
 class WindowHub;
 namespace canopia {
@@ -43,12 +42,13 @@ public:
 
 private:
     void applyTitleBar();
+    // Whether the window, minimised, is brought back at once.
+    bool comesBack();
 
     WindowHub& hub_;
     bool closeBox_ = false;
     bool fixedSize_;
     QPoint place_;
-    QElapsedTimer lostFocus_;   // since the window stopped being the active one
     bool placeKept_ = false;
     bool defaultsSettled_ = false;
 };

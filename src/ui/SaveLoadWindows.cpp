@@ -134,8 +134,9 @@ SaveGameWindow::SaveGameWindow(WindowHub& hub, QWidget* parent)
     top->addWidget(status_);
     top->addWidget(bar_);
     // No default button: Enter never replaces the saved game unless the player chose "Save"
-    // (clicked it, or moved the focus to it).
-    top->addWidget(ui::buttonBox({{save_, QDialogButtonBox::AcceptRole}}, nullptr));
+    // (clicked it, or moved the focus to it). Not an accept button either, which a button box
+    // would make the default when the window shows.
+    top->addWidget(ui::buttonBox({{save_, QDialogButtonBox::ActionRole}}, nullptr));
     setMinimumWidth(320);
     connect(save_, &QPushButton::clicked, this, [this] {
         this->hub().command(canopia::Command::SaveWindow, [](Game& g) {

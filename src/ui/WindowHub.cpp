@@ -1,5 +1,6 @@
 #include "ui/WindowHub.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <QWindow>
 #include <exception>
@@ -8,7 +9,13 @@
 #include "engine/Windows.h"
 #include "ui/StrainPicture.h"
 
-WindowHub::WindowHub(canopia::Game& game, QObject* parent) : QObject(parent), game_(game) {}
+WindowHub::WindowHub(canopia::Game& game, QObject* parent) : QObject(parent), game_(game) {
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        if (QWidget* w = QApplication::activeWindow()) lastActive_ = w;
+    });
+}
+
+QWidget* WindowHub::lastActiveWindow() const { return lastActive_; }
 
 // Windows without a parent would outlive the hub otherwise.
 WindowHub::~WindowHub() {

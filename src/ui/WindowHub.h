@@ -48,6 +48,9 @@ public:
     void sync();
     // A window the player asked for again comes to the front, minimised or not.
     void raise(const QString& name);
+    // The window of the game that had the focus last (the window manager takes it away as it
+    // minimises a window, so this is the one the player was using).
+    QWidget* lastActiveWindow() const;
     // Brings back the grow room and every window of the game that the window manager minimised
     // along with one of them.
     void restoreMinimised();
@@ -125,6 +128,7 @@ private:
     bool showsQuietly(const QString& name) const;
 
     int turns_ = 0;   // a press of "Done" is running
+    QPointer<QWidget> lastActive_;
     bool quickClock_ = false;
     std::vector<std::function<void()>> deferred_;
     QHash<QString, QPixmap> pictures_;

@@ -124,9 +124,7 @@ TEST(SaveLoadConsole, WithNoGameFolderSaveAndLoadAreRefused) {
             env.set("XDG_DATA_HOME", nullptr);
         }
         const bool before = fs::exists("tavo.txt");
-        auto out = runScript(kGame + "save
-load
-", c.args);
+        auto out = runScript(kGame + "save\nload\n", c.args);
         EXPECT_EQ(out.tagged("error"), (std::vector<std::string>{std::string("The game could not be saved: ") + c.why,
                                                                  std::string("The saved game could not be read: ") + c.why}));
         EXPECT_EQ(fs::exists("tavo.txt"), before);
@@ -139,8 +137,7 @@ load
 TEST(SaveLoadConsole, LoadingAFileThatHoldsNoGameIsRefusedAndKeepsIt) {
     GameDir dir;
     Environment env;
-    auto saved = runScript(kStocked + "save
-", dir.args());
+    auto saved = runScript(kStocked + "save\n", dir.args());
     ASSERT_TRUE(saved.tagged("error").empty());
     auto bytes = [&] {
         std::ifstream in(dir.path / "tavo.txt", std::ios::binary);
@@ -148,9 +145,7 @@ TEST(SaveLoadConsole, LoadingAFileThatHoldsNoGameIsRefusedAndKeepsIt) {
     };
     const std::string file = bytes();
     env.set("CANOPIA_CIPHER_KEY", "a much longer key");
-    auto out = runScript(kGame + "load
-show
-", dir.args());
+    auto out = runScript(kGame + "load\nshow\n", dir.args());
     EXPECT_EQ(out.tagged("error"), std::vector<std::string>{kNothingToLoad});
     EXPECT_EQ(out.state()["budget"], "200.00");
     EXPECT_EQ(bytes(), file);

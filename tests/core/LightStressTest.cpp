@@ -39,6 +39,10 @@ TEST_F(LightStress, WattageOfTheGamesLamps) {
         {"70w HPS", 70}, {"150w MH", 150}, {"250w HPS", 250}, {"400w MH", 400}, {"600w HPS", 600},
         {"1000w MH", 1000}, {"", 0}, {"250w", 0}, {"250w hps", 0}, {"2000w HPS", 0},
         {"0400w HPS", 0}, {"400w HPSX", 0}, {" 400w HPS", 0}, {"400 HPS", 0}, {"w HPS", 0}, {"10000w MH", 0},
+        // Every lamp in both kinds, and names of the same lengths that are no lamp.
+        {"70w MH", 70}, {"150w HPS", 150}, {"250w MH", 250}, {"400w HPS", 400}, {"600w MH", 600},
+        {"1000w HPS", 1000}, {"350w MH", 0}, {"700w HPS", 0}, {"100w MH", 0}, {"1500w MH", 0},
+        {"60w HPS", 0}, {"1000w HP", 0}, {"400wHPS", 0}, {"70w M", 0},
     };
     for (const auto& [name, watts] : cases) EXPECT_EQ(lampWattage(name), watts) << name;
 }

@@ -265,11 +265,16 @@ TEST_F(SavedGameTest, TheChooserStartsADefaultGameBeforeALoad) {
     fireAutoStart(g);
     EXPECT_EQ(g.s.main.level, 2);
     EXPECT_EQ(g.s.main.budgetText, "200.00");
+    // The game it started is empty: the chooser offers the load first, not its saving.
+    EXPECT_TRUE(chooserOffersLoad(g.s));
     chooserLoadGame(g);
     EXPECT_FALSE(g.s.isOpen(win::SaveLoad));
     ASSERT_TRUE(pressLoad(g, store));
     EXPECT_EQ(g.s.main.budgetText, "1,234.50");
     EXPECT_EQ(g.s.main.level, 2);
+    // With a game running it offers the save first.
+    openSaveLoadChooser(g);
+    EXPECT_FALSE(chooserOffersLoad(g.s));
 }
 
 TEST_F(SavedGameTest, TheSaveWritesTheCopyTakenWhenItsWindowOpened) {

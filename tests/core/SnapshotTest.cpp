@@ -234,6 +234,10 @@ TEST_F(SnapshotTest, AFolderThatCannotBeWrittenIsReportedAndNothingThrows) {
         EXPECT_NE(SnapshotFile(dir.path / "locked").writeGame(g), "");
     }
     EXPECT_EQ(SnapshotFile(dir.path / "none").read().outcome, SnapshotRead::Outcome::Missing);
+    // No per-user folder: nothing is written, not even beside the program.
+    EXPECT_NE(SnapshotFile(fs::path()).writeGame(g), "");
+    EXPECT_FALSE(fs::exists(kSnapshotFile));
+    EXPECT_EQ(SnapshotFile(fs::path()).read().outcome, SnapshotRead::Outcome::Refused);
     dir.write(kSnapshotFile, "{\"format\":");
     EXPECT_EQ(SnapshotFile(dir.path).read().outcome, SnapshotRead::Outcome::Refused);
     EXPECT_FALSE(SnapshotFile(dir.path).offers());

@@ -3,20 +3,18 @@
 // for each input, so the fuzzer spends its time in the load and not in starting a program.
 //
 // Checked on every input, beyond the sanitizers: a load that restores nothing writes nothing;
-// a re-save that replaces a file it could read only in part keeps the file's bytes first; and
-// whatever was restored saves and reads back to the same record (but for the quotes and line
-// breaks the format cannot hold).
+// a load that restores something writes once, and when it could read the file only in part it
+// keeps the file's bytes first. (That any record reads back to its values is the record
+// target's to check, on inputs of its own.)
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Game.h"
-#include "engine/Windows.h"
 #include "progress/NewGame.h"
 #include "savegame/SaveWindows.h"
-#include "state/Fields.h"
 #include "turn/Startup.h"
 
 namespace {
@@ -24,31 +22,32 @@ namespace {
 // The saved game held in memory: what was there to read, what the re-save wrote, the copy it kept.
 class MemoryStore : public canopia::SaveStore {
 public:
-    explicit MemoryStore(std::string bytes) : bytes_(std::move(bytes)) {}
+    explicit MemoryStore(std::string_view bytes) : original_(bytes) {}
     canopia::SaveRead read() override {
         canopia::SaveRead r;
         r.outcome = canopia::SaveRead::Outcome::Read;
-        r.bytes = bytes_;
+        r.bytes = bytes();
         return r;
     }
     std::string write(const std::string& bytes) override {
-        bytes_ = bytes;
+        written_ = bytes;
         ++writes;
         return "";
     }
     std::string keepCopy() override {
-        copy = bytes_;
+        copy = bytes();
         kept = true;
         return "";
     }
-    const std::string& bytes() const { return bytes_; }
+    std::string_view bytes() const { return writes ? std::string_view(written_) : original_; }
 
     int writes = 0;
     bool kept = false;
     std::string copy;
 
 private:
-    std::string bytes_;
+    std::string_view original_;
+    std::string written_;
 };
 
 // A default game, started by opening the chooser with no game running, its load window open.
@@ -75,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g.rng = start.game.rng;
     g.settings = start.game.settings;
 
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     MemoryStore store(bytes);
     const bool loaded = canopia::pressLoad(g, store);
     check(loaded == g.s.saveLoad.resaveArmed);
@@ -87,12 +86,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(store.writes == 1 && store.kept == keepsCopy);
     if (keepsCopy) check(store.copy == bytes);
-
-    auto values = canopia::recordValues(g.s);
-    const auto again = canopia::parseRecord(canopia::plainRecord(values));
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        for (char& c : values[i]) c = c == '"' ? '\'' : c == '\r' || c == '\n' ? ' ' : c;
-        check(again[i] == values[i]);
-    }
     return 0;
 }

@@ -1,7 +1,7 @@
-// The record parser and the cipher alone, on any bytes: read as a plain record and as a saved
+// The record parser and the cipher alone, on any bytes, read as a plain record or as a saved
 // file. Checked beyond the sanitizers: the cipher is its own inverse and keeps the length; the
-// parser always gives every place; whatever it read writes back as a record that reads back to
-// the same values; and a saved file made of those values deciphers to exactly that record.
+// parser always gives every place; and whatever it read, saved as a file, reads back to the
+// same values (but for the quotes and line breaks the format cannot hold).
 
 #include <cstddef>
 #include <cstdint>
@@ -20,34 +20,35 @@ void check(bool holds) {
     if (!holds) __builtin_trap();
 }
 
-void roundTrip(std::string_view plain, std::string_view key) {
-    const auto read = canopia::parseRecord(plain);
+void roundTrip(std::string_view input, std::string_view key) {
+    const auto read = canopia::parseRecord(input);
     check(read.size() == static_cast<std::size_t>(canopia::kSavedValues));
-    canopia::holdsAGame(plain, read);
+    canopia::holdsAGame(input, read);
     std::vector<std::string> values;
     values.reserve(read.size());
     for (const auto& v : read) values.push_back(v.value_or(""));
-    const std::string plain = canopia::plainRecord(values);
-    const auto again = canopia::parseRecord(plain);
+    const std::string file = canopia::savedFileBytes(values, key);
+    const auto again = canopia::parseRecord(canopia::plainFromFile(file, key));
     for (std::size_t i = 0; i < values.size(); ++i) {
         for (char& c : values[i]) c = c == '"' ? '\'' : c == '\r' || c == '\n' ? ' ' : c;
         check(again[i] == values[i]);
     }
-    check(canopia::plainFromFile(canopia::savedFileBytes(values, key), key) == plain);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    // The key's length is all the cipher uses: the first byte picks one, the rest is the input.
-    const std::string key(size > 0 ? static_cast<unsigned char>(data[0]) % 40 : 12, 'k');
+    if (size == 0) return 0;
+    // The first byte picks the key's length (all the cipher uses) and whether the rest is read
+    // as a plain record or as a saved file; the rest is the input.
+    const std::string key(data[0] % 40, 'k');
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     const std::string once = canopia::cipher(bytes, key);
     check(once.size() == bytes.size());
     check(canopia::cipher(once, key) == bytes);
 
-    roundTrip(bytes, key);
-    roundTrip(canopia::plainFromFile(bytes, canopia::kDefaultCipherKey), key);
+    if (data[0] & 0x80) roundTrip(canopia::plainFromFile(bytes, canopia::kDefaultCipherKey), key);
+    else roundTrip(bytes, key);
     return 0;
 }

@@ -5,9 +5,9 @@
 # unrelated folder that holds stray data files: the game reads its own installed data, never
 # the stray files nor the source tree.
 #
-#   installed.sh CMAKE BUILD_DIR BINDIR DATADIR MANDIR APP_ID WITH_UI(ON|OFF)
+#   installed.sh CMAKE BUILD_DIR BINDIR DATADIR MANDIR LIBDIR APP_ID WITH_UI(ON|OFF)
 set -eu
-cmake=$1 build=$2 bindir=$3 datadir=$4 mandir=$5 app=$6 with_ui=$7
+cmake=$1 build=$2 bindir=$3 datadir=$4 mandir=$5 libdir=$6 app=$7 with_ui=$8
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -30,7 +30,9 @@ $mandir/man6/canopia.6.gz
 $mandir/man6/canopia-cli.6.gz
 $datadir/doc/canopia/copyright
 $datadir/doc/canopia/changelog.gz"
+# The window program, and the chart library it loads when a chart first opens.
 [ "$with_ui" = ON ] && expected="$bindir/canopia
+$libdir/canopia/canopia-charts.so
 $expected"
 printf '%s\n' "$expected" | while read -r f; do
   [ -f "$f" ] || fail "the install has no $f"

@@ -153,7 +153,7 @@ private Q_SLOTS:
         samples[6789].price = -3;
         const ChartFigure f = ui::marketFigure(samples);
         for (const ChartLine& l : f.panels.at(0).lines) {
-            QVERIFY(l.points.size() <= 2048);
+            QVERIFY(l.points.size() <= 1024);
             QCOMPARE(l.points.front().x(), canopia::dayPosition(1));
             QCOMPARE(l.points.back().x(), canopia::dayPosition(10000));
             for (qsizetype i = 1; i < l.points.size(); ++i) QVERIFY(l.points[i - 1].x() < l.points[i].x());

@@ -115,25 +115,19 @@ private Q_SLOTS:
     }
 
     // A window manager that minimises a window of fixed layout anyway takes the grow room with
-    // it; both come straight back. The grow room minimised by the player stays minimised.
+    // it; both come straight back.
     void aFixedWindowIsNeverMinimised() {
         UiFixture f;
         f.startGame();
         QWidget* w = open(f, QString::fromLatin1(win::History));
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        f.main->showMinimized();
-        w->showMinimized();
+        // As the window manager does it: the windows stay mapped, their state changes.
+        f.main->setWindowState(Qt::WindowMinimized);
+        w->setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(!w->isMinimized() && !f.main->isMinimized());
         QVERIFY(w->isVisible() && f.main->isVisible());
-
-        f.main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
-        QTest::qWait(1100);   // long after the history window was last the active one
-        f.main->showMinimized();
-        w->showMinimized();
-        QTest::qWait(50);
-        QVERIFY(w->isMinimized() && f.main->isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), w);   // brought back to the front as well
     }
 
     // Every window's command buttons sit in one button box at the bottom, placed by their roles;

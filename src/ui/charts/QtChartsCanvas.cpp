@@ -4,6 +4,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QColor>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QValueAxis>
@@ -39,6 +41,8 @@ public:
                 QLineSeries* s = out.lines[static_cast<std::size_t>(l)];
                 if (s->name() != in.lines[l].name) s->setName(in.lines[l].name);
                 s->replace(in.lines[l].points);
+                // A slot that has had no plant takes no room in the legend.
+                for (QLegendMarker* m : out.chart->legend()->markers(s)) m->setVisible(!in.lines[l].points.isEmpty());
             }
         }
     }
