@@ -6,6 +6,7 @@
 #include "progress/Objectives.h"
 #include "engine/Windows.h"
 #include "lifecycle/LightCycle.h"
+#include "state/Fields.h"
 
 namespace canopia {
 
@@ -151,34 +152,12 @@ void refreshHarvestAfterLoad(Game& g) {
 
 void emptyHarvestedSlot(Game& g, int n) {
     if (!validSlot(n)) return;
-    PlantSlot& p = g.s.slot(n);
-    p.strain.clear();
+    // The plain fields first: the lamp goes with them, so the emptied cycle below is handed to
+    // no plant that shared it.
+    resetPlantFields(g.s, n, PlantEnd::Harvested);
+    // The status and the cycle change as the game changes them, through their handling.
     setStatus(g, n, PlantStatus::Empty);
-    p.potsize = PotSize::None;
-    // The lamp goes before the cycle, so the emptied cycle is handed to no plant sharing it.
-    p.light.clear();
-    p.L.unset();
-    p.phReading.clear();
-    p.watered = Hours{};
-    p.nutrients = Hours{};
     setCycle(g, n, "");
-    p.height = 0;
-    p.ounces = 0;
-    p.percent = 0;
-    p.days.unset();
-    p.dueTurn.unset();
-    p.health = 100;
-    p.bar = 100;
-    p.feeder = 100;
-    p.moisture = 0;
-    p.W.unset();
-    p.LD.unset();
-    p.V = p.P = 0;
-    p.H = 0;
-    p.sexed = 0;
-    p.soil.reset();
-    p.selected = p.selectable = p.lightDistanceEditable = false;
-    p.picture.clear();
 }
 
 } // namespace canopia

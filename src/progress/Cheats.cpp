@@ -6,6 +6,7 @@
 #include "economy/Cash.h"
 #include "engine/Windows.h"
 #include "progress/FieldWrites.h"
+#include "state/Fields.h"
 
 namespace canopia {
 
@@ -112,28 +113,45 @@ void applyCheat(Game& g, Cheat c) {
 
 // ---- Form4 ------------------------------------------------------------------------------
 
+namespace {
+
+// The keys of the fields the statistics window shows, from the field table, in its order (the
+// grow room's in their places, then each slot's), less `drop` characters at their start.
+template <class Which>
+std::vector<std::string> statisticsKeysOf(Which which, size_t drop = 0) {
+    std::vector<const Field*> shown;
+    for (const Field& f : fields())
+        if (f.statisticsPlace > 0 && which(f)) shown.push_back(&f);
+    std::stable_sort(shown.begin(), shown.end(), [](const Field* a, const Field* b) {
+        return a->slot != b->slot ? a->slot < b->slot : a->statisticsPlace < b->statisticsPlace;
+    });
+    std::vector<std::string> keys;
+    for (const Field* f : shown) keys.push_back(f->key.substr(drop));
+    return keys;
+}
+
+bool isFlag(const Field& f) { return f.accepts.kind == Accepts::Kind::Flag; }
+
+} // namespace
+
 const std::vector<std::string>& statisticsSlotFields() {
-    static const std::vector<std::string> names{
-        "health",   "sexed",    "fem",      "ph",          "soil",        "V",        "P",
-        "L",        "LD",       "W",        "wd",          "temp",        "H",        "calcium",
-        "nitrogen", "Phosphours", "Potassium", "calciumd", "nitrogend", "phosphoursd", "potassiumd",
-        "feeder",   "moisture"};
+    static const std::vector<std::string> names =
+        statisticsKeysOf([](const Field& f) { return f.slot == 1; }, std::string_view("slots.1.").size());
     return names;
 }
 
 const std::vector<std::string>& statisticsGlobalFields() {
-    static const std::vector<std::string> names{"sex", "phtester", "count7", "gameover", "risk", "loca1"};
+    static const std::vector<std::string> names = statisticsKeysOf([](const Field& f) { return f.slot == 0 && !isFlag(f); });
+    return names;
+}
+
+const std::vector<std::string>& statisticsGlobalFlags() {
+    static const std::vector<std::string> names = statisticsKeysOf([](const Field& f) { return f.slot == 0 && isFlag(f); });
     return names;
 }
 
 const std::vector<std::string>& statisticsKeys() {
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k = statisticsGlobalFields();
-        for (int i = 1; i <= kFriendFlags; ++i) k.push_back("friends." + std::to_string(i));
-        for (int n = 1; n <= kSlots; ++n)
-            for (const auto& f : statisticsSlotFields()) k.push_back("slots." + std::to_string(n) + "." + f);
-        return k;
-    }();
+    static const std::vector<std::string> keys = statisticsKeysOf([](const Field&) { return true; });
     return keys;
 }
 

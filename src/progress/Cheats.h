@@ -56,12 +56,14 @@ void applyCheat(Game& g, Cheat c);
 
 // ---- Form4, the hidden statistics --------------------------------------------------------
 
-// The keys of the fields Form4 shows, in its order: the hidden grow-room globals, then the
-// hidden part of each plant slot (slot 1 first).
+// The keys of the fields Form4 shows, in its order, as the field table places them: the hidden
+// grow-room globals, then the hidden part of each plant slot (slot 1 first).
 const std::vector<std::string>& statisticsKeys();
 // The hidden grow-room globals Form4 shows as boxes, in its order ("sex" ... "loca1"); the
-// friends' flags "friends.1" to "friends.8" follow them as check boxes.
+// friends' flags follow them as check boxes.
 const std::vector<std::string>& statisticsGlobalFields();
+// The friends' flags, "friends.1" to "friends.8" (Check1 to Check8).
+const std::vector<std::string>& statisticsGlobalFlags();
 // The hidden per-plant field names, in Form4's order ("health", "sexed", ... "moisture").
 const std::vector<std::string>& statisticsSlotFields();
 

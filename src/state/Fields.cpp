@@ -1,10 +1,13 @@
 #include "state/Fields.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace canopia {
@@ -36,13 +39,28 @@ using Write = std::function<std::string(GameState&, std::string_view)>;
 
 struct Range { double lo; double hi; bool whole; };
 constexpr double kBig = 1e9;
-constexpr Range kAny{-1e300, 1e300, false};
-constexpr Range kNonNegative{0, 1e300, false};
 constexpr Range kCount{0, kBig, true};
 // Money and ounces: the rules multiply prices by ounces and add the results to the cash, so
 // each stays small enough that no product or sum of them leaves the finite doubles.
 constexpr double kMaxAmount = 1e15;
 constexpr Range kAmount{-kMaxAmount, kMaxAmount, false};
+constexpr Range kNonNegative{0, kMaxAmount, false};
+
+// The range of a number field given none of its own: a whole number's type holds every value
+// written, and any other number keeps to the amounts' range, so that the rules' products and
+// sums of such values stay finite.
+template <class T>
+constexpr Range rangeOf() {
+    if constexpr (std::is_integral_v<T>) {
+        // Bounds a double holds exactly, so that every whole number let in converts back.
+        constexpr int drop = std::numeric_limits<T>::digits > 53 ? std::numeric_limits<T>::digits - 53 : 0;
+        constexpr T step = static_cast<T>(T{1} << drop);
+        return {static_cast<double>(std::numeric_limits<T>::lowest() / step * step),
+                static_cast<double>(std::numeric_limits<T>::max() / step * step), true};
+    } else {
+        return kAmount;
+    }
+}
 
 Accepts numbers(Range r, std::vector<std::string> placeholders = {}) {
     return {Accepts::Kind::Number, r.lo, r.hi, r.whole, std::move(placeholders)};
@@ -97,12 +115,12 @@ std::string windowNamesReason(const FieldList& names) {
     return "";
 }
 
-// Builds the table. `group` and `saved` apply to the fields added until they are changed.
+// Builds the table. `group` applies to the fields added until it is changed. Where a field
+// stands in the saved game is said once, by the saved game's order (placeInSavedGame).
 class Table {
 public:
     std::vector<Field> out;
     ResetGroup group = ResetGroup::Survives;
-    bool saved = false;
     bool shown = true;
     int slot = 0;
     std::string prefix;
@@ -114,7 +132,6 @@ public:
         f.write = std::move(write);
         f.accepts = std::move(accepts);
         f.group = group;
-        f.saved = saved;
         f.shown = shown;
         f.slot = slot;
         if (f.write) f.restore = restoreThrough(f.write, f.accepts);
@@ -171,7 +188,12 @@ public:
     }
 
     template <class Acc>
-    Field& number(const std::string& key, Acc acc, Range r = kAny) {
+    Field& number(const std::string& key, Acc acc) {
+        return number(key, acc, rangeOf<std::remove_cvref_t<decltype(acc(std::declval<GameState&>()))>>());
+    }
+
+    template <class Acc>
+    Field& number(const std::string& key, Acc acc, Range r) {
         return add(key, [acc](const GameState& s) { return FieldValue(static_cast<double>(acc(s))); },
                    [acc, r](GameState& s, std::string_view v) {
                        std::string why;
@@ -234,10 +256,10 @@ public:
         return add(key, [acc](const GameState& s) { return FieldValue(acc(s)); },
                    [acc](GameState& s, std::string_view v) {
                        std::string why;
-                       if (auto d = parseIn(v, kAny, why)) acc(s) = addFixed4(*d, 0);
+                       if (auto d = parseIn(v, rangeOf<double>(), why)) acc(s) = addFixed4(*d, 0);
                        return why;
                    },
-                   numbers(kAny));
+                   numbers(rangeOf<double>()));
     }
 
     // A value that follows from other fields: read only.
@@ -258,74 +280,105 @@ Field& hours(Table& t, const std::string& key, Acc acc) {
               std::string why;
               if (v.empty()) acc(s) = Hours{};
               else if (v == "never") acc(s) = Hours::never();
-              else if (auto d = parseIn(v, kAny, why)) acc(s) = Hours::of(*d);
+              else if (auto d = parseIn(v, rangeOf<double>(), why)) acc(s) = Hours::of(*d);
               return why;
           },
-          numbers(kAny, {"", "never"}));
+          numbers(rangeOf<double>(), {"", "never"}));
 }
 
+// The end of a plant (see Emptying): the field returns to `cleared` and the emptying after a
+// harvest does as `how` says.
+Field& resets(Field& f, FieldValue cleared, Emptying how = Emptying::Reset) {
+    f.emptying = how;
+    f.cleared = std::move(cleared);
+    return f;
+}
+// ... returns to the placeholder word its number shows until it is set again.
+Field& resetsUnset(Field& f) { return resets(f, f.accepts.words.front()); }
+Field& kept(Field& f) {
+    f.emptying = Emptying::Kept;
+    return f;
+}
+template <class E>
+FieldValue wordValue(E e) { return std::string(wordOf(e)); }
+
+// The hidden statistics window shows the field at this place.
+Field& inStatistics(Field& f, int place) {
+    f.statisticsPlace = place;
+    return f;
+}
+
+// One plant slot. Each field says what the end of its plant does to it; the hidden part says
+// where the statistics window shows it.
 void slotFields(Table& t, int n) {
     auto p = [n](auto& s) -> auto& { return s.slot(n); };
     auto f = [p](auto acc) { return [p, acc](auto& s) -> auto& { return acc(p(s)); }; };
+    constexpr auto KeptByHarvest = Emptying::KeptByHarvest;
+    const FieldValue none = std::string();
     t.slot = n;
     t.prefix = "slots." + std::to_string(n) + ".";
-    t.saved = false;
 
     t.group = ResetGroup::MainWindow;
-    t.text("strain", f(FIELD(strain)));
-    t.word<PlantStatus>("status", f(FIELD(status))).effect = WriteEffect::Status;
-    t.text("cycle", f(FIELD(cycle))).effect = WriteEffect::Cycle;
-    t.flag("cycleEditable", f(FIELD(cycleEditable)));
-    t.text("light", f(FIELD(light)));
-    hours(t, "watered", f(FIELD(watered))).effect = WriteEffect::Watered;
-    hours(t, "nutrients", f(FIELD(nutrients)));
-    t.number("height", f(FIELD(height)));
-    t.word<PotSize>("potsize", f(FIELD(potsize)));
-    t.text("phReading", f(FIELD(phReading)));
-    t.number("percent", f(FIELD(percent)));
-    t.number("ounces", f(FIELD(ounces)), {0, kMaxAmount, false});   // a yield is never below nothing
-    t.unsetNumber("days", f(FIELD(days)), kCount, "D");
-    t.unsetNumber("dueTurn", f(FIELD(dueTurn)), kCount, "G");
-    t.flag("selected", f(FIELD(selected)));
-    t.flag("selectable", f(FIELD(selectable)));
-    t.number("lightDistance", f(FIELD(lightDistance)), {0, 25, true});
-    t.flag("lightDistanceEditable", f(FIELD(lightDistanceEditable)));
-    t.number("bar", f(FIELD(bar)), {0, 100, true});
+    resets(t.text("strain", f(FIELD(strain))), none);
+    resets(t.word<PlantStatus>("status", f(FIELD(status))), wordValue(PlantStatus::Empty), Emptying::ResetWithHandling)
+        .effect = WriteEffect::Status;
+    resets(t.text("cycle", f(FIELD(cycle))), none, Emptying::ResetWithHandling).effect = WriteEffect::Cycle;
+    // Only the first tab's cycle box is locked again when its plant is cleared; the other tabs,
+    // and every tab after a harvest, keep the state their box had.
+    Field& cycleEditable = t.flag("cycleEditable", f(FIELD(cycleEditable)));
+    if (n == 1) resets(cycleEditable, false, KeptByHarvest);
+    else kept(cycleEditable);
+    resets(t.text("light", f(FIELD(light))), none);
+    resetsUnset(hours(t, "watered", f(FIELD(watered)))).effect = WriteEffect::Watered;
+    resetsUnset(hours(t, "nutrients", f(FIELD(nutrients))));
+    resets(t.number("height", f(FIELD(height))), 0.0);
+    resets(t.word<PotSize>("potsize", f(FIELD(potsize))), wordValue(PotSize::None));
+    resets(t.text("phReading", f(FIELD(phReading))), none);
+    resets(t.number("percent", f(FIELD(percent))), 0.0);
+    resets(t.number("ounces", f(FIELD(ounces)), {0, kMaxAmount, false}), 0.0);   // a yield is never below nothing
+    resetsUnset(t.unsetNumber("days", f(FIELD(days)), kCount, "D"));
+    resetsUnset(t.unsetNumber("dueTurn", f(FIELD(dueTurn)), kCount, "G"));
+    resets(t.flag("selected", f(FIELD(selected))), false);
+    resets(t.flag("selectable", f(FIELD(selectable))), false);
+    kept(t.number("lightDistance", f(FIELD(lightDistance)), {0, 25, true}));   // the slider stays
+    resets(t.flag("lightDistanceEditable", f(FIELD(lightDistanceEditable))), false);
+    resets(t.number("bar", f(FIELD(bar)), {0, 100, true}), 100.0);
 
     t.group = ResetGroup::PlantStats;
-    t.number("health", f(FIELD(health)));
-    t.number("feeder", f(FIELD(feeder)), {-kBig, kBig, true}).effect = WriteEffect::Feeder;
-    t.number("sexed", f(FIELD(sexed)), {0, 1, true});
-    t.word<YesNo>("fem", f(FIELD(fem)));
-    t.number("ph", f(FIELD(ph)));
-    t.add("soil", [n](const GameState& s) { return FieldValue(s.slot(n).soilText()); },
+    inStatistics(resets(t.number("health", f(FIELD(health))), 100.0), 1);
+    inStatistics(resets(t.number("feeder", f(FIELD(feeder)), {-kBig, kBig, true}), 100.0), 22).effect = WriteEffect::Feeder;
+    inStatistics(resets(t.number("sexed", f(FIELD(sexed)), {0, 1, true}), 0.0), 2);
+    inStatistics(resets(t.word<YesNo>("fem", f(FIELD(fem))), wordValue(YesNo::No), KeptByHarvest), 3);
+    // A cleared pot's soil reads 5.5, not a fresh game's 6.
+    inStatistics(resets(t.number("ph", f(FIELD(ph))), 5.5, KeptByHarvest), 4);
+    inStatistics(resets(t.add("soil", [n](const GameState& s) { return FieldValue(s.slot(n).soilText()); },
           [n](GameState& s, std::string_view v) {
               auto& soil = s.slot(n).soil;
               if (v == "soil") soil.reset();
               else soil = std::string(v);
               return std::string();
           },
-          kText);
-    t.number("V", f(FIELD(V)), kCount);
-    t.number("P", f(FIELD(P)), kCount);
-    t.unsetNumber("L", f(FIELD(L)), {1, kLampRows, true}, "L");
-    t.unsetNumber("LD", f(FIELD(LD)), kCount, "LD");
-    t.unsetNumber("W", f(FIELD(W)), {1, 3, true}, "W");
-    t.number("wd", f(FIELD(wd)));
-    t.number("temp", f(FIELD(temp)));
-    t.number("H", f(FIELD(H)));
+          kText), std::string("soil")), 5);
+    inStatistics(resets(t.number("V", f(FIELD(V)), kCount), 0.0), 6);
+    inStatistics(resets(t.number("P", f(FIELD(P)), kCount), 0.0), 7);
+    inStatistics(resetsUnset(t.unsetNumber("L", f(FIELD(L)), {1, kLampRows, true}, "L")), 8);
+    inStatistics(resetsUnset(t.unsetNumber("LD", f(FIELD(LD)), kCount, "LD")), 9);
+    inStatistics(resetsUnset(t.unsetNumber("W", f(FIELD(W)), {1, 3, true}, "W")), 10);
+    inStatistics(resets(t.number("wd", f(FIELD(wd))), 0.0, KeptByHarvest), 11);
+    inStatistics(resets(t.number("temp", f(FIELD(temp))), 0.0, KeptByHarvest), 12);
+    inStatistics(resets(t.number("H", f(FIELD(H))), 0.0), 13);
     // The levels are kept to four decimals, as feeding adds them.
-    t.fixed4("calcium", f(FIELD(calcium)));
-    t.fixed4("nitrogen", f(FIELD(nitrogen)));
-    t.fixed4("Phosphours", f(FIELD(Phosphours)));
-    t.fixed4("Potassium", f(FIELD(Potassium)));
-    t.number("calciumd", f(FIELD(calciumd)));
-    t.number("nitrogend", f(FIELD(nitrogend)));
-    t.number("phosphoursd", f(FIELD(phosphoursd)));
-    t.number("potassiumd", f(FIELD(potassiumd)));
+    inStatistics(resets(t.fixed4("calcium", f(FIELD(calcium))), 0.0, KeptByHarvest), 14);
+    inStatistics(resets(t.fixed4("nitrogen", f(FIELD(nitrogen))), 0.0, KeptByHarvest), 15);
+    inStatistics(resets(t.fixed4("Phosphours", f(FIELD(Phosphours))), 0.0, KeptByHarvest), 16);
+    inStatistics(resets(t.fixed4("Potassium", f(FIELD(Potassium))), 0.0, KeptByHarvest), 17);
+    inStatistics(resets(t.number("calciumd", f(FIELD(calciumd))), 0.0, KeptByHarvest), 18);
+    inStatistics(resets(t.number("nitrogend", f(FIELD(nitrogend))), 0.0, KeptByHarvest), 19);
+    inStatistics(resets(t.number("phosphoursd", f(FIELD(phosphoursd))), 0.0, KeptByHarvest), 20);
+    inStatistics(resets(t.number("potassiumd", f(FIELD(potassiumd))), 0.0, KeptByHarvest), 21);
 
     t.group = ResetGroup::Watering;
-    t.number("moisture", f(FIELD(moisture)), kNonNegative);
+    inStatistics(resets(t.number("moisture", f(FIELD(moisture)), kNonNegative), 0.0), 23);
     t.slot = 0;
     t.prefix.clear();
 }
@@ -454,7 +507,6 @@ std::string at(const std::string& list, int i) { return list + "." + std::to_str
 void savedGameFields(Table& t) {
     using G = ResetGroup;
     t.shown = false;
-    t.saved = false;
     t.prefix.clear();
 
     t.group = G::Progress;
@@ -525,13 +577,13 @@ void savedGameFields(Table& t) {
 void gameOnlyFields(Table& t) {
     using G = ResetGroup;
     t.shown = false;
-    t.saved = false;
     t.prefix.clear();
 
     t.group = G::MainWindow;
     for (int n = 1; n <= kSlots; ++n) {
         t.slot = n;
-        Table::gameOnly(t.text("slots." + std::to_string(n) + ".picture", [n](auto& s) -> auto& { return s.slot(n).picture; }));
+        resets(Table::gameOnly(t.text("slots." + std::to_string(n) + ".picture", [n](auto& s) -> auto& { return s.slot(n).picture; })),
+               std::string());
     }
     t.slot = 0;
     Table::gameOnly(t.flag("germNoticePending", FIELD(main.germNoticePending)));
@@ -606,7 +658,6 @@ void gameOnlyFields(Table& t) {
 // The saved game's order: every position, the field that fills it and how it is written.
 // Position 28 belongs to no field.
 void placeInSavedGame(std::vector<Field>& table) {
-    for (Field& f : table) f.saved = false;
     int pos = 0;
     auto place = [&](const std::string& key, SavedKind kind) {
         ++pos;
@@ -683,19 +734,14 @@ std::vector<Field> build() {
 
     // the clock
     t.group = G::MainWindow;
-    t.saved = true;
     clock(t, "time", &MainWindow::time, 24, 6);
-    t.saved = false;
     clock(t, "minutes", &MainWindow::Text1, 59, 1);
-    t.saved = true;
     t.number("ref", FIELD(main.ref), kCount);
     t.number("dayref", FIELD(main.dayref), {0, 4, true});
 
     // money and settings. The console's published example starts with the clock, the level
     // and the cash, so scripts may read that prefix as text; the feed follows them.
-    t.saved = false;
     t.number("level", FIELD(main.level), {0, 3, true});
-    t.saved = true;
     cash(t, "budget", true);
     cash(t, "cash", false);
     // The weekly use in grams as typed; the rules read the number it starts with. A use is
@@ -709,15 +755,12 @@ std::vector<Field> build() {
               return std::string();
           },
           kText);
-    t.saved = false;
     t.number("stash", FIELD(main.stash), kAmount);
     t.group = G::Market;
-    t.saved = true;
     t.number("p1", FIELD(market.p1), kAmount);
 
     // the feed
     t.group = G::MainWindow;
-    t.saved = false;
     enumChoice<TimeStep>(t, "timestep", FIELD(main.timeStep), {"", "1day", "6hours"});
     t.text("feedback", FIELD(feed.feedback));
     t.group = G::Survives;     // the rules that post set and clear the mark
@@ -741,7 +784,6 @@ std::vector<Field> build() {
     t.flag("buttons.Shopping", FIELD(main.buttons.Shopping));
     t.flag("buttons.Value", FIELD(main.buttons.Value));
     t.flag("buttons.Done", FIELD(main.buttons.Done));
-    t.saved = true;
     t.number("temperature", FIELD(main.temperature), {0, 15, true});
     // The humidity and its slider are the humidifier's: without one that is on, the room has no
     // humidity to set.
@@ -771,24 +813,22 @@ std::vector<Field> build() {
               {&ClimateMenus::fanFast, &ClimateMenus::fanNormal, &ClimateMenus::fanSlow, &ClimateMenus::fanOff});
     equipment(t, "heater", &heaterSetting,
               {&ClimateMenus::heaterHigh, &ClimateMenus::heaterLow, &ClimateMenus::heaterOff});
-    t.saved = false;
     enumChoice<Location>(t, "location", FIELD(main.location), {"", "basement", "spareroom"});
 
     // grow-room hidden fields
     t.group = G::Hidden;
-    t.word<Sex>("sex", FIELD(hidden.sex));
-    t.word<YesNo>("phtester", FIELD(hidden.phtester));
-    t.number("count7", FIELD(hidden.count7), kCount);
-    t.number("gameover", FIELD(hidden.gameover));
-    t.number("risk", FIELD(hidden.risk));
-    t.number("loca1", FIELD(hidden.loca1), {0, 1, true});
-    for (int i = 0; i < 8; ++i)
-        t.flag(at("friends", i), [i](auto& s) -> auto& { return s.hidden.friends[static_cast<size_t>(i)]; });
+    inStatistics(t.word<Sex>("sex", FIELD(hidden.sex)), 1);
+    inStatistics(t.word<YesNo>("phtester", FIELD(hidden.phtester)), 2);
+    inStatistics(t.number("count7", FIELD(hidden.count7), kCount), 3);
+    inStatistics(t.number("gameover", FIELD(hidden.gameover)), 4);
+    inStatistics(t.number("risk", FIELD(hidden.risk)), 5);
+    inStatistics(t.number("loca1", FIELD(hidden.loca1), {0, 1, true}), 6);
+    for (int i = 0; i < kFriendFlags; ++i)
+        inStatistics(t.flag(at("friends", i), [i](auto& s) -> auto& { return s.hidden.friends[static_cast<size_t>(i)]; }), 7 + i);
 
     for (int n = 1; n <= kSlots; ++n) slotFields(t, n);
 
     // stocks
-    t.saved = true;
     t.group = G::SeedStock;
     for (int i = 0; i < kSeedRows; ++i) {
         auto row = [i](auto& s) -> auto& { return s.seeds[static_cast<size_t>(i)]; };
@@ -796,9 +836,7 @@ std::vector<Field> build() {
         t.text("strain", [row](auto& s) -> auto& { return row(s).strain; });
         t.number("quantity", [row](auto& s) -> auto& { return row(s).quantity; }, kCount);
         t.derived("available", [row](const GameState& s) { return FieldValue(row(s).available()); });
-        t.saved = false;
         t.flag("chosen", [row](auto& s) -> auto& { return row(s).chosen; });
-        t.saved = true;
     }
     t.group = G::PotStock;
     for (int i = 0; i < kCompostBags; ++i) {
@@ -825,10 +863,8 @@ std::vector<Field> build() {
         t.text("hstrain", [row](auto& s) -> auto& { return row(s).hstrain; });
         t.number("oz", [row](auto& s) -> auto& { return row(s).oz; }, kAmount);
         t.number("value", [row](auto& s) -> auto& { return row(s).value; }, kAmount);
-        t.saved = false;
         t.flag("marked", [row](auto& s) -> auto& { return row(s).marked; });
         t.flag("active", [row](auto& s) -> auto& { return row(s).active; });
-        t.saved = true;
     }
     t.prefix.clear();
 
@@ -853,12 +889,10 @@ std::vector<Field> build() {
     t.flag("tasks.Check7", FIELD(progress.Check7));
     t.flag("tasks.Check8", FIELD(progress.Check8));
     for (size_t i = 0; i < strainGrownKeys().size(); ++i) {
-        t.saved = strainGrownKeys()[i].visible;
         t.flag(std::string("strainsGrown.") + strainGrownKeys()[i].key,
                [i](auto& s) -> auto& { return s.progress.strainsGrown[i]; });
     }
 
-    t.saved = false;
     t.group = G::GameOver;
     t.flag("gameOver", FIELD(gameOver));
 
@@ -876,7 +910,6 @@ std::vector<Field> build() {
         s.openWindows = *list;
         return std::string();
     };
-    t.saved = true;
     t.group = G::MainWindow;
     t.flag("menus.humidifierOn", FIELD(main.menus.humidOn)).effect = WriteEffect::Humidifier;
     t.flag("menus.humidifierOff", FIELD(main.menus.humidOff)).effect = WriteEffect::Humidifier;
@@ -887,7 +920,6 @@ std::vector<Field> build() {
     t.flag("menus.heaterHigh", FIELD(main.menus.heaterHigh));
     t.flag("menus.heaterLow", FIELD(main.menus.heaterLow));
     t.flag("menus.heaterOff", FIELD(main.menus.heaterOff));
-    t.saved = false;
     t.group = G::Watering;
     constexpr Range kNutrientSlider{0, 10, true};
     t.word<WateringMethod>("watering.method", FIELD(watering.method));
@@ -896,23 +928,20 @@ std::vector<Field> build() {
     t.number("watering.C", FIELD(watering.C), kNutrientSlider);
     t.number("watering.D", FIELD(watering.D), kNutrientSlider);
     t.group = G::Harvest;
-    t.saved = true;
     for (int i = 0; i < kSlots; ++i) {
         auto box = [i](auto& s) -> auto& { return s.harvest.weight[static_cast<size_t>(i)]; };
         Table::view(t.add(at("harvesting.ounces", i), [box](const GameState& s) { return FieldValue(numberValue(box(s))); },
               [box](GameState& s, std::string_view v) {
                   std::string why;
-                  if (auto d = parseIn(v, kAny, why)) box(s) = formatNumber(*d);
+                  if (auto d = parseIn(v, rangeOf<double>(), why)) box(s) = formatNumber(*d);
                   return why;
               },
-              numbers(kAny)));
+              numbers(rangeOf<double>())));
     }
-    t.saved = false;
     t.text("harvesting.money", FIELD(harvest.money));
     t.group = G::Market;
     t.text("marketAmount", FIELD(market.amount));
     t.group = G::Progress;
-    t.saved = true;
     for (int k = 0; k < kTitles; ++k) reachedTitle(t, k);
 
     savedGameFields(t);
@@ -965,6 +994,22 @@ void resetGroup(GameState& s, ResetGroup group) {
     case ResetGroup::Market: s.market = MarketWindow{}; break;
     case ResetGroup::Cheat: s.cheat = CheatWindow{}; break;
     case ResetGroup::GameOver: s.gameOver = false; break;
+    }
+}
+
+void resetPlantFields(GameState& s, int n, PlantEnd end) {
+    static const auto plantFields = [] {
+        std::array<std::vector<const Field*>, kSlots> bySlot;
+        for (const Field& f : fields())
+            if (f.emptying != Emptying::NotAPlantField) bySlot.at(static_cast<size_t>(f.slot - 1)).push_back(&f);
+        return bySlot;
+    }();
+    if (n < 1 || n > kSlots) return;
+    for (const Field* f : plantFields[static_cast<size_t>(n - 1)]) {
+        const bool reset = end == PlantEnd::Cleared ? f->emptying != Emptying::Kept : f->emptying == Emptying::Reset;
+        if (!reset) continue;
+        if (std::string why = f->restore(s, f->cleared); !why.empty())
+            throw std::logic_error(f->key + " refuses its cleared value: " + why);
     }
 }
 

@@ -45,6 +45,19 @@ enum class ResetGroup {
 // the same field itself.
 enum class WriteEffect { None, Status, Cycle, Cash, Watered, Title, SelectTitle, Feeder, Humidifier };
 
+// What the end of a plant does to a field of its slot. A slot is cleared when its plant dies or
+// is taken out, and emptied when its plant is harvested; the emptying keeps what the pot has
+// been through (its pH, its levels, the sex found), which a clearing does not.
+enum class Emptying {
+    NotAPlantField,
+    Reset,              // both return it to `cleared`
+    KeptByHarvest,      // clearing returns it to `cleared`; the emptying keeps it
+    Kept,               // neither touches it
+    // Both end at `cleared`, but the emptying sets it through the handling the game runs when
+    // it changes, in the emptying's own code (the status, the light cycle).
+    ResetWithHandling,
+};
+
 // How a value is written in the saved game: the field's text as its window shows it, an
 // enabled or selected flag ("True"/"False"), a check box ("0"/"1") or a slider position.
 enum class SavedKind { Text, Flag, Box, Position };
@@ -83,6 +96,13 @@ struct Field {
     // was refused. Empty for a value that follows from fields restored beside it. A field the
     // game alone writes has a restore and no write.
     std::function<std::string(GameState&, const FieldValue&)> restore;
+    // A plant field: what the end of its plant does to it, and the value `read` gives once it
+    // is cleared.
+    Emptying emptying = Emptying::NotAPlantField;
+    FieldValue cleared;
+    // Its place in the hidden statistics window: the grow room's fields first, then each slot's;
+    // 0 when that window does not show it.
+    int statisticsPlace = 0;
 };
 
 const std::vector<Field>& fields();
@@ -92,6 +112,12 @@ const Field* findField(std::string_view key);
 
 // Returns one group to its initial values.
 void resetGroup(GameState& s, ResetGroup group);
+
+// Returns slot n's plant fields to their cleared values as the end of its plant does: a
+// clearing resets every field but the kept ones, the emptying after a harvest also keeps those
+// it keeps and leaves the ones reset with handling to its caller. No change handling runs.
+enum class PlantEnd { Cleared, Harvested };
+void resetPlantFields(GameState& s, int n, PlantEnd end);
 
 // The text a field's write takes for a value its read gave: a number in its shortest exact
 // form, a flag as "true"/"false"; nullopt for null or a list.

@@ -78,10 +78,12 @@ StatisticsWindow::StatisticsWindow(WindowHub& hub, QWidget* parent)
         ++col;
     }
     auto* friends = new QHBoxLayout;
-    for (int i = 1; i <= canopia::kFriendFlags; ++i) {
-        const QString key = QStringLiteral("friends.%1").arg(i);
-        auto* c = new QCheckBox(QStringLiteral("Check%1").arg(i));
-        c->setObjectName(QStringLiteral("Check%1").arg(i));
+    int flag = 0;
+    for (const auto& name : canopia::statisticsGlobalFlags()) {
+        const QString key = QString::fromStdString(name);
+        ++flag;
+        auto* c = new QCheckBox(QStringLiteral("Check%1").arg(flag));
+        c->setObjectName(QStringLiteral("Check%1").arg(flag));
         flags_.insert(key, c);
         connect(c, &QCheckBox::clicked, this,
                 [this, key](bool on) { edited(key, on ? QStringLiteral("true") : QStringLiteral("false")); });

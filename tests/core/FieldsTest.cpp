@@ -1,7 +1,13 @@
 #include "Fixture.h"
 
+#include <cmath>
+#include <map>
 #include <set>
+#include <type_traits>
+#include <utility>
 
+#include "economy/Harvest.h"
+#include "lifecycle/Death.h"
 #include "progress/FieldWrites.h"
 #include "state/Fields.h"
 
@@ -100,6 +106,145 @@ TEST_F(Fields, NewGameCommandLeavesTheGamesRecordsToTheOk) {
         if (kept.count(f.group)) EXPECT_TRUE(f.read(g.s) == f.read(dirty)) << f.key;
         else EXPECT_TRUE(f.read(g.s) == f.read(freshGame.s)) << f.key;
     }
+}
+
+
+// A number field takes both ends of its range and reads them back unchanged: a whole number's
+// range fits its type, and no range reaches where a product of two values leaves the doubles.
+TEST_F(Fields, EveryNumberFieldKeepsTheEndsOfItsRange) {
+    startGame();
+    ASSERT_EQ(writeField(g, "humidifier", "On"), "");   // the humidity needs one that is on
+    for (const Field& f : fields()) {
+        if (!f.write || f.accepts.kind != Accepts::Kind::Number) continue;
+        for (double end : {f.accepts.lo, f.accepts.hi}) {
+            const std::string text = *valueText(FieldValue(end));
+            ASSERT_EQ(f.write(s, text), "") << f.key << " = " << text;
+            const FieldValue back = f.read(s);
+            const std::string* shown = std::get_if<std::string>(&back);
+            EXPECT_EQ(shown ? parseFullNumber(*shown) : std::get<double>(back), end) << f.key;
+        }
+        EXPECT_TRUE(std::isfinite(f.accepts.lo * f.accepts.lo) && std::isfinite(f.accepts.hi * f.accepts.hi)) << f.key;
+    }
+}
+
+// ---- the end of a plant -----------------------------------------------------------------------
+
+// How many members an aggregate has: the most initializers it takes in braces, each a value
+// that converts to any type. The plant records are counted this way, so that a member added to
+// them without its line in the field table fails below rather than being left out of every
+// clearing and emptying: the compiler sees the record, the table is checked against it.
+struct AnyMember {
+    template <class T>
+    operator T() const;   // only ever named, never called
+};
+template <size_t>
+using Any = AnyMember;
+
+template <class T, size_t... I>
+constexpr bool takesInitializers(std::index_sequence<I...>) {
+    return requires { T{Any<I>{}...}; };
+}
+template <class T, size_t N = 0>
+constexpr size_t memberCount() {
+    static_assert(std::is_aggregate_v<T>, "the count needs an aggregate");
+    if constexpr (!takesInitializers<T>(std::make_index_sequence<N + 1>{})) return N;
+    else return memberCount<T, N + 1>();
+}
+// A PlantSlot's initializers are its two bases and its own members.
+constexpr size_t kPlantMembers = memberCount<PlantTab>() + memberCount<PlantStats>() + memberCount<PlantSlot>() - 2;
+
+std::vector<const Field*> plantFieldsOf(int n) {
+    std::vector<const Field*> out;
+    for (const Field& f : fields())
+        if (f.slot == n) out.push_back(&f);
+    return out;
+}
+
+TEST(PlantFields, EveryMemberOfAPlantIsOneFieldOfEachSlotThatSaysHowItsPlantEnds) {
+    ASSERT_GT(kPlantMembers, 40u);   // the count sees the records' members
+    for (int n = 1; n <= kSlots; ++n) {
+        SCOPED_TRACE(n);
+        const auto plant = plantFieldsOf(n);
+        EXPECT_EQ(plant.size(), kPlantMembers);
+        const std::string prefix = "slots." + std::to_string(n) + ".";
+        for (const Field* f : plant) {
+            EXPECT_EQ(f->key.rfind(prefix, 0), 0u) << f->key;
+            EXPECT_NE(f->emptying, Emptying::NotAPlantField) << f->key;
+            EXPECT_TRUE(static_cast<bool>(f->restore)) << f->key;
+        }
+    }
+    for (const Field& f : fields())
+        if (f.slot == 0) { EXPECT_EQ(f.emptying, Emptying::NotAPlantField) << f.key; }
+}
+
+// Values to try for a field, in order.
+std::vector<FieldValue> candidates(const Field& f) {
+    const Accepts& a = f.accepts;
+    switch (a.kind) {
+    case Accepts::Kind::Flag: return {true, false};
+    case Accepts::Kind::Text: return {std::string("dirty"), std::string("7")};
+    case Accepts::Kind::Words: return {a.words.begin(), a.words.end()};
+    case Accepts::Kind::Number: return {3.0, 1.0, 2.0, 12.0, a.lo, a.hi};
+    case Accepts::Kind::Nothing: break;
+    }
+    return {};
+}
+
+class EndOfAPlant : public GameTest {
+protected:
+    // Puts into every plant field of every slot a value that is neither its present one nor its
+    // cleared one, so that what the end of a plant does shows in each. The slots take the same
+    // values: each shares its lamp with every other.
+    void dirtyEveryPlantField() {
+        for (int n = 1; n <= kSlots; ++n)
+            for (const Field* f : plantFieldsOf(n)) {
+                const FieldValue before = f->read(s);
+                bool dirty = false;
+                for (const FieldValue& v : candidates(*f)) {
+                    if (!f->restore(s, v).empty()) continue;
+                    const FieldValue now = f->read(s);
+                    dirty = now != before && (f->emptying == Emptying::Kept || now != f->cleared);
+                    if (dirty) break;
+                }
+                EXPECT_TRUE(dirty) << f->key;
+            }
+    }
+
+    std::map<std::string, FieldValue> readAll() const {
+        std::map<std::string, FieldValue> out;
+        for (const Field& f : fields()) out.emplace(f.key, f.read(s));
+        return out;
+    }
+
+    // Slot n's fields end as the table says, and nothing else changes but the mark the
+    // clearing sets.
+    void expectEnded(int n, PlantEnd end, const std::map<std::string, FieldValue>& before) {
+        for (const Field& f : fields()) {
+            const FieldValue now = f.read(s);
+            if (f.slot != n) {
+                if (f.key == "isnew") EXPECT_EQ(std::get<bool>(now), end == PlantEnd::Cleared);
+                else EXPECT_TRUE(now == before.at(f.key)) << f.key;
+                continue;
+            }
+            const bool kept = f.emptying == Emptying::Kept ||
+                              (end == PlantEnd::Harvested && f.emptying == Emptying::KeptByHarvest);
+            EXPECT_TRUE(now == (kept ? before.at(f.key) : f.cleared)) << f.key << (kept ? " kept" : " cleared");
+        }
+    }
+};
+
+TEST_F(EndOfAPlant, ClearingAndEmptyingDoToEachFieldWhatItsTableEntrySays) {
+    for (PlantEnd end : {PlantEnd::Cleared, PlantEnd::Harvested})
+        for (int n = 1; n <= kSlots; ++n) {
+            SCOPED_TRACE(std::string(end == PlantEnd::Cleared ? "cleared" : "harvested") + " slot " + std::to_string(n));
+            startGame();
+            dirtyEveryPlantField();
+            s.feed.isnew = false;
+            const auto before = readAll();
+            if (end == PlantEnd::Cleared) clearSlot(g, n);
+            else emptyHarvestedSlot(g, n);
+            expectEnded(n, end, before);
+        }
 }
 
 } // namespace
