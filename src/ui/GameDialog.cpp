@@ -1,6 +1,7 @@
 #include "ui/GameDialog.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QTimer>
@@ -50,6 +51,19 @@ void GameDialog::closeEvent(QCloseEvent* event) {
 }
 
 void GameDialog::reject() { closedByPlayer(); }
+
+// Enter on a focused button that does not take it itself (in a window without a default
+// button) presses that button; anywhere else the dialog's own handling applies.
+void GameDialog::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isEnabled() && b->isVisible()) {
+            b->click();
+            event->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
 
 // Left alone, a dialog shown again is centred on the grow room anew, and a window manager that
 // places it by its frame lets it creep down by a title bar's height each time. The place is

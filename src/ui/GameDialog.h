@@ -32,6 +32,7 @@ protected:
     virtual void closedByPlayer();
 
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

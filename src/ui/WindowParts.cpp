@@ -75,7 +75,6 @@ void lookReadOnly(QAbstractButton* button) {
         p.setColor(g, QPalette::Button, p.color(g, QPalette::Window));
     }
     button->setPalette(p);
-    button->setAttribute(Qt::WA_Hover, false);
 }
 
 void showOption(QAbstractButton* option, bool checked, bool enabled) {
@@ -90,7 +89,9 @@ QDialogButtonBox* buttonBox(std::initializer_list<RoledButton> buttons, QPushBut
     auto* box = new QDialogButtonBox(Qt::Horizontal);
     box->setObjectName(QStringLiteral("buttons"));
     for (const RoledButton& b : buttons) {
-        b.button->setAutoDefault(true);
+        // In a window without a default button, the first button to take the focus would stay
+        // the window's default for good; there the window presses a focused button itself.
+        b.button->setAutoDefault(defaultButton != nullptr);
         if (b.role == QDialogButtonBox::ActionRole || b.role == QDialogButtonBox::ResetRole) keepsWindowOpen(b.button);
         box->addButton(b.button, b.role);
     }

@@ -39,7 +39,6 @@ private Q_SLOTS:
             QCOMPARE(b->palette().color(QPalette::Active, QPalette::Button), w->palette().color(QPalette::Active, QPalette::Window));
             QVERIFY(b->testAttribute(Qt::WA_TransparentForMouseEvents));
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
-            QVERIFY(!b->testAttribute(Qt::WA_Hover));
         }
     }
 
