@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStatusBar>
+#include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -519,6 +520,22 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 // Closing the grow room ends the program, as "Exit" does, without saving.
+void MainWindow::restorePlace() {
+    const QSettings user;
+    const QByteArray place = user.value(QStringLiteral("MainWindow/geometry")).toByteArray();
+    // A damaged or foreign value leaves the window where it was put.
+    if (!place.isEmpty()) restoreGeometry(place);
+    bool ok = false;
+    const int tab = user.value(QStringLiteral("MainWindow/tab")).toInt(&ok);
+    if (ok && tab >= 0 && tab < tabs_->count()) tabs_->setCurrentIndex(tab);
+}
+
+void MainWindow::keepPlace() const {
+    QSettings user;
+    user.setValue(QStringLiteral("MainWindow/geometry"), saveGeometry());
+    user.setValue(QStringLiteral("MainWindow/tab"), tabs_->currentIndex());
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     endProgram();

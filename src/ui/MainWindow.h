@@ -45,6 +45,10 @@ public:
 
     void refreshView();
 
+    // The grow room's size, place and shown tab, kept between runs in the player's settings.
+    void restorePlace();
+    void keepPlace() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

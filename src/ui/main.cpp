@@ -54,9 +54,11 @@ int main(int argc, char** argv) {
     if (quitAfterFirstPaint) firstPaint.arm();
 
     window.resize(960, 680);
+    window.restorePlace();
     window.show();
     int rc = app.exec();
     keep.writeNow();   // Exit, the close box and a signal all end here
+    window.keepPlace();
     game.setFrontend(nullptr);
     return rc;
 }
