@@ -44,13 +44,15 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 step "building in $build"
-# Debian's own compiler and linker flags, with all its hardening, as its packages are built.
+# Debian's own compiler and linker flags, with all its hardening, as its packages are built; the
+# chart library is linked with them too.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(cd "$root" && dpkg-buildflags --get CPPFLAGS) $(cd "$root" && dpkg-buildflags --get CXXFLAGS)"
 ldflags="$(dpkg-buildflags --get LDFLAGS)"
 "$root/tools/setup.sh" --build-dir "$build" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE=Release \
   -DCANOPIA_BUILD_TESTS=OFF -DCANOPIA_BUILD_BENCH=OFF \
-  "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"
+  "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" \
+  "-DCMAKE_MODULE_LINKER_FLAGS=$ldflags" "-DCMAKE_SHARED_LINKER_FLAGS=$ldflags"
 
 step "packing"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")"

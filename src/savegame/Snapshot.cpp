@@ -243,6 +243,24 @@ void applySnapshot(Game& g, Snapshot&& snapshot) {
 
 bool worthContinuing(const GameState& s) { return s.main.level != 0 || s.gameOver; }
 
+// A writer killed between making its temporary file and the rename leaves the file behind; it
+// is never read, and the next write takes it away. Only names this writer makes are touched.
+void SnapshotFile::removeLeftovers() const {
+    const std::string head = std::string(kSnapshotFile) + ".";
+    const std::string tail = ".tmp";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
+            name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+            continue;
+        const auto digits = std::string_view(name).substr(head.size(), name.size() - head.size() - tail.size());
+        if (digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        std::error_code kind;
+        if (fs::is_regular_file(it->symlink_status(kind)) && !kind) fs::remove(it->path(), kind);
+    }
+}
+
 std::string SnapshotFile::write(const std::string& text) const {
     // Without a per-user folder nothing is written, least of all in whatever folder the
     // program was started in.
@@ -251,6 +269,7 @@ std::string SnapshotFile::write(const std::string& text) const {
     fs::create_directories(folder_, ec);
     if (ec) return "cannot make the folder " + folder_.string() + ": " + ec.message();
 
+    removeLeftovers();
     // A name of our own beside the snapshot, so the rename stays within one file system and
     // two programs writing at once never share a temporary file.
     std::random_device rd;

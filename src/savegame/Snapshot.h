@@ -74,6 +74,8 @@ public:
     bool offers() const;
 
 private:
+    void removeLeftovers() const;
+
     std::filesystem::path folder_;
 };
 

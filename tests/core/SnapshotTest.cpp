@@ -230,13 +230,18 @@ TEST_F(SnapshotTest, ALostGameIsWrittenButNotOffered) {
 TEST_F(SnapshotTest, TheWriteLeavesOnlyTheSnapshotAndTheSavedGameUntouched) {
     TempFolder dir;
     dir.write(kSavedGameFile, "saved game bytes");
+    // What a writer killed mid-write leaves goes at the next write; look-alikes of other
+    // names stay.
+    dir.write(std::string(kSnapshotFile) + ".123456.tmp", "half a snapshot");
+    dir.write(std::string(kSnapshotFile) + ".notours.tmp", "kept");
     SnapshotFile file(dir.path);
     startGame();
     for (int i = 0; i < 3; ++i) ASSERT_EQ(file.writeGame(g), "");
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir.path)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{kSnapshotFile, kSavedGameFile}));
+    EXPECT_EQ(names, (std::vector<std::string>{kSnapshotFile, std::string(kSnapshotFile) + ".notours.tmp",
+                                               kSavedGameFile}));
     EXPECT_EQ(dir.read(kSavedGameFile), "saved game bytes");
 }
 
