@@ -92,6 +92,44 @@ bool finiteAt(const Json& row, std::size_t i, double lo, double hi, T& out) {
     return true;
 }
 
+bool sameSample(const ChartSample& a, const ChartSample& b) {
+    if (a.ref != b.ref || a.dayref != b.dayref || a.price != b.price || a.cash != b.cash) return false;
+    for (std::size_t i = 0; i < a.plants.size(); ++i) {
+        const PlantSample& x = a.plants[i];
+        const PlantSample& y = b.plants[i];
+        if (x.status != y.status || x.days != y.days || x.height != y.height || x.bar != y.bar) return false;
+    }
+    return true;
+}
+
+// The chart rows as text, kept from one snapshot to the next: the history only grows by a turn
+// between two writes, so writing all of it again each turn would cost a long game milliseconds.
+// The rows already written are compared with the history (a cheap pass), and only those after
+// the first difference are written again; any change at all (a thinning, another game) is
+// therefore caught.
+class ChartRowsText {
+public:
+    const std::string& rows(const std::vector<ChartSample>& samples) {
+        std::size_t same = 0;
+        while (same < kept_.size() && same < samples.size() && sameSample(kept_[same], samples[same])) ++same;
+        kept_.resize(same);
+        ends_.resize(same);
+        text_.resize(same == 0 ? 0 : ends_.back());
+        for (std::size_t k = same; k < samples.size(); ++k) {
+            if (k > 0) text_ += ',';
+            text_ += sampleRow(samples[k]).dump(-1, ' ', false, Json::error_handler_t::replace);
+            kept_.push_back(samples[k]);
+            ends_.push_back(text_.size());
+        }
+        return text_;
+    }
+
+private:
+    std::vector<ChartSample> kept_;
+    std::vector<std::size_t> ends_;   // where each row's text ends
+    std::string text_;
+};
+
 std::string readSamples(const Json& chart, std::vector<ChartSample>& out) {
     if (!chart.is_array()) return "the chart history is not a list";
     if (chart.size() > 4 * ChartHistory::kMaxSamples) return "the chart history is too long";
@@ -132,15 +170,31 @@ std::string snapshotText(const Game& g, long earlierDraws) {
     Json fieldsJson = Json::object();
     for (const Field& f : fields())
         if (f.restore) fieldsJson[f.key] = toJson(f.read(g.s));
-    Json chart = Json::array();
-    for (const ChartSample& c : g.history.samples()) chart.push_back(sampleRow(c));
     Json root = Json::object();
     root["format"] = kSnapshotFormat;
     root["version"] = kSnapshotVersion;
     root["fields"] = std::move(fieldsJson);
-    root["chart"] = std::move(chart);
+    root["chart"] = 0;   // stands in for the rows, which are written apart
     root["draws"] = g.rng.draws() + earlierDraws;
-    return root.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    std::string text = root.dump(-1, ' ', false, Json::error_handler_t::replace);
+    // An object's keys come out in order, so "chart" is the first.
+    static const std::string kStandIn = "{\"chart\":0,";
+    if (text.compare(0, kStandIn.size(), kStandIn) != 0) {   // not reached; written whole then
+        Json chart = Json::array();
+        for (const ChartSample& c : g.history.samples()) chart.push_back(sampleRow(c));
+        root["chart"] = std::move(chart);
+        return root.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+    }
+    static ChartRowsText rows;
+    const std::string& chart = rows.rows(g.history.samples());
+    std::string out;
+    out.reserve(text.size() + chart.size() + 8);
+    out += "{\"chart\":[";
+    out += chart;
+    out += "],";
+    out.append(text, kStandIn.size(), std::string::npos);
+    out += '\n';
+    return out;
 }
 
 SnapshotRead parseSnapshot(std::string_view text) {

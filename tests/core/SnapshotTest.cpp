@@ -302,5 +302,51 @@ TEST_F(SnapshotTest, AWriterKilledAtAnyInstantLeavesTheLastSnapshotWhole) {
     }
 }
 
+// Rows written for one snapshot are reused by the next; whatever happened to the history in
+// between (a new turn, the last turn recorded again, a thinning, another game), the snapshot
+// must read back as the history is now.
+TEST(SnapshotChartRows, EveryWriteReadsBackAsTheHistoryIsNow) {
+    auto samples = [](int n, double cashFrom) {
+        std::vector<ChartSample> v(static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            auto& c = v[static_cast<std::size_t>(k)];
+            c.ref = k + 1;
+            c.dayref = k % 4 + 1;
+            c.price = 160 + k * 0.25;
+            c.cash = cashFrom - k;
+            c.plants[2].status = 3;
+            c.plants[2].days = static_cast<std::int16_t>(k / 4);
+            c.plants[2].height = static_cast<float>(k) * 0.5f;
+            c.plants[2].bar = 90;
+        }
+        return v;
+    };
+    Game a, b;
+    const auto check = [](const Game& g) {
+        SnapshotRead r = parseSnapshot(snapshotText(g));
+        ASSERT_TRUE(r.snapshot) << r.why;
+        ASSERT_EQ(r.snapshot->samples.size(), g.history.samples().size());
+        for (std::size_t k = 0; k < g.history.samples().size(); ++k) {
+            EXPECT_EQ(r.snapshot->samples[k].cash, g.history.samples()[k].cash) << k;
+            EXPECT_EQ(r.snapshot->samples[k].plants[2].height, g.history.samples()[k].plants[2].height) << k;
+        }
+    };
+    a.history.restore(samples(50, 300));
+    check(a);
+    a.history.restore(samples(51, 300));            // one more turn
+    check(a);
+    auto changed = samples(51, 300);
+    changed[20].cash = -5;                           // a change in the middle
+    a.history.restore(changed);
+    check(a);
+    a.history.restore(samples(30, 300));            // fewer rows
+    check(a);
+    b.history.restore(samples(40, 99));             // another game in between
+    check(b);
+    check(a);
+    a.history.restore({});
+    check(a);
+}
+
 } // namespace
 } // namespace canopia::test
