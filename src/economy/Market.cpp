@@ -17,9 +17,9 @@ double priceStep(int k, int r) {
     // Two kinds go down by pence, two up by pence, two down by tenths and three up by tenths:
     // the price creeps upward by five pence a turn on average.
     static constexpr int sign[9] = {-1, +1, +1, +1, -1, -1, +1, +1, -1};
-    static constexpr int tenths[9] = {0, 0, 1, 0, 0, 1, 1, 1, 1};
+    static constexpr double per[9] = {100, 100, 10, 100, 100, 10, 10, 10, 10};   // pence or tenths
     if (k < 0 || k > 8) return 0;
-    return sign[k] * r / (tenths[k] ? 10.0 : 100.0);
+    return sign[k] * r / per[k];
 }
 
 void moveMarketPrice(Game& g) {

@@ -98,12 +98,11 @@ constexpr std::array<TurnStep, kTurnSteps> kTable{{
 template <size_t I>
 bool runStep(Game& g) {
     constexpr auto run = kTable[I].run;
-    if constexpr (run != nullptr) {
-        run(g);
-        return !g.turnStopped();
-    } else {
-        return true;
-    }
+    // A plain test: the compiler folds it all the same, and a sanitizer build, which does not
+    // take a function's address as a constant, still compiles it.
+    if (run == nullptr) return true;
+    run(g);
+    return !g.turnStopped();
 }
 
 template <size_t... I>
