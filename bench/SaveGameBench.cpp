@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "TempFolder.h"
 #include "engine/Game.h"
 #include "progress/FieldWrites.h"
 #include "progress/NewGame.h"
@@ -40,43 +41,6 @@ void fullGame(Game& g) {
     writeField(g, "budget", "1234567.89");
 }
 
-struct Folder {
-    fs::path path = fs::temp_directory_path() / ("canopia-bench-" + std::to_string(std::random_device{}()));
-    Folder() { fs::create_directories(path); }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-// Opening the save window (its copy of the record) and pressing "Save".
-void BM_SaveFullGame(benchmark::State& state) {
-    Game g;
-    fullGame(g);
-    Folder folder;
-    FolderStore store(folder.path);
-    for (auto _ : state) {
-        openSaveWindow(g);
-        benchmark::DoNotOptimize(pressSave(g, store));
-    }
-}
-BENCHMARK(BM_SaveFullGame)->Unit(benchmark::kMicrosecond);
-
-// Opening the load window, pressing "Load" and the re-save that follows.
-void BM_LoadFullGame(benchmark::State& state) {
-    Game g;
-    fullGame(g);
-    Folder folder;
-    FolderStore store(folder.path);
-    openSaveWindow(g);
-    pressSave(g, store);
-    for (auto _ : state) {
-        openLoadWindow(g);
-        benchmark::DoNotOptimize(pressLoad(g, store));
-        fireResave(g, store);
-    }
-}
-BENCHMARK(BM_LoadFullGame)->Unit(benchmark::kMicrosecond);
 
 // The saved game held in memory.
 class MemoryStore : public SaveStore {
@@ -90,29 +54,45 @@ public:
     std::string bytes;
 };
 
-void BM_SaveFullGameInMemory(benchmark::State& state) {
+// The store a benchmark saves into: a real folder, or memory.
+struct FolderStoreIn {
+    TempFolder folder;
+    FolderStore store{folder.path};
+};
+struct MemoryStoreIn {
+    MemoryStore store;
+};
+
+// Opening the save window (its copy of the record) and pressing "Save".
+template <class In>
+void BM_SaveFullGame(benchmark::State& state) {
     Game g;
     fullGame(g);
-    MemoryStore store;
+    In in;
     for (auto _ : state) {
         openSaveWindow(g);
-        benchmark::DoNotOptimize(pressSave(g, store));
+        benchmark::DoNotOptimize(pressSave(g, in.store));
     }
 }
-BENCHMARK(BM_SaveFullGameInMemory)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadFullGameInMemory(benchmark::State& state) {
+// Opening the load window, pressing "Load" and the re-save that follows.
+template <class In>
+void BM_LoadFullGame(benchmark::State& state) {
     Game g;
     fullGame(g);
-    MemoryStore store;
+    In in;
     openSaveWindow(g);
-    pressSave(g, store);
+    pressSave(g, in.store);
     for (auto _ : state) {
         openLoadWindow(g);
-        benchmark::DoNotOptimize(pressLoad(g, store));
-        fireResave(g, store);
+        benchmark::DoNotOptimize(pressLoad(g, in.store));
+        fireResave(g, in.store);
     }
 }
-BENCHMARK(BM_LoadFullGameInMemory)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_SaveFullGame<FolderStoreIn>)->Name("BM_SaveFullGame")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadFullGame<FolderStoreIn>)->Name("BM_LoadFullGame")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveFullGame<MemoryStoreIn>)->Name("BM_SaveFullGameInMemory")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadFullGame<MemoryStoreIn>)->Name("BM_LoadFullGameInMemory")->Unit(benchmark::kMicrosecond);
 
 } // namespace

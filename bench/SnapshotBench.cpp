@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "TempFolder.h"
 #include "engine/Game.h"
 #include "progress/NewGame.h"
 #include "savegame/Snapshot.h"
@@ -33,14 +34,6 @@ void playedGame(Game& g, int turns) {
     }
 }
 
-struct Folder {
-    fs::path path = fs::temp_directory_path() / ("canopia-bench-" + std::to_string(std::random_device{}()));
-    Folder() { fs::create_directories(path); }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
 
 void BM_SnapshotText(benchmark::State& state) {
     Game g;
@@ -59,7 +52,7 @@ BENCHMARK(BM_SnapshotText)->Arg(400)->Arg(10000)->Unit(benchmark::kMicrosecond);
 void BM_SnapshotWriteFile(benchmark::State& state) {
     Game g;
     playedGame(g, static_cast<int>(state.range(0)));
-    Folder folder;
+    TempFolder folder;
     SnapshotFile file(folder.path);
     for (auto _ : state) benchmark::DoNotOptimize(file.writeGame(g));
 }

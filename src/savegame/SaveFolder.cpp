@@ -76,8 +76,8 @@ FolderStore::FolderStore(fs::path folder, FileCalls& calls, std::string whyNoFol
 
 std::string FolderStore::noFolder() const { return whyNoFolder_.empty() ? kNoGameFolder : whyNoFolder_; }
 
-bool FolderStore::isTemporaryName(const std::string& name) {
-    const std::string head = std::string(kSavedGameFile) + ".";
+bool isTemporaryNameOf(const std::string& file, const std::string& name) {
+    const std::string head = file + ".";
     const std::string tail = ".tmp";
     if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
         name.compare(name.size() - tail.size(), tail.size(), tail) != 0)

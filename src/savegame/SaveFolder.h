@@ -58,6 +58,10 @@ FileCalls& systemFileCalls();
 //
 // A store with no folder (empty path) refuses to read or write and says why: the game never
 // falls back to the folder it happens to be started in.
+// Whether `name` is a temporary file made while replacing the file `file` beside it
+// ("<file>.<digits>.tmp"): what an interrupted write leaves behind.
+bool isTemporaryNameOf(const std::string& file, const std::string& name);
+
 class FolderStore : public SaveStore {
 public:
     explicit FolderStore(std::filesystem::path folder, FileCalls& calls = systemFileCalls(),
@@ -75,7 +79,7 @@ public:
 
     // Whether a name in the folder is one of the temporary files a save makes
     // ("tavo.txt.<digits>.tmp"); nothing else there is ever removed.
-    static bool isTemporaryName(const std::string& name);
+    static bool isTemporaryName(const std::string& name) { return isTemporaryNameOf(kSavedGameFile, name); }
 
 private:
     // Writes `target` anew through a temporary file: `fill` writes the contents into the open

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "savegame/SaveFolder.h"
 #include "state/Fields.h"
 
 namespace canopia {
@@ -300,16 +301,9 @@ bool worthContinuing(const GameState& s) { return s.main.level != 0 || s.gameOve
 // A writer killed between making its temporary file and the rename leaves the file behind; it
 // is never read, and the next write takes it away. Only names this writer makes are touched.
 void SnapshotFile::removeLeftovers() const {
-    const std::string head = std::string(kSnapshotFile) + ".";
-    const std::string tail = ".tmp";
     std::error_code ec;
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
-            name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
-            continue;
-        const auto digits = std::string_view(name).substr(head.size(), name.size() - head.size() - tail.size());
-        if (digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        if (!isTemporaryNameOf(kSnapshotFile, it->path().filename().string())) continue;
         std::error_code kind;
         if (fs::is_regular_file(it->symlink_status(kind)) && !kind) fs::remove(it->path(), kind);
     }
