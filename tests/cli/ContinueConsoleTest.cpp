@@ -11,22 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameDir {
-    fs::path path;
-    GameDir() {
-        std::random_device rd;
-        path = fs::temp_directory_path() / ("canopia-cli-continue-" + std::to_string(rd()) + std::to_string(rd()));
-    }
-    ~GameDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::vector<std::string> args(const std::string& seed = "7") const { return {"--seed", seed, "--game-dir", path.string()}; }
-    std::string read(const char* name) const {
-        std::ifstream in(path / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-};
 
 // A grow well under way: two plants germinated, potted and lit, a few days gone by.
 const std::string kMidGrow = kStocked +

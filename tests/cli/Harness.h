@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -73,5 +76,23 @@ inline const std::string kStocked = kGame +
     "buy compost \"Multipurpose compost\"\n"
     "buy compost \"3.5 inch pots (Ten pack)\"\n"
     "buy lights \"250w HPS\"\n";
+
+// A game folder of its own for one test, removed afterwards.
+struct GameDir {
+    std::filesystem::path path;
+    GameDir() {
+        std::random_device rd;
+        path = std::filesystem::temp_directory_path() / ("canopia-cli-" + std::to_string(rd()) + std::to_string(rd()));
+    }
+    ~GameDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::vector<std::string> args(const std::string& seed = "7") const { return {"--seed", seed, "--game-dir", path.string()}; }
+    std::string read(const char* name) const {
+        std::ifstream in(path / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
 
 } // namespace canopia::cli::test

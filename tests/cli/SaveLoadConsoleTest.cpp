@@ -15,18 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameDir {
-    fs::path path;
-    GameDir() {
-        std::random_device rd;
-        path = fs::temp_directory_path() / ("canopia-cli-save-" + std::to_string(rd()) + std::to_string(rd()));
-    }
-    ~GameDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::vector<std::string> args() const { return {"--seed", "7", "--game-dir", path.string()}; }
-};
 
 TEST(SaveLoadConsole, TheChooserStartsADefaultGameWhenNoneRuns) {
     GameDir dir;
