@@ -9,8 +9,10 @@
 #include "economy/Cash.h"
 #include "economy/Stash.h"
 #include "health/Nutrients.h"
+#include "progress/CashWrite.h"
 #include "progress/Objectives.h"
-#include "health/PlantWords.h"
+#include "state/Catalogue.h"
+#include "state/PlantWords.h"
 
 namespace canopia {
 
@@ -137,7 +139,7 @@ void deliver(GameState& s, const Offer& o) {
         break;
     case Goods::Ounces: {
         auto& row = s.harvest.stash[kStashRows - 1];
-        row.hstrain = "Unknown";
+        row.hstrain = kBoughtStrain;
         row.oz += o.ounces;
         row.value = s.market.p1 * row.oz;
         row.active = true;

@@ -34,6 +34,7 @@
 #include "progress/Help.h"
 #include "progress/NewGame.h"
 #include "savegame/SaveWindows.h"
+#include "state/Fields.h"
 #include "state/Values.h"
 #include "economy/Harvest.h"
 #include "progress/Objectives.h"
@@ -66,6 +67,9 @@ using canopia::Game;
 namespace win = canopia::win;
 
 namespace {
+
+// A climate slider runs over the range its field accepts.
+int sliderMax(std::string_view key) { return static_cast<int>(canopia::findField(key)->accepts.hi); }
 
 QPushButton* button(const QString& caption, const char* name) {
     auto* b = new QPushButton(caption);
@@ -347,10 +351,10 @@ QWidget* MainWindow::buildBottomStrip() {
     climate->setVerticalSpacing(0);
     humidity_ = new QSlider(Qt::Horizontal);
     humidity_->setObjectName(QStringLiteral("humidity"));
-    humidity_->setRange(0, 100);
+    humidity_->setRange(0, sliderMax("humidity"));
     temperature_ = new QSlider(Qt::Horizontal);
     temperature_->setObjectName(QStringLiteral("temperature"));
-    temperature_->setRange(0, 15);
+    temperature_->setRange(0, sliderMax("temperature"));
     QLabel* humidityScale = plainLabel(QStringLiteral(" 0%                  50%               100%"));
     QLabel* temperatureScale = plainLabel(QStringLiteral(" 68oF              81.5oF             95oF"));
     humidity_->setFixedWidth(humidityScale->sizeHint().width());

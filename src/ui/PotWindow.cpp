@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "economy/Shops.h"
 #include "engine/Game.h"
 #include "engine/Windows.h"
 #include "lifecycle/Potting.h"
