@@ -366,6 +366,7 @@ QWidget* MainWindow::buildBottomStrip() {
     // Each slider is as wide as its scale text, so the marks fall roughly where they belong.
     auto* climate = new QGridLayout;
     climate->setVerticalSpacing(0);
+    climate->setHorizontalSpacing(8);   // keeps "Temperature" clear of its slider's handle
     humidity_ = new QSlider(Qt::Horizontal);
     humidity_->setObjectName(QStringLiteral("humidity"));
     humidity_->setRange(0, 100);
