@@ -108,6 +108,7 @@ void GameDialog::showEvent(QShowEvent* event) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         layout()->activate();
     }
+    ui::nameControls(this);
     QDialog::showEvent(event);
 }
 

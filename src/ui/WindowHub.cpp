@@ -8,6 +8,7 @@
 #include "engine/Game.h"
 #include "engine/Windows.h"
 #include "ui/StrainPicture.h"
+#include "ui/WindowParts.h"
 
 WindowHub::WindowHub(canopia::Game& game, QObject* parent) : QObject(parent), game_(game) {
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
@@ -41,6 +42,7 @@ QWidget* WindowHub::window(const QString& name) const {
     if (!it->widget && it->make) {
         it->widget = it->make();
         it->widget->setObjectName(name);
+        ui::nameControls(it->widget);
     }
     return it->widget;
 }
