@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace canopia {
@@ -9,44 +10,62 @@ namespace canopia {
 namespace {
 
 // Entries are found by name. The turn asks for every plant's lamp and strain in several steps,
-// so a lookup compares only the names of the wanted length: a handful at most, told apart by
-// their first letter nearly always.
-inline constexpr std::size_t kLongestName = 24;
-template <std::size_t N>
-struct ByLength {
-    std::array<std::size_t, N> order{};                 // the entries, shortest names first
-    std::array<std::size_t, kLongestName + 2> start{};   // where each length begins in `order`
-};
+// so the names are kept in a small hash table, made when the program is compiled: a lookup reads
+// the length and two letters of the name and compares it with the one entry they lead to (the
+// next ones only where two names meet).
+inline constexpr std::size_t kSlotsByName = 64;
 
+constexpr std::size_t nameHash(std::string_view name) {
+    const std::size_t n = name.size();
+    return (n + 2 * static_cast<unsigned char>(name[0]) + 8 * static_cast<unsigned char>(name[n - 2])) % kSlotsByName;
+}
+
+// The slot of each name holds its entry's place plus one; 0 is a free slot.
 template <class T, std::size_t N>
-constexpr ByLength<N> byLength(const std::array<T, N>& table, std::string_view T::*name) {
-    ByLength<N> index;
-    std::size_t k = 0;
-    for (std::size_t length = 0; length <= kLongestName; ++length) {
-        index.start[length] = k;
-        for (std::size_t i = 0; i < N; ++i)
-            if ((table[i].*name).size() == length) index.order[k++] = i;
+constexpr std::array<unsigned char, kSlotsByName> slotsByName(const std::array<T, N>& table,
+                                                              std::string_view T::*name) {
+    static_assert(N < kSlotsByName);
+    std::array<unsigned char, kSlotsByName> slots{};
+    for (std::size_t i = 0; i < N; ++i) {
+        std::size_t h = nameHash(table[i].*name);
+        while (slots[h] != 0) h = (h + 1) % kSlotsByName;
+        slots[h] = static_cast<unsigned char>(i + 1);
     }
-    index.start[kLongestName + 1] = k;
-    return index;
+    return slots;
+}
+
+template <class Word>
+Word load(const char* p) {
+    Word w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Two texts of n characters are the same: compared a word at a time, the last word overlapping
+// the one before it.
+[[gnu::always_inline]] inline bool sameText(const char* a, const char* b, std::size_t n) {
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            if (load<std::uint64_t>(a + i) != load<std::uint64_t>(b + i)) return false;
+        return load<std::uint64_t>(a + n - 8) == load<std::uint64_t>(b + n - 8);
+    }
+    if (n >= 4) return load<std::uint32_t>(a) == load<std::uint32_t>(b) && load<std::uint32_t>(a + n - 4) == load<std::uint32_t>(b + n - 4);
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
 }
 
 template <class T, std::size_t N>
-const T* find(const std::array<T, N>& table, const ByLength<N>& index, std::string_view T::*name,
-              std::string_view wanted) {
-    const std::size_t length = wanted.size();
-    if (length > kLongestName) return nullptr;
-    for (std::size_t k = index.start[length]; k < index.start[length + 1]; ++k) {
-        const T& e = table[index.order[k]];
+const T* find(const std::array<T, N>& table, const std::array<unsigned char, kSlotsByName>& slots,
+              std::string_view T::*name, std::string_view wanted) {
+    if (wanted.size() < 2) return nullptr;   // every name has two letters or more
+    for (std::size_t h = nameHash(wanted); slots[h] != 0; h = (h + 1) % kSlotsByName) {
+        const T& e = table[slots[h] - 1u];
         const std::string_view n = e.*name;
-        if (n[0] == wanted[0] && std::memcmp(n.data(), wanted.data(), length) == 0) return &e;
+        if (n.size() == wanted.size() && sameText(n.data(), wanted.data(), n.size())) return &e;
     }
     return nullptr;
 }
-
-// Every name is short enough to be indexed.
-template <std::size_t N>
-constexpr bool allIndexed(const ByLength<N>& index) { return index.start[kLongestName + 1] == N; }
 
 constexpr std::array<Strain, kStrains> kStrainTable{{
     {"masterkush", "Master Kush", "", true, 10, false, false, false,
@@ -130,9 +149,8 @@ constexpr Additive kAdditives[] = {
     {Goods::Vermiculite, "Vermiculite", 4, "Vermiculite. Used to mix with compost."},
     {Goods::Perlite, "Perlite", 4, "Perlite. Used to mix with compost."},
 };
-constexpr auto kStrainsByName = byLength(kStrainTable, &Strain::name);
-constexpr auto kLampsByName = byLength(kLamps, &Lamp::name);
-static_assert(allIndexed(kStrainsByName) && allIndexed(kLampsByName));
+constexpr auto kStrainsByName = slotsByName(kStrainTable, &Strain::name);
+constexpr auto kLampsByName = slotsByName(kLamps, &Lamp::name);
 
 CatalogueEntry header(const char* text) { return {text, 0, "", Goods::Header, -1}; }
 
