@@ -2,70 +2,10 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 
 namespace canopia {
 
 namespace {
-
-// Entries are found by name. The turn asks for every plant's lamp and strain in several steps,
-// so the names are kept in a small hash table, made when the program is compiled: a lookup reads
-// the length and two letters of the name and compares it with the one entry they lead to (the
-// next ones only where two names meet).
-inline constexpr std::size_t kSlotsByName = 64;
-
-constexpr std::size_t nameHash(std::string_view name) {
-    const std::size_t n = name.size();
-    return (n + 2 * static_cast<unsigned char>(name[0]) + 8 * static_cast<unsigned char>(name[n - 2])) % kSlotsByName;
-}
-
-// The slot of each name holds its entry's place plus one; 0 is a free slot.
-template <class T, std::size_t N>
-constexpr std::array<unsigned char, kSlotsByName> slotsByName(const std::array<T, N>& table,
-                                                              std::string_view T::*name) {
-    static_assert(N < kSlotsByName);
-    std::array<unsigned char, kSlotsByName> slots{};
-    for (std::size_t i = 0; i < N; ++i) {
-        std::size_t h = nameHash(table[i].*name);
-        while (slots[h] != 0) h = (h + 1) % kSlotsByName;
-        slots[h] = static_cast<unsigned char>(i + 1);
-    }
-    return slots;
-}
-
-template <class Word>
-Word load(const char* p) {
-    Word w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-
-// Two texts of n characters are the same: compared a word at a time, the last word overlapping
-// the one before it.
-[[gnu::always_inline]] inline bool sameText(const char* a, const char* b, std::size_t n) {
-    if (n >= 8) {
-        for (std::size_t i = 0; i + 8 < n; i += 8)
-            if (load<std::uint64_t>(a + i) != load<std::uint64_t>(b + i)) return false;
-        return load<std::uint64_t>(a + n - 8) == load<std::uint64_t>(b + n - 8);
-    }
-    if (n >= 4) return load<std::uint32_t>(a) == load<std::uint32_t>(b) && load<std::uint32_t>(a + n - 4) == load<std::uint32_t>(b + n - 4);
-    for (std::size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
-template <class T, std::size_t N>
-const T* find(const std::array<T, N>& table, const std::array<unsigned char, kSlotsByName>& slots,
-              std::string_view T::*name, std::string_view wanted) {
-    if (wanted.size() < 2) return nullptr;   // every name has two letters or more
-    for (std::size_t h = nameHash(wanted); slots[h] != 0; h = (h + 1) % kSlotsByName) {
-        const T& e = table[slots[h] - 1u];
-        const std::string_view n = e.*name;
-        if (n.size() == wanted.size() && sameText(n.data(), wanted.data(), n.size())) return &e;
-    }
-    return nullptr;
-}
 
 constexpr std::array<Strain, kStrains> kStrainTable{{
     {"masterkush", "Master Kush", "", true, 10, false, false, false,
@@ -149,8 +89,19 @@ constexpr Additive kAdditives[] = {
     {Goods::Vermiculite, "Vermiculite", 4, "Vermiculite. Used to mix with compost."},
     {Goods::Perlite, "Perlite", 4, "Perlite. Used to mix with compost."},
 };
-constexpr auto kStrainsByName = slotsByName(kStrainTable, &Strain::name);
-constexpr auto kLampsByName = slotsByName(kLamps, &Lamp::name);
+// The slot of each name holds its entry; a name whose slot is taken goes to the next free one.
+template <class T, std::size_t N>
+constexpr catalogue_detail::NameSlots<T> slotsOf(const std::array<T, N>& table, std::string_view T::*name) {
+    using namespace catalogue_detail;
+    static_assert(N < kNameSlots);
+    NameSlots<T> slots{};
+    for (const T& e : table) {
+        std::size_t h = nameHash(e.*name);
+        while (slots[h].entry) h = (h + 1) % kNameSlots;
+        slots[h] = {&e, (e.*name).data(), (e.*name).size()};
+    }
+    return slots;
+}
 
 CatalogueEntry header(const char* text) { return {text, 0, "", Goods::Header, -1}; }
 
@@ -199,9 +150,12 @@ std::vector<CatalogueEntry> equipmentList() {
 
 } // namespace
 
-std::span<const Strain, kStrains> strains() { return kStrainTable; }
+namespace catalogue_detail {
+constinit const NameSlots<Strain> kStrainSlots = slotsOf(kStrainTable, &Strain::name);
+constinit const NameSlots<Lamp> kLampSlots = slotsOf(kLamps, &Lamp::name);
+} // namespace catalogue_detail
 
-const Strain* findStrain(std::string_view name) { return find(kStrainTable, kStrainsByName, &Strain::name, name); }
+std::span<const Strain, kStrains> strains() { return kStrainTable; }
 
 std::span<const Compost> composts() { return kComposts; }
 
@@ -214,8 +168,6 @@ const Compost* findCompost(std::string_view bag) {
 std::span<const PotPack> potPacks() { return kPotPacks; }
 
 std::span<const Lamp> lamps() { return kLamps; }
-
-const Lamp* findLamp(std::string_view name) { return find(kLamps, kLampsByName, &Lamp::name, name); }
 
 std::span<const EquipmentItem> equipment() { return kEquipment; }
 
