@@ -9,8 +9,13 @@ namespace canopia {
 
 namespace {
 
-// u scaled and rounded to four decimals, ties to even.
-double fourDecimals(double u, double scale) { return std::nearbyint(u * scale * 10000.0) / 10000.0; }
+// u scaled and rounded to four decimals, ties to even. The ten-thousandths lie below 2^52, where
+// adding 2^52 leaves no fraction: the addition rounds as std::nearbyint would, without its
+// library call on every draw.
+double fourDecimals(double u, double scale) {
+    const double tenThousandths = u * scale * 10000.0;
+    return ((tenThousandths + 0x1p52) - 0x1p52) / 10000.0;
+}
 
 // Health and feeder count as equal when they would show as the same text.
 bool showsSame(double a, double b) {

@@ -143,6 +143,53 @@ size_t writeDecimal(bool negative, unsigned long long units, int places, char* o
     return length;
 }
 
+// Writes the decimal of v when it has at most eight places and lies below 100,000, as the turn's
+// yields, prices and hours do: the whole part and the eight places are written apart, in 32-bit
+// arithmetic. Returns 0 for any other number. The text is the one written through quickDecimal:
+// below 100,000 no two decimals of eight places share a double.
+size_t writeEightPlaces(double v, char* out) {
+    const double a = std::fabs(v);
+    if (!(a >= 1e-4 && a < 1e5)) return 0;
+    const double scaled = a * 1e8;
+    const double whole = nearestWholeSmall(scaled);
+    if (!(scaled == whole && whole / 1e8 == a)) return 0;
+    const auto units = static_cast<unsigned long long>(whole);
+    auto wholePart = static_cast<unsigned>(units / 100000000);   // below 100,000
+    auto places = static_cast<unsigned>(units % 100000000);      // the eight places
+    int count = 8;
+    if (places != 0)
+        while (places % 10 == 0) {
+            places /= 10;
+            --count;
+        }
+    else
+        count = 0;
+    const int wholeDigits = wholePart >= 10000 ? 5 : wholePart >= 1000 ? 4 : wholePart >= 100 ? 3 : wholePart >= 10 ? 2 : 1;
+    const bool point = count > 0;
+    const size_t length = static_cast<size_t>(v < 0) + static_cast<size_t>(wholeDigits) +
+                          (point ? 1 + static_cast<size_t>(count) : 0);
+    char* at = out + length;
+    for (; count >= 2; count -= 2) {
+        at -= 2;
+        putPair(at, places % 100);
+        places /= 100;
+    }
+    if (count == 1) *--at = static_cast<char>('0' + places);
+    if (point) *--at = '.';
+    for (; wholePart >= 100; wholePart /= 100) {
+        at -= 2;
+        putPair(at, wholePart % 100);
+    }
+    if (wholePart >= 10) {
+        at -= 2;
+        putPair(at, wholePart);
+    } else {
+        *--at = static_cast<char>('0' + wholePart);
+    }
+    if (v < 0) *--at = '-';
+    return length;
+}
+
 } // namespace
 
 size_t writeNumber(double v, char (&buf)[kNumberTextSize]) {
@@ -150,6 +197,7 @@ size_t writeNumber(double v, char (&buf)[kNumberTextSize]) {
         buf[0] = '0';
         return 1;
     }
+    if (const size_t n = writeEightPlaces(v, buf)) return n;
     if (Quick q{}; quickDecimal(v, q))
         return writeDecimal(q.units < 0, static_cast<unsigned long long>(q.units < 0 ? -q.units : q.units), q.places, buf);
     // The same text as printf's "%.15g", by the shortest route the library has.
