@@ -32,7 +32,7 @@ for t in $targets; do
   echo "== $t: $seconds seconds"
   (cd "$build" && "./tests/fuzz/canopia_fuzz_$t" -max_total_time="$seconds" -max_len=65536 -len_control=0 -timeout=5 \
     -print_final_stats=1 "$build/corpus/$t" "$seeds") >"$build/fuzz-$t.log" 2>&1 || status=1
-  grep -E '^#[0-9]+ +DONE|^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)|ERROR|SUMMARY' \
+  grep -E '^#[0-9]+[[:space:]]+DONE|^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)|ERROR|SUMMARY' \
     "$build/fuzz-$t.log" || true
   echo "corpus: $(ls "$build/corpus/$t" | wc -l) inputs in build-fuzz/corpus/$t"
 done
