@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/CommandGate.h"
 #include "engine/Feed.h"
 #include "lifecycle/Death.h"
 #include "health/PlantWords.h"
@@ -73,9 +74,8 @@ int lampWattage(const std::string& light) {
 }
 
 bool clickLightDistance(Game& g, int n, int position) {
-    if (n < 1 || n > kSlots || position < 0 || position > kLightDistanceMax) return false;
+    if (position < 0 || position > kLightDistanceMax || !mayRun(g.s, Command::LightDistance, n)) return false;
     PlantSlot& p = g.s.slot(n);
-    if (!p.lightDistanceEditable) return false;
     p.lightDistance = position;
     // One lamp hangs at one height over every plant it lights.
     for (int m = 1; m <= kSlots; ++m)

@@ -1,5 +1,6 @@
 #include "lifecycle/Lighting.h"
 
+#include "engine/CommandGate.h"
 #include "economy/Shops.h"
 #include "engine/Windows.h"
 #include "health/PlantWords.h"
@@ -41,10 +42,8 @@ void closeLightingWindow(Game& g) { g.closeWindow(win::Lighting); }
 void lightingWindowBuy(Game& g) { openShop(g, ShopId::Lights); }
 
 bool chooseLampRow(Game& g, int row) {
-    if (row < 1 || row > kLampRows) return false;
+    if (!mayRun(g.s, Command::LampRow, row)) return false;
     auto& lamps = g.s.lighting.lamps;
-    const auto& chosen = lamps[static_cast<size_t>(row - 1)];
-    if (!chosen.available()) return false;
     for (int k = 0; k < kLampRows; ++k) lamps[static_cast<size_t>(k)].chosen = k == row - 1;
     return true;
 }

@@ -122,7 +122,8 @@ void HarvestWindow::refreshView() {
     for (size_t n = 0; n < plants_.size(); ++n) {
         const QString caption = ui::qs(w.plantCaption[n]);
         if (plants_[n].option->text() != caption) plants_[n].option->setText(caption);
-        ui::showOption(plants_[n].option, w.selectedPlant == static_cast<int>(n) + 1, w.plantEnabled[n]);
+        ui::showOption(plants_[n].option, w.selectedPlant == static_cast<int>(n) + 1);
+        hub().enable(plants_[n].option, Command::HarvestPlant, static_cast<int>(n) + 1);
         ui::setLabelText(plants_[n].ounces, ui::roundedNumberText(w.weight[n], ui::places::ounces));
     }
     for (size_t k = 0; k < rows_.size(); ++k) {
@@ -130,7 +131,8 @@ void HarvestWindow::refreshView() {
         ui::setLabelText(rows_[k].strain, row.hstrain);
         ui::setLabelText(rows_[k].oz, ui::rounded(row.oz, ui::places::ounces));
         ui::setLabelText(rows_[k].value, ui::rounded(row.value, ui::places::money));
-        ui::showOption(rows_[k].mark, row.marked, row.markAvailable);
+        ui::showOption(rows_[k].mark, row.marked);
+        hub().enable(rows_[k].mark, Command::SaleMark, static_cast<int>(k) + 1);
     }
     ui::setLabelText(money_, w.money);
 }

@@ -67,6 +67,7 @@ void LightingWindow::refreshView() {
     const auto& lamps = game().s.lighting.lamps;
     for (size_t k = 0; k < rows_.size(); ++k) {
         ui::setLabelText(rows_[k].type, lamps[k].type);
-        ui::showOption(rows_[k].select, lamps[k].chosen, lamps[k].available());
+        ui::showOption(rows_[k].select, lamps[k].chosen);
+        hub().enable(rows_[k].select, canopia::Command::LampRow, static_cast<int>(k) + 1);
     }
 }

@@ -170,14 +170,14 @@ void PlantTabView::refreshView() {
     ui::setLabelText(strain_, p.strain);
     ui::setLabelText(status_, std::string(canopia::wordOf(p.status)));
     ui::setTextKeepingCursor(cycle_, p.cycle);
-    cycle_->setEnabled(p.cycleEditable);
+    hub_.enable(cycle_, canopia::Command::CycleBox, n_);
     ui::setLabelText(light_, p.light);
     ui::setLabelText(watered_, p.watered.text());
     ui::setLabelText(nutrients_, p.nutrients.text());
     ui::setLabelText(height_, ui::rounded(p.height, ui::places::height));
     ui::setLabelText(potsize_, std::string(canopia::wordOf(p.potsize)));
     ui::setLabelText(ph_, p.phReading);
-    select_->setEnabled(p.selectable);
+    hub_.enable(select_, canopia::Command::SelectBox, n_);
     select_->setChecked(p.selected);
     health_->setValue(std::clamp(p.bar, 0, 100));
     ui::setLabelText(percent_, ui::rounded(p.percent, ui::places::percent));

@@ -16,6 +16,7 @@
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
 
+using canopia::Command;
 using canopia::Game;
 
 PotWindow::PotWindow(WindowHub& hub, QWidget* parent)
@@ -123,15 +124,20 @@ void PotWindow::refreshView() {
         const auto& stock = pots.bags[k];
         const Bag& bag = bags_[k];
         ui::setLabelText(bag.type, stock.type);
-        ui::showOption(bag.select, stock.chosen, stock.available());
+        const int row = static_cast<int>(k) + 1;
+        ui::showOption(bag.select, stock.chosen);
+        hub().enable(bag.select, Command::CompostBag, row);
         ui::setLabelText(bag.contents, std::string(canopia::wordOf(stock.contents())));
-        bag.discard->setEnabled(stock.discardEnabled());
+        hub().enable(bag.discard, Command::DiscardBag, row);
     }
     for (size_t k = 0; k < sizes_.size(); ++k) {
         const auto& stock = pots.sizes[k];
-        ui::showOption(sizes_[k].select, stock.chosen, stock.available());
+        ui::showOption(sizes_[k].select, stock.chosen);
+        hub().enable(sizes_[k].select, Command::PotSize, static_cast<int>(k) + 1);
         ui::setLabelText(sizes_[k].count, QString::number(stock.count));
     }
-    ui::showOption(vermiculite_, pots.addVermiculite, pots.vermiculiteOwned);
-    ui::showOption(perlite_, pots.addPerlite, pots.perliteOwned);
+    ui::showOption(vermiculite_, pots.addVermiculite);
+    hub().enable(vermiculite_, Command::AddVermiculite);
+    ui::showOption(perlite_, pots.addPerlite);
+    hub().enable(perlite_, Command::AddPerlite);
 }

@@ -97,11 +97,11 @@ SaveLoadChooser::SaveLoadChooser(WindowHub& hub, QWidget* parent)
     top->addWidget(buttons);
     setMinimumWidth(360);
     connect(save, &QPushButton::clicked, this, [this] {
-        this->hub().command(canopia::chooserSaveGame);
+        this->hub().command(canopia::Command::SaveLoadChooser, canopia::chooserSaveGame);
         this->hub().raise(QString::fromLatin1(canopia::win::Save));
     });
     connect(load, &QPushButton::clicked, this, [this] {
-        this->hub().command(canopia::chooserLoadGame);
+        this->hub().command(canopia::Command::SaveLoadChooser, canopia::chooserLoadGame);
         this->hub().raise(QString::fromLatin1(canopia::win::Load));
     });
     refreshView();
@@ -149,7 +149,7 @@ SaveGameWindow::SaveGameWindow(WindowHub& hub, QWidget* parent)
 void SaveGameWindow::refreshView() {
     const auto& w = game().s.saveLoad;
     status_->showStatus(w.saveStatus);
-    save_->setEnabled(w.saveEnabled);
+    hub().enable(save_, canopia::Command::SaveWindow);
     bar_->setValue(0);
 }
 
@@ -194,6 +194,6 @@ LoadGameWindow::LoadGameWindow(WindowHub& hub, QWidget* parent)
 void LoadGameWindow::refreshView() {
     const auto& w = game().s.saveLoad;
     status_->showStatus(w.loadStatus);
-    load_->setEnabled(w.loadEnabled);
+    hub().enable(load_, canopia::Command::LoadWindow);
     bar_->setValue(0);
 }

@@ -76,6 +76,7 @@ void SeedWindow::refreshView() {
         ui::setLabelText(row.strain, stock.strain);
         // A free row shows no count.
         ui::setLabelText(row.quantity, stock.strain.empty() ? QString() : QString::number(stock.quantity));
-        ui::showOption(row.select, stock.chosen, stock.available());
+        ui::showOption(row.select, stock.chosen);
+        hub().enable(row.select, canopia::Command::SeedRow, static_cast<int>(k) + 1);
     }
 }
