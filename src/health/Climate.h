@@ -13,8 +13,6 @@ namespace canopia {
 // command gate refuses it.
 bool chooseClimateEntry(Game& g, ClimateEntry e);
 
-inline constexpr int kHumidityMax = 100;
-inline constexpr int kTemperatureMax = 15;
 // The player moves the humidity slider. False, changing nothing, when the command gate refuses
 // the slider or the position lies outside 0 to 100.
 bool moveHumidity(Game& g, int position);

@@ -3,7 +3,7 @@
 #include "engine/CommandGate.h"
 #include "engine/Feed.h"
 #include "lifecycle/Death.h"
-#include "health/PlantWords.h"
+#include "state/PlantWords.h"
 
 namespace canopia {
 

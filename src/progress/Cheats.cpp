@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/CommandGate.h"
-#include "economy/Cash.h"
+#include "progress/CashWrite.h"
 #include "engine/Windows.h"
 #include "progress/FieldWrites.h"
 #include "state/Fields.h"

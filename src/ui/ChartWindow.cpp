@@ -1,4 +1,5 @@
 #include "ui/ChartWindow.h"
+#include "ui/WindowParts.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -84,6 +85,7 @@ void ChartWindow::build() {
     canvas_ = makeChartCanvas(this, &why);
     if (canvas_) {
         canvas_->setObjectName(QStringLiteral("chartCanvas"));
+        canvas_->setAccessibleName(windowTitle());
         layout->addWidget(canvas_, 1);
     } else {
         note_->setText(why);
@@ -94,6 +96,7 @@ void ChartWindow::build() {
 void ChartWindow::showEvent(QShowEvent* event) {
     if (!built_) build();
     refresh();
+    ui::nameControls(this);
     QWidget::showEvent(event);
 }
 

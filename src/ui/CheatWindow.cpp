@@ -34,6 +34,7 @@ CheatWindow::CheatWindow(WindowHub& hub, QWidget* parent)
     : GameDialog(hub, canopia::win::Cheat, QStringLiteral("Cheat Passwords"), parent, false) {
     code_ = new QLineEdit;
     code_->setObjectName(QStringLiteral("Text1"));
+    code_->setAccessibleName(QStringLiteral("Cheat password"));
     auto* mask = new StarMask;
     mask->setParent(code_);
     code_->setStyle(mask);
@@ -41,6 +42,7 @@ CheatWindow::CheatWindow(WindowHub& hub, QWidget* parent)
 
     description_ = new QPlainTextEdit;
     description_->setObjectName(QStringLiteral("Text2"));
+    description_->setAccessibleName(QStringLiteral("What the cheat does"));
     description_->setReadOnly(true);
     description_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     description_->setFixedHeight(90);

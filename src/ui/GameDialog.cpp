@@ -111,6 +111,7 @@ void GameDialog::showEvent(QShowEvent* event) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         layout()->activate();
     }
+    ui::nameControls(this);
     QDialog::showEvent(event);
 }
 

@@ -1,18 +1,16 @@
 #include "ui/HarvestWindow.h"
 
-#include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "economy/Harvest.h"
 #include "engine/Game.h"
 #include "engine/Windows.h"
 #include "state/Values.h"
+#include "ui/OptionRows.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
@@ -56,83 +54,50 @@ HarvestWindow::HarvestWindow(WindowHub& hub, QWidget* parent)
 }
 
 QWidget* HarvestWindow::buildPlantFrame() {
-    auto* frame = new QGroupBox(QStringLiteral("Plants"));
-    auto* grid = new QGridLayout(frame);
-    grid->setColumnStretch(0, 1);
-    grid->addWidget(ui::columnHeading(QStringLiteral("Ounces")), 0, 1);
     // Wide enough for the longest strain name, so the window keeps its size as plants come and go.
     const int captionWidth = fontMetrics().horizontalAdvance(QStringLiteral("California Orange Bud")) + 30;
-    for (int n = 1; n <= canopia::kSlots; ++n) {
-        Plant& plant = plants_[static_cast<size_t>(n - 1)];
-        plant.option = new QRadioButton;
-        plant.option->setObjectName(QStringLiteral("plant%1").arg(n));
-        plant.option->setAutoExclusive(false);   // the state says which plant is chosen
-        plant.option->setMinimumWidth(captionWidth);
-        plant.ounces = ui::valueBox(QStringLiteral("weight%1").arg(n), 60);
-        plant.ounces->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(plant.option, n, 0);
-        grid->addWidget(plant.ounces, n, 1);
-        connect(plant.option, &QRadioButton::clicked, this, [this, n] {
+    plants_ = new ui::OptionRows(
+        QStringLiteral("Plants"), canopia::kSlots,
+        {ui::OptionRows::Option{QString(), QStringLiteral("plant%1"), QStringLiteral("Harvest plant %1"), false, true, captionWidth},
+         ui::OptionRows::Value{QStringLiteral("Ounces"), QStringLiteral("weight%1"), 60, true}},
+        [this](int n, bool) {
             this->hub().command(Command::HarvestPlant, n, [n](Game& g) { canopia::chooseHarvestPlant(g, n); });
         });
-    }
-    return frame;
+    return plants_;
 }
 
 QWidget* HarvestWindow::buildStashFrame() {
-    auto* frame = new QGroupBox(QStringLiteral("Stash"));
-    auto* column = new QVBoxLayout(frame);
-    auto* grid = new QGridLayout;
-    grid->setColumnStretch(0, 1);
-    grid->addWidget(ui::columnHeading(QStringLiteral("Harvested Strain")), 0, 0);
-    grid->addWidget(ui::columnHeading(QStringLiteral("Oz.")), 0, 1);
-    grid->addWidget(ui::columnHeading(QStringLiteral("Value")), 0, 2);
-    grid->addWidget(ui::columnHeading(QStringLiteral("Sell")), 0, 3, Qt::AlignHCenter);
-    for (int k = 1; k <= canopia::kStashRows; ++k) {
-        Row& row = rows_[static_cast<size_t>(k - 1)];
-        row.strain = ui::valueBox(QStringLiteral("hstrain%1").arg(k), 170);
-        row.oz = ui::valueBox(QStringLiteral("oz%1").arg(k), 60);
-        row.value = ui::valueBox(QStringLiteral("value%1").arg(k), 80);
-        row.oz->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        row.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        row.mark = new QCheckBox;
-        row.mark->setObjectName(QStringLiteral("sell%1").arg(k));
-        row.mark->setAccessibleName(QStringLiteral("Sell stash row %1").arg(k));
-        grid->addWidget(row.strain, k, 0);
-        grid->addWidget(row.oz, k, 1);
-        grid->addWidget(row.value, k, 2);
-        grid->addWidget(row.mark, k, 3, Qt::AlignHCenter);
-        connect(row.mark, &QCheckBox::clicked, this, [this, k](bool on) {
+    stash_ = new ui::OptionRows(
+        QStringLiteral("Stash"), canopia::kStashRows,
+        {ui::OptionRows::Value{QStringLiteral("Harvested Strain"), QStringLiteral("hstrain%1"), 170},
+         ui::OptionRows::Value{QStringLiteral("Oz."), QStringLiteral("oz%1"), 60, true},
+         ui::OptionRows::Value{QStringLiteral("Value"), QStringLiteral("value%1"), 80, true},
+         ui::OptionRows::Option{QStringLiteral("Sell"), QStringLiteral("sell%1"), QStringLiteral("Sell stash row %1"), true}},
+        [this](int k, bool on) {
             this->hub().command(Command::SaleMark, k, [k, on](Game& g) { canopia::markForSale(g, k, on); });
         });
-    }
-    column->addLayout(grid);
     auto* note = new QLabel(QStringLiteral(
         "Note: The value of your harvested plants will change regularly, refer to the market form for more information."));
     note->setObjectName(QStringLiteral("note"));
     note->setWordWrap(true);
-    column->addWidget(note);
-    return frame;
+    stash_->column()->addWidget(note);
+    return stash_;
 }
 
 void HarvestWindow::closedByPlayer() { this->hub().command(canopia::closeHarvestWindow); }
 
 void HarvestWindow::refreshView() {
     const auto& w = game().s.harvest;
-    for (size_t n = 0; n < plants_.size(); ++n) {
-        const QString caption = ui::qs(w.plantCaption[n]);
-        if (plants_[n].option->text() != caption) plants_[n].option->setText(caption);
-        ui::showOption(plants_[n].option, w.selectedPlant == static_cast<int>(n) + 1);
-        hub().enable(plants_[n].option, Command::HarvestPlant, static_cast<int>(n) + 1);
-        ui::setLabelText(plants_[n].ounces, ui::roundedNumberText(w.weight[n], ui::places::ounces));
+    for (int n = 1; n <= canopia::kSlots; ++n) {
+        const auto i = static_cast<size_t>(n - 1);
+        plants_->showCaption(n, ui::qs(w.plantCaption[i]));
+        plants_->showRow(n, {ui::roundedNumberText(w.weight[i], ui::places::ounces)}, w.selectedPlant == n,
+                         hub().usable(plants_->option(n), Command::HarvestPlant, n));
     }
-    for (size_t k = 0; k < rows_.size(); ++k) {
-        const canopia::StashRow& row = w.stash[k];
-        ui::setLabelText(rows_[k].strain, row.hstrain);
-        ui::setLabelText(rows_[k].oz, ui::rounded(row.oz, ui::places::ounces));
-        ui::setLabelText(rows_[k].value, ui::rounded(row.value, ui::places::money));
-        ui::showOption(rows_[k].mark, row.marked);
-        hub().enable(rows_[k].mark, Command::SaleMark, static_cast<int>(k) + 1);
+    for (int k = 1; k <= canopia::kStashRows; ++k) {
+        const canopia::StashRow& row = w.stash[static_cast<size_t>(k - 1)];
+        stash_->showRow(k, {ui::qs(row.hstrain), ui::rounded(row.oz, ui::places::ounces), ui::rounded(row.value, ui::places::money)},
+                        row.marked, hub().usable(stash_->option(k), Command::SaleMark, k));
     }
     ui::setLabelText(money_, w.money);
 }

@@ -2,14 +2,13 @@
 // "Dialog10", "Harvesting": the plants that can be cut with their yields, the six stash rows
 // with their sale marks, and the cash in the "Money" box.
 
-#include <array>
-
 #include "state/GameState.h"
 #include "ui/GameDialog.h"
 
-class QCheckBox;
 class QLabel;
-class QRadioButton;
+namespace ui {
+class OptionRows;
+}
 
 class HarvestWindow : public GameDialog {
     Q_OBJECT
@@ -24,17 +23,7 @@ private:
     QWidget* buildPlantFrame();
     QWidget* buildStashFrame();
 
-    struct Plant {
-        QRadioButton* option = nullptr;
-        QLabel* ounces = nullptr;
-    };
-    struct Row {
-        QLabel* strain = nullptr;
-        QLabel* oz = nullptr;
-        QLabel* value = nullptr;
-        QCheckBox* mark = nullptr;
-    };
-    std::array<Plant, canopia::kSlots> plants_{};
-    std::array<Row, canopia::kStashRows> rows_{};
+    ui::OptionRows* plants_ = nullptr;
+    ui::OptionRows* stash_ = nullptr;
     QLabel* money_ = nullptr;
 };

@@ -47,6 +47,7 @@ HistoryWindow::HistoryWindow(WindowHub& hub, QWidget* parent)
     : GameDialog(hub, canopia::win::History, QStringLiteral("Previous Information"), parent, false) {
     list_ = new QListWidget;
     list_->setObjectName(QStringLiteral("List1"));
+    list_->setAccessibleName(windowTitle());
     list_->setWordWrap(true);
     list_->setTextElideMode(Qt::ElideNone);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

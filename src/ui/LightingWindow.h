@@ -2,13 +2,12 @@
 // "Dialog8", "Plant Lighting": the owned lamps and the command that gives one to the plants
 // ticked on the main window.
 
-#include <array>
-
 #include "state/GameState.h"
 #include "ui/GameDialog.h"
 
-class QLabel;
-class QRadioButton;
+namespace ui {
+class OptionRows;
+}
 
 class LightingWindow : public GameDialog {
     Q_OBJECT
@@ -20,9 +19,5 @@ protected:
     void closedByPlayer() override;
 
 private:
-    struct Row {
-        QLabel* type = nullptr;
-        QRadioButton* select = nullptr;
-    };
-    std::array<Row, canopia::kLampRows> rows_{};
+    ui::OptionRows* rows_ = nullptr;
 };

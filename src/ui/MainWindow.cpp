@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -34,6 +35,7 @@
 #include "progress/Help.h"
 #include "progress/NewGame.h"
 #include "savegame/SaveWindows.h"
+#include "state/Fields.h"
 #include "state/Values.h"
 #include "economy/Harvest.h"
 #include "progress/Objectives.h"
@@ -66,6 +68,9 @@ using canopia::Game;
 namespace win = canopia::win;
 
 namespace {
+
+// A climate slider runs over the range its field accepts.
+int sliderMax(std::string_view key) { return static_cast<int>(canopia::findField(key)->accepts.hi); }
 
 QPushButton* button(const QString& caption, const char* name) {
     auto* b = new QPushButton(caption);
@@ -174,6 +179,9 @@ MainWindow::MainWindow(WindowHub& hub, QWidget* parent) : QMainWindow(parent), h
     });
     createWindows();
     refreshView();
+    tabs_->setAccessibleName(QStringLiteral("Plants"));
+    tabs_->tabBar()->setAccessibleName(QStringLiteral("Plants"));
+    ui::nameControls(this);
 }
 
 Game& MainWindow::game() { return hub_.game(); }
@@ -217,13 +225,13 @@ QWidget* MainWindow::buildTopRow() {
     auto* row = new QWidget;
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
-    buttons_.seeds = button(QStringLiteral("Seeds"), "germinate");
-    buttons_.water = button(QStringLiteral("Water"), "water");
-    buttons_.lights = button(QStringLiteral("Lights"), "light");
-    buttons_.pots = button(QStringLiteral("Pots"), "pot");
-    buttons_.harvest = button(QStringLiteral("Harvest"), "harvest2");
-    buttons_.shopping = button(QStringLiteral("Shopping"), "buy");
-    buttons_.value = button(QStringLiteral("Value"), "ph");
+    buttons_.seeds = button(QStringLiteral("&Seeds"), "germinate");
+    buttons_.water = button(QStringLiteral("&Water"), "water");
+    buttons_.lights = button(QStringLiteral("&Lights"), "light");
+    buttons_.pots = button(QStringLiteral("&Pots"), "pot");
+    buttons_.harvest = button(QStringLiteral("Ha&rvest"), "harvest2");
+    buttons_.shopping = button(QStringLiteral("Shoppin&g"), "buy");
+    buttons_.value = button(QStringLiteral("V&alue"), "ph");
     for (QPushButton* b : {buttons_.seeds, buttons_.water, buttons_.lights, buttons_.pots,
                            buttons_.harvest, buttons_.shopping, buttons_.value}) {
         // They only open a window: a click leaves the focus where it was, so the next Enter
@@ -247,7 +255,7 @@ QWidget* MainWindow::buildTimeRow() {
     h->setContentsMargins(0, 0, 0, 0);
 
     // Outside a dialog Qt gives Enter to no button, so keyPressEvent presses "Done" itself.
-    buttons_.done = button(QStringLiteral("Done"), "done");
+    buttons_.done = button(QStringLiteral("&Done"), "done");
     buttons_.done->setDefault(true);
     buttons_.done->setMinimumWidth(90);
     connect(buttons_.done, &QPushButton::clicked, this, &MainWindow::doneClicked);
@@ -275,9 +283,9 @@ QWidget* MainWindow::buildTimeRow() {
     t->addSpacing(10);
     // Neither choice is made when the window opens, which exclusive radio buttons cannot show;
     // the state decides which one is ticked.
-    day_ = new QRadioButton(QStringLiteral("1 Day"));
+    day_ = new QRadioButton(QStringLiteral("1 Da&y"));
     day_->setObjectName(QStringLiteral("option1"));
-    sixHours_ = new QRadioButton(QStringLiteral("6 Hours"));
+    sixHours_ = new QRadioButton(QStringLiteral("&6 Hours"));
     sixHours_->setObjectName(QStringLiteral("Option2"));
     day_->setAutoExclusive(false);
     sixHours_->setAutoExclusive(false);
@@ -304,14 +312,31 @@ QTabWidget* MainWindow::buildTabs() {
     }
     tabs_->setCurrentIndex(1);
     plantTabs_[0]->ensureBuilt();   // in front when the window opens
+
+    // From anywhere in the grow room: Ctrl+1 to Ctrl+5 bring a plant's tab to the front,
+    // Ctrl+Tab and Ctrl+Shift+Tab step through the tabs.
+    auto tabKey = [this](const QString& name, const QKeySequence& key, auto pick) {
+        auto* a = new QAction(this);
+        a->setObjectName(name);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        connect(a, &QAction::triggered, this, [this, pick] { tabs_->setCurrentIndex(pick(tabs_->currentIndex(), tabs_->count())); });
+    };
+    for (int n = 1; n <= canopia::kSlots; ++n)
+        tabKey(QStringLiteral("showPlant%1").arg(n), QKeySequence(Qt::CTRL | (Qt::Key_0 + n)), [n](int, int) { return n; });
+    tabKey(QStringLiteral("nextTab"), QKeySequence(Qt::CTRL | Qt::Key_Tab), [](int at, int count) { return (at + 1) % count; });
+    tabKey(QStringLiteral("previousTab"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+           [](int at, int count) { return (at + count - 1) % count; });
     return tabs_;
 }
 
 QWidget* MainWindow::buildInformation() {
-    auto* frame = new QGroupBox(QStringLiteral("Information / Tips"));
+    auto* frame = new QGroupBox(QStringLiteral("I&nformation / Tips"));
     feedback_ = new QPlainTextEdit;
     feedback_->setObjectName(QStringLiteral("feedback"));
     feedback_->setReadOnly(true);
+    feedback_->setTabChangesFocus(true);   // Tab moves on; the box only reports
     ui::lookReadOnly(feedback_);
     feedback_->setMinimumWidth(220);
     (new QVBoxLayout(frame))->addWidget(feedback_);
@@ -326,17 +351,20 @@ QWidget* MainWindow::buildBottomStrip() {
     // Each slider is as wide as its scale text, so the marks fall roughly where they belong.
     auto* climate = new QGridLayout;
     climate->setVerticalSpacing(0);
+    climate->setHorizontalSpacing(8);   // keeps "Temperature" clear of its slider's handle
     humidity_ = new QSlider(Qt::Horizontal);
     humidity_->setObjectName(QStringLiteral("humidity"));
-    humidity_->setRange(0, 100);
+    humidity_->setRange(0, sliderMax("humidity"));
     temperature_ = new QSlider(Qt::Horizontal);
     temperature_->setObjectName(QStringLiteral("temperature"));
-    temperature_->setRange(0, 15);
+    temperature_->setRange(0, sliderMax("temperature"));
     QLabel* humidityScale = plainLabel(QStringLiteral(" 0%                  50%               100%"));
     QLabel* temperatureScale = plainLabel(QStringLiteral(" 68oF              81.5oF             95oF"));
     humidity_->setFixedWidth(humidityScale->sizeHint().width());
     temperature_->setFixedWidth(temperatureScale->sizeHint().width());
-    climate->addWidget(new QLabel(QStringLiteral("Humidity")), 0, 0);
+    auto* humidityCaption = new QLabel(QStringLiteral("H&umidity"));
+    humidityCaption->setBuddy(humidity_);
+    climate->addWidget(humidityCaption, 0, 0);
     climate->addWidget(humidity_, 0, 1);
     // The humidity in figures beside its slider, as the lamps' distances are shown.
     humidityText_ = new QLabel;
@@ -346,7 +374,9 @@ QWidget* MainWindow::buildBottomStrip() {
     climate->addWidget(humidityText_, 0, 2, Qt::AlignLeft | Qt::AlignVCenter);
     climate->addWidget(humidityScale, 1, 1);
     climate->setRowMinimumHeight(2, 10);
-    climate->addWidget(new QLabel(QStringLiteral("Temperature")), 3, 0);
+    auto* temperatureCaption = new QLabel(QStringLiteral("&Temperature"));
+    temperatureCaption->setBuddy(temperature_);
+    climate->addWidget(temperatureCaption, 3, 0);
     climate->addWidget(temperature_, 3, 1);
     climate->addWidget(temperatureScale, 4, 1);
     climate->setRowStretch(5, 1);
@@ -356,7 +386,7 @@ QWidget* MainWindow::buildBottomStrip() {
 
     // Each slider with its distance in inches beside it and the plant's number below; up is
     // farther from the plant.
-    auto* lights = new QGroupBox(QStringLiteral("lIGHT DISTANCE FROM PLANT"));
+    auto* lights = new QGroupBox(QStringLiteral("l&IGHT DISTANCE FROM PLANT"));
     auto* lg = new QGridLayout(lights);
     lg->setHorizontalSpacing(2);
     const int inchesWidth = fontMetrics().horizontalAdvance(QStringLiteral("25 in"));
@@ -368,6 +398,7 @@ QWidget* MainWindow::buildBottomStrip() {
         s->setTickPosition(QSlider::TicksLeft);
         s->setTickInterval(5);
         s->setMinimumHeight(90);
+        s->setAccessibleName(QStringLiteral("Light distance from plant %1").arg(n));
         distance_[n - 1] = s;
         auto* inches = new QLabel;
         inches->setObjectName(QStringLiteral("distance%1").arg(n));
@@ -402,27 +433,27 @@ void MainWindow::buildMenus() {
         return entry;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(gated(action(file, QStringLiteral("New Game"), "newGame", Qt::Key_F2), Command::NewGame), &QAction::triggered, this,
+    connect(gated(action(file, QStringLiteral("&New Game"), "newGame", Qt::Key_F2), Command::NewGame), &QAction::triggered, this,
             &MainWindow::newGameChosen);
-    connect(gated(action(file, QStringLiteral("Open and Save"), "openSave"), Command::SaveLoadMenu), &QAction::triggered, this,
+    connect(gated(action(file, QStringLiteral("&Open and Save"), "openSave"), Command::SaveLoadMenu), &QAction::triggered, this,
             [this] { openCommand(canopia::Command::SaveLoadMenu, canopia::openSaveLoadChooser, win::SaveLoad); });
     file->addSeparator();
-    connect(action(file, QStringLiteral("Exit"), "exit", QKeySequence(Qt::CTRL | Qt::Key_X)),
+    connect(action(file, QStringLiteral("E&xit"), "exit", QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, [] { endProgram(); });
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    connect(gated(action(view, QStringLiteral("Previous Information"), "previousInformation",
+    connect(gated(action(view, QStringLiteral("&Previous Information"), "previousInformation",
                          QKeySequence(Qt::CTRL | Qt::Key_I)),
                   Command::HistoryMenu),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::HistoryMenu, canopia::openHistory, win::History); });
-    connect(gated(action(view, QStringLiteral("Cheat Passwords"), "cheatPasswords", Qt::Key_F1), Command::CheatMenu),
+    connect(gated(action(view, QStringLiteral("&Cheat Passwords"), "cheatPasswords", Qt::Key_F1), Command::CheatMenu),
             &QAction::triggered, this,
             [this] { openCommand(canopia::Command::CheatMenu, canopia::openCheatWindow, win::Cheat); });
-    connect(gated(action(view, QStringLiteral("Objectives"), "objectives", QKeySequence(Qt::CTRL | Qt::Key_O)),
+    connect(gated(action(view, QStringLiteral("O&bjectives"), "objectives", QKeySequence(Qt::CTRL | Qt::Key_O)),
                   Command::ObjectivesMenu),
             &QAction::triggered, this,
             [this] { openCommand(canopia::Command::ObjectivesMenu, canopia::openObjectivesWindow, win::Objectives); });
-    connect(gated(action(view, QStringLiteral("Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)), Command::LevelMenu),
+    connect(gated(action(view, QStringLiteral("&Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)), Command::LevelMenu),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::LevelMenu, canopia::openLevelWindow, win::Level); });
     charts_ = new ChartMenu(hub_, this);
     charts_->addEntries(view);
@@ -439,7 +470,7 @@ void MainWindow::buildMenus() {
         connect(climateEntries_[e], &QAction::triggered, this, [this, e] { climateEntryChosen(static_cast<int>(e)); });
     }
     options->addSeparator();
-    quickClock_ = action(options, QStringLiteral("Quick Clock"), "quickClock");
+    quickClock_ = action(options, QStringLiteral("&Quick Clock"), "quickClock");
     quickClock_->setCheckable(true);
     hub_.setQuickClock(ui::readQuickClock());
     quickClock_->setChecked(hub_.quickClock());
@@ -449,9 +480,9 @@ void MainWindow::buildMenus() {
     });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    connect(gated(action(help, QStringLiteral("Help Topics"), "helpTopics"), Command::HelpMenu), &QAction::triggered, this,
+    connect(gated(action(help, QStringLiteral("&Help Topics"), "helpTopics"), Command::HelpMenu), &QAction::triggered, this,
             [this] { openCommand(canopia::Command::HelpMenu, canopia::openHelpWindow, win::Help); });
-    connect(gated(action(help, QStringLiteral("About"), "about"), Command::HelpMenu), &QAction::triggered, this,
+    connect(gated(action(help, QStringLiteral("&About"), "about"), Command::HelpMenu), &QAction::triggered, this,
             [this] { openCommand(canopia::Command::HelpMenu, canopia::openAboutBox, win::About); });
 }
 

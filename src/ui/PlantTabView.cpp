@@ -59,7 +59,9 @@ ui::ValueBox* valueLabel(const QString& name, int n, int floor = 40) {
 // A row of the field grid: caption, value, and the unit that follows the value.
 void addRow(QGridLayout* grid, const QString& caption, QWidget* value, const QString& unit = {}) {
     int row = grid->rowCount();
-    grid->addWidget(new QLabel(caption), row, 0);
+    auto* label = new QLabel(caption);
+    if (value->focusPolicy() & Qt::TabFocus) label->setBuddy(value);
+    grid->addWidget(label, row, 0);
     grid->addWidget(value, row, 1);
     if (!unit.isEmpty()) grid->addWidget(new QLabel(unit), row, 2);
 }
@@ -101,7 +103,7 @@ void PlantTabView::build() {
     ph_ = valueLabel(QStringLiteral("ph"), n_, column);
     addRow(grid, QStringLiteral("Strain"), strain_);
     addRow(grid, QStringLiteral("Status"), status_);
-    addRow(grid, QStringLiteral("Light Cycle (24/0, 18/6 or 12/12)"), cycle_);
+    addRow(grid, QStringLiteral("Light &Cycle (24/0, 18/6 or 12/12)"), cycle_);
     addRow(grid, QStringLiteral("Light"), light_);
     addRow(grid, QStringLiteral("Last Added Water"), watered_, QStringLiteral(" hours ago"));
     addRow(grid, QStringLiteral("Last Added Nutrients"), nutrients_, QStringLiteral(" hours ago"));
@@ -109,7 +111,7 @@ void PlantTabView::build() {
     addRow(grid, QStringLiteral("Pot Size"), potsize_);
     addRow(grid, QStringLiteral("Soil pH"), ph_);
 
-    select_ = new QCheckBox(QStringLiteral("Select"));
+    select_ = new QCheckBox(QStringLiteral("S&elect"));
     select_->setObjectName(QStringLiteral("select%1").arg(n_));
 
     auto* healthFrame = new QGroupBox(QStringLiteral("HEALTH"));
@@ -161,6 +163,11 @@ void PlantTabView::build() {
     connect(select_, &QCheckBox::clicked, this, [this](bool on) {
         hub_.command(canopia::Command::SelectBox, n_, [&](Game& g) { canopia::selectPlant(g, n_, on); });
     });
+    // Built after the grow room, the tab's controls would come last in its Tab order; they
+    // follow the tab bar instead, where the player sees them.
+    setTabOrder(this, cycle_);
+    setTabOrder(cycle_, select_);
+    ui::nameControls(this);
 }
 
 void PlantTabView::refreshView() {

@@ -6,12 +6,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "economy/Shops.h"
 #include "engine/Game.h"
 #include "engine/Windows.h"
 #include "lifecycle/Potting.h"
+#include "ui/OptionRows.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
@@ -49,54 +50,38 @@ PotWindow::PotWindow(WindowHub& hub, QWidget* parent)
 }
 
 QWidget* PotWindow::buildCompostFrame() {
-    auto* frame = new QGroupBox(QStringLiteral("Medium Compost"));
-    auto* grid = new QGridLayout(frame);
-    grid->setColumnStretch(0, 1);
-    grid->addWidget(ui::columnHeading(QStringLiteral("Available Types")), 0, 0);
-    grid->addWidget(ui::columnHeading(QStringLiteral("Select")), 0, 1, Qt::AlignHCenter);
+    bags_ = new ui::OptionRows(
+        QStringLiteral("Medium Compost"), canopia::kCompostBags,
+        {ui::OptionRows::Value{QStringLiteral("Available Types"), QStringLiteral("bagType%1"), 170},
+         ui::OptionRows::Option{QStringLiteral("Select"), QStringLiteral("bag%1"), QStringLiteral("Select compost bag %1")}},
+        [this](int k, bool) { this->hub().command(canopia::Command::CompostBag, k, [k](Game& g) { canopia::potChooseBag(g, k); }); });
+    QGridLayout* grid = bags_->grid();
     grid->addWidget(ui::columnHeading(QStringLiteral("Contents")), 0, 2);
     for (int k = 1; k <= canopia::kCompostBags; ++k) {
-        Bag& bag = bags_[static_cast<size_t>(k - 1)];
-        bag.type = ui::valueBox(QStringLiteral("bagType%1").arg(k), 170);
-        bag.select = new QRadioButton;
-        bag.select->setObjectName(QStringLiteral("bag%1").arg(k));
-        bag.select->setAutoExclusive(false);   // the state says which bag is chosen
-        bag.select->setAccessibleName(QStringLiteral("Select compost bag %1").arg(k));
+        Bag& bag = bagCells_[static_cast<size_t>(k - 1)];
         bag.contents = new QLabel;
         bag.contents->setObjectName(QStringLiteral("contents%1").arg(k));
         bag.contents->setMinimumWidth(bag.contents->fontMetrics().horizontalAdvance(QStringLiteral("Nearly Empty")));
         bag.discard = ui::namedButton(QStringLiteral("Discard"), QStringLiteral("discard%1").arg(k));
-        grid->addWidget(bag.type, k, 0);
-        grid->addWidget(bag.select, k, 1, Qt::AlignHCenter);
+        bag.discard->setAccessibleName(QStringLiteral("Discard compost bag %1").arg(k));
         grid->addWidget(bag.contents, k, 2);
         grid->addWidget(bag.discard, k, 3);
-        connect(bag.select, &QRadioButton::clicked, this,
-                [this, k] { this->hub().command(canopia::Command::CompostBag, k, [k](Game& g) { canopia::potChooseBag(g, k); }); });
         connect(bag.discard, &QPushButton::clicked, this,
                 [this, k] { this->hub().command(canopia::Command::DiscardBag, k, [k](Game& g) { canopia::discardBag(g, k); }); });
     }
-    return frame;
+    return bags_;
 }
 
 QWidget* PotWindow::buildSizeFrame() {
     static const char* const captions[canopia::kPotSizes] = {"3.5\" pot", "5.0\" pot", "1 gallon container",
                                                              "3 gallon container"};
-    auto* frame = new QGroupBox(QStringLiteral("Medium Size"));
-    auto* grid = new QGridLayout(frame);
-    grid->setColumnStretch(0, 1);
-    for (int k = 1; k <= canopia::kPotSizes; ++k) {
-        Size& size = sizes_[static_cast<size_t>(k - 1)];
-        size.select = new QRadioButton(QString::fromLatin1(captions[k - 1]));
-        size.select->setObjectName(QStringLiteral("size%1").arg(k));
-        size.select->setAutoExclusive(false);   // the state says which size is chosen
-        size.count = ui::valueBox(QStringLiteral("count%1").arg(k));
-        size.count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(size.select, k - 1, 0);
-        grid->addWidget(size.count, k - 1, 1);
-        connect(size.select, &QRadioButton::clicked, this,
-                [this, k] { this->hub().command(canopia::Command::PotSize, k, [k](Game& g) { canopia::potChooseSize(g, k); }); });
-    }
-    return frame;
+    sizes_ = new ui::OptionRows(
+        QStringLiteral("Medium Size"), canopia::kPotSizes,
+        {ui::OptionRows::Option{QString(), QStringLiteral("size%1"), QString(), false, true},
+         ui::OptionRows::Value{QString(), QStringLiteral("count%1"), 40, true}},
+        [this](int k, bool) { this->hub().command(canopia::Command::PotSize, k, [k](Game& g) { canopia::potChooseSize(g, k); }); });
+    for (int k = 1; k <= canopia::kPotSizes; ++k) sizes_->showCaption(k, QString::fromLatin1(captions[k - 1]));
+    return sizes_;
 }
 
 QWidget* PotWindow::buildMixFrame() {
@@ -120,21 +105,16 @@ void PotWindow::closedByPlayer() { this->hub().command(canopia::closePotWindow);
 
 void PotWindow::refreshView() {
     const auto& pots = game().s.pots;
-    for (size_t k = 0; k < bags_.size(); ++k) {
-        const auto& stock = pots.bags[k];
-        const Bag& bag = bags_[k];
-        ui::setLabelText(bag.type, stock.type);
-        const int row = static_cast<int>(k) + 1;
-        ui::showOption(bag.select, stock.chosen);
-        hub().enable(bag.select, Command::CompostBag, row);
+    for (int k = 1; k <= canopia::kCompostBags; ++k) {
+        const auto& stock = pots.bags[static_cast<size_t>(k - 1)];
+        const Bag& bag = bagCells_[static_cast<size_t>(k - 1)];
+        bags_->showRow(k, {ui::qs(stock.type)}, stock.chosen, hub().usable(bags_->option(k), Command::CompostBag, k));
         ui::setLabelText(bag.contents, std::string(canopia::wordOf(stock.contents())));
-        hub().enable(bag.discard, Command::DiscardBag, row);
+        hub().enable(bag.discard, Command::DiscardBag, k);
     }
-    for (size_t k = 0; k < sizes_.size(); ++k) {
-        const auto& stock = pots.sizes[k];
-        ui::showOption(sizes_[k].select, stock.chosen);
-        hub().enable(sizes_[k].select, Command::PotSize, static_cast<int>(k) + 1);
-        ui::setLabelText(sizes_[k].count, QString::number(stock.count));
+    for (int k = 1; k <= canopia::kPotSizes; ++k) {
+        const auto& stock = pots.sizes[static_cast<size_t>(k - 1)];
+        sizes_->showRow(k, {QString::number(stock.count)}, stock.chosen, hub().usable(sizes_->option(k), Command::PotSize, k));
     }
     ui::showOption(vermiculite_, pots.addVermiculite);
     hub().enable(vermiculite_, Command::AddVermiculite);

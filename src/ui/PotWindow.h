@@ -10,7 +10,9 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
+namespace ui {
+class OptionRows;
+}
 
 class PotWindow : public GameDialog {
     Q_OBJECT
@@ -26,18 +28,14 @@ private:
     QWidget* buildSizeFrame();
     QWidget* buildMixFrame();
 
+    // Each bag's row goes on with its contents and its "Discard" button.
     struct Bag {
-        QLabel* type = nullptr;
-        QRadioButton* select = nullptr;
         QLabel* contents = nullptr;
         QPushButton* discard = nullptr;
     };
-    struct Size {
-        QRadioButton* select = nullptr;
-        QLabel* count = nullptr;
-    };
-    std::array<Bag, canopia::kCompostBags> bags_{};
-    std::array<Size, canopia::kPotSizes> sizes_{};
+    ui::OptionRows* bags_ = nullptr;
+    std::array<Bag, canopia::kCompostBags> bagCells_{};
+    ui::OptionRows* sizes_ = nullptr;
     QCheckBox* vermiculite_ = nullptr;
     QCheckBox* perlite_ = nullptr;
 };

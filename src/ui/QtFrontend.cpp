@@ -32,6 +32,7 @@ int runBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text, QMe
     QMessageBox box(icon, kBoxTitle, QString::fromStdString(text), buttons, parent, ui::fixedWindowFlags(true));
     box.setObjectName(QStringLiteral("messageBox"));
     box.setDefaultButton(defaultButton);
+    ui::nameControls(&box);
     return box.exec();
 }
 

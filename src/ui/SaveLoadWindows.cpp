@@ -125,75 +125,63 @@ void SaveLoadChooser::showEvent(QShowEvent* event) {
     else save_->setFocus(Qt::OtherFocusReason);
 }
 
-SaveGameWindow::SaveGameWindow(WindowHub& hub, QWidget* parent)
-    : GameDialog(hub, canopia::win::Save, QStringLiteral("Save Game"), parent, true) {
+SavedGameWindow::SavedGameWindow(WindowHub& hub, Kind kind, QWidget* parent)
+    : GameDialog(hub, kind == Kind::Save ? canopia::win::Save : canopia::win::Load,
+                 kind == Kind::Save ? QStringLiteral("Save Game") : QStringLiteral("Load Game"), parent, true),
+      kind_(kind) {
+    const bool save = kind == Kind::Save;
     status_ = new StatusLabel;
     bar_ = progressBar();
-    save_ = ui::namedButton(QStringLiteral("Save"), QStringLiteral("Command1"));
+    button_ = ui::namedButton(save ? QStringLiteral("Save") : QStringLiteral("Load"), QStringLiteral("Command1"));
     auto* top = new QVBoxLayout(this);
     top->addWidget(status_);
     top->addWidget(bar_);
-    // No default button: Enter never replaces the saved game unless the player chose "Save"
-    // (clicked it, or moved the focus to it). Not an accept button either, which a button box
-    // would make the default when the window shows.
-    top->addWidget(ui::buttonBox({{save_, QDialogButtonBox::ActionRole}}, nullptr));
+    // Saving has no default button: Enter never replaces the saved game unless the player chose
+    // "Save" (clicked it, or moved the focus to it). Nor is it an accept button, which a button
+    // box would make the default when the window shows. Loading replaces nothing on disk.
+    if (save) top->addWidget(ui::buttonBox({{button_, QDialogButtonBox::ActionRole}}, nullptr));
+    else top->addWidget(ui::buttonBox({{button_, QDialogButtonBox::AcceptRole}}, button_));
     setMinimumWidth(320);
-    connect(save_, &QPushButton::clicked, this, [this] {
-        this->hub().command(canopia::Command::SaveWindow, [](Game& g) {
-            canopia::pressSave(g, savedGameStore(), savedGameCipherKey());
-        });
-    });
+    connect(button_, &QPushButton::clicked, this, &SavedGameWindow::pressed);
     refreshView();
 }
 
-void SaveGameWindow::refreshView() {
+void SavedGameWindow::pressed() {
+    if (kind_ == Kind::Save) {
+        hub().command(canopia::Command::SaveWindow, [](Game& g) {
+            canopia::pressSave(g, savedGameStore(), savedGameCipherKey());
+        });
+        return;
+    }
+    hub().command(canopia::Command::LoadWindow, [](Game& g) {
+        canopia::pressLoad(g, savedGameStore(), savedGameCipherKey());
+    });
+    // The silent re-save a moment later, once the title's message box is answered.
+    if (game().s.saveLoad.resaveArmed)
+        QTimer::singleShot(1, this, [this] {
+            this->hub().whenIdle([this] {
+                this->hub().command([](Game& g) { canopia::fireResave(g, savedGameStore(), savedGameCipherKey()); });
+            });
+        });
+}
+
+void SavedGameWindow::refreshView() {
     const auto& w = game().s.saveLoad;
-    status_->showStatus(w.saveStatus);
-    hub().enable(save_, canopia::Command::SaveWindow);
+    const bool save = kind_ == Kind::Save;
+    status_->showStatus(save ? w.saveStatus : w.loadStatus);
+    hub().enable(button_, save ? canopia::Command::SaveWindow : canopia::Command::LoadWindow);
     bar_->setValue(0);
 }
 
 // A dialog with no default button makes its first button the default as it shows, which would
 // give Enter to "Save" wherever the focus is. It stays a button Enter presses only while the
 // player has moved the focus to it.
-void SaveGameWindow::setVisible(bool visible) {
+void SavedGameWindow::setVisible(bool visible) {
     GameDialog::setVisible(visible);
-    if (visible) save_->setDefault(false);
+    if (visible && kind_ == Kind::Save) button_->setDefault(false);
 }
 
-void SaveGameWindow::showEvent(QShowEvent* event) {
+void SavedGameWindow::showEvent(QShowEvent* event) {
     GameDialog::showEvent(event);
-    status_->setFocus(Qt::OtherFocusReason);
-}
-
-LoadGameWindow::LoadGameWindow(WindowHub& hub, QWidget* parent)
-    : GameDialog(hub, canopia::win::Load, QStringLiteral("Load Game"), parent, true) {
-    status_ = new StatusLabel;
-    bar_ = progressBar();
-    load_ = ui::namedButton(QStringLiteral("Load"), QStringLiteral("Command1"));
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(status_);
-    top->addWidget(bar_);
-    top->addWidget(ui::buttonBox({{load_, QDialogButtonBox::AcceptRole}}, load_));
-    setMinimumWidth(320);
-    connect(load_, &QPushButton::clicked, this, [this] {
-        this->hub().command(canopia::Command::LoadWindow, [](Game& g) {
-            canopia::pressLoad(g, savedGameStore(), savedGameCipherKey());
-        });
-        // The silent re-save a moment later, once the title's message box is answered.
-        if (game().s.saveLoad.resaveArmed)
-            QTimer::singleShot(1, this, [this] {
-                this->hub().whenIdle([this] {
-                    this->hub().command([](Game& g) { canopia::fireResave(g, savedGameStore(), savedGameCipherKey()); });
-                });
-            });
-    });
-    refreshView();
-}
-
-void LoadGameWindow::refreshView() {
-    const auto& w = game().s.saveLoad;
-    status_->showStatus(w.loadStatus);
-    hub().enable(load_, canopia::Command::LoadWindow);
-    bar_->setValue(0);
+    if (kind_ == Kind::Save) status_->setFocus(Qt::OtherFocusReason);
 }

@@ -33,10 +33,13 @@ private:
     QPushButton* load_ = nullptr;
 };
 
-class SaveGameWindow : public GameDialog {
+// The save window and the load window: a status line, a bar and the one button that saves or
+// loads. Only their command, their texts and what Enter does differ.
+class SavedGameWindow : public GameDialog {
     Q_OBJECT
 public:
-    SaveGameWindow(WindowHub& hub, QWidget* parent);
+    enum class Kind { Save, Load };
+    SavedGameWindow(WindowHub& hub, Kind kind, QWidget* parent);
     void setVisible(bool visible) override;
 
 protected:
@@ -44,21 +47,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void pressed();
+
+    Kind kind_;
     StatusLabel* status_ = nullptr;
     QProgressBar* bar_ = nullptr;
-    QPushButton* save_ = nullptr;
+    QPushButton* button_ = nullptr;
 };
 
-class LoadGameWindow : public GameDialog {
-    Q_OBJECT
+class SaveGameWindow : public SavedGameWindow {
 public:
-    LoadGameWindow(WindowHub& hub, QWidget* parent);
+    SaveGameWindow(WindowHub& hub, QWidget* parent) : SavedGameWindow(hub, Kind::Save, parent) {}
+};
 
-protected:
-    void refreshView() override;
-
-private:
-    StatusLabel* status_ = nullptr;
-    QProgressBar* bar_ = nullptr;
-    QPushButton* load_ = nullptr;
+class LoadGameWindow : public SavedGameWindow {
+public:
+    LoadGameWindow(WindowHub& hub, QWidget* parent) : SavedGameWindow(hub, Kind::Load, parent) {}
 };

@@ -1,13 +1,12 @@
 #pragma once
 // "form3", "Seeds": the seed stock and the "Germinate" command.
 
-#include <array>
-
 #include "state/GameState.h"
 #include "ui/GameDialog.h"
 
-class QLabel;
-class QRadioButton;
+namespace ui {
+class OptionRows;
+}
 
 class SeedWindow : public GameDialog {
     Q_OBJECT
@@ -19,10 +18,5 @@ protected:
     void closedByPlayer() override;   // Escape (and a close box) is Close
 
 private:
-    struct Row {
-        QLabel* strain = nullptr;
-        QLabel* quantity = nullptr;
-        QRadioButton* select = nullptr;
-    };
-    std::array<Row, canopia::kSeedRows> rows_{};
+    ui::OptionRows* rows_ = nullptr;
 };

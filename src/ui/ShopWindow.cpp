@@ -50,6 +50,7 @@ ShopWindow::ShopWindow(WindowHub& hub, ShopId shop, QWidget* parent)
     frame->setObjectName(QStringLiteral("Frame1"));
     list_ = new QComboBox;
     list_->setObjectName(QStringLiteral("list"));
+    list_->setAccessibleName(frame->title());
     list_->setPlaceholderText(ui::qs(canopia::shopPrompt(shop)));
     list_->setMaxVisibleItems(20);
     fillList();

@@ -9,6 +9,7 @@
 #include "engine/Game.h"
 #include "engine/Windows.h"
 #include "ui/StrainPicture.h"
+#include "ui/WindowParts.h"
 
 WindowHub::WindowHub(canopia::Game& game, QObject* parent) : QObject(parent), game_(game) {
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
@@ -32,6 +33,10 @@ void WindowHub::enable(QWidget* control, canopia::Command gate, int index) const
     if (control->window()->isVisible()) control->setEnabled(allows(gate, index));
 }
 
+bool WindowHub::usable(const QWidget* control, canopia::Command gate, int index) const {
+    return control->window()->isVisible() ? allows(gate, index) : control->isEnabled();
+}
+
 void WindowHub::enable(QAction* entry, canopia::Command gate, int index) const { entry->setEnabled(allows(gate, index)); }
 
 void WindowHub::add(QWidget* window) {
@@ -48,6 +53,7 @@ QWidget* WindowHub::window(const QString& name) const {
     if (!it->widget && it->make) {
         it->widget = it->make();
         it->widget->setObjectName(name);
+        ui::nameControls(it->widget);
     }
     return it->widget;
 }

@@ -99,6 +99,8 @@ public:
     // that is not showing is left as it is, so that a hidden window keeps its keyboard focus
     // where the player left it; the window reads the gate again as it shows.
     void enable(QWidget* control, canopia::Command gate, int index = 0) const;
+    // What enable() would leave the control at: for a control shown by a helper that sets it.
+    bool usable(const QWidget* control, canopia::Command gate, int index = 0) const;
     void enable(QAction* entry, canopia::Command gate, int index = 0) const;
     // The clock moved during a turn; the main window repaints it at once.
     void tickClock();

@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -103,6 +106,86 @@ QDialogButtonBox* buttonBox(std::initializer_list<RoledButton> buttons, QPushBut
     // takes the role back when the focus leaves another button.
     if (defaultButton) defaultButton->setDefault(true);
     return box;
+}
+
+QString plainCaption(QString text) {
+    // "&&" stands for an ampersand shown; a single '&' marks the mnemonic.
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    text = text.simplified();
+    if (text.endsWith(QLatin1Char(':'))) text.chop(1);
+    return text.trimmed();
+}
+
+namespace {
+
+// Marks a name this file chose, so that it may follow its caption; a name set by hand is left.
+const char* const kFoundName = "canopiaFoundName";
+
+// A caption a player reads as a label: plain text, not a value box that shows the game.
+QString captionOf(QLayoutItem* item) {
+    if (!item || !item->widget()) return {};
+    auto* label = qobject_cast<QLabel*>(item->widget());
+    if (!label || dynamic_cast<ValueBox*>(label)) return {};
+    return plainCaption(label->text());
+}
+
+bool findInLayout(QLayout* layout, QWidget* w, QString* caption) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->layout() && findInLayout(item->layout(), w, caption)) return true;
+        if (item->widget() != w) continue;
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            // A table: the caption at the head of the row and the one at the head of the column.
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            const QString across = column > 0 ? captionOf(grid->itemAtPosition(row, 0)) : QString();
+            const QString down = row > 0 ? captionOf(grid->itemAtPosition(0, column)) : QString();
+            *caption = across.isEmpty() || down.isEmpty() ? across + down : across + QStringLiteral(", ") + down;
+        } else if (qobject_cast<QBoxLayout*>(layout) && i > 0) {
+            *caption = captionOf(layout->itemAt(i - 1));
+        }
+        return true;
+    }
+    return false;
+}
+
+bool reachable(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0 && !w->focusProxy(); }
+
+QString foundName(QWidget* w, const QList<QLabel*>& labels) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) return plainCaption(b->text());
+    for (QLabel* l : labels)
+        if (l->buddy() == w) return plainCaption(l->text());
+    QString caption;
+    for (QWidget* p = w->parentWidget(); p && caption.isEmpty(); p = p->parentWidget()) {
+        if (p->layout() && findInLayout(p->layout(), w, &caption)) break;
+    }
+    if (!caption.isEmpty()) return caption;
+    // Alone in its group, a control is named by the group's title.
+    if (auto* group = qobject_cast<QGroupBox*>(w->parentWidget())) {
+        int controls = 0;
+        for (QWidget* c : group->findChildren<QWidget*>())
+            if (reachable(c) && c->parentWidget() == group) ++controls;
+        if (controls == 1) return plainCaption(group->title());
+    }
+    if (!w->toolTip().isEmpty()) return plainCaption(w->toolTip());
+    return {};
+}
+
+} // namespace
+
+void nameControls(QWidget* root) {
+    const QList<QLabel*> labels = root->findChildren<QLabel*>();
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!reachable(w) || w->window() != root->window()) continue;
+        const bool found = w->property(kFoundName).toBool();
+        if (!w->accessibleName().isEmpty() && !found) continue;
+        const QString name = foundName(w, labels);
+        if (name.isEmpty() || name == w->accessibleName()) continue;
+        w->setAccessibleName(name);
+        w->setProperty(kFoundName, true);
+    }
 }
 
 } // namespace ui

@@ -60,4 +60,13 @@ struct RoledButton {
 };
 QDialogButtonBox* buttonBox(std::initializer_list<RoledButton> buttons, QPushButton* defaultButton);
 
+// Gives every control under `root` that the keyboard reaches and that has no accessible name
+// yet the name a screen reader should say: a button or check box its caption, any other
+// control the label that names it (its buddy, or the caption beside it in the layout), or the
+// title of the group it stands alone in. Names set by hand are kept; names found here follow
+// the captions when they change, so the windows call it again whenever they show.
+void nameControls(QWidget* root);
+// The caption a control is known by on screen, without its mnemonic marker.
+QString plainCaption(QString text);
+
 } // namespace ui

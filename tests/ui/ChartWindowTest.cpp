@@ -193,7 +193,7 @@ private Q_SLOTS:
         UiFixture f;
         QAction* quick = f.menuAction("quickClock");
         QVERIFY(quick);
-        QCOMPARE(quick->text(), QStringLiteral("Quick Clock"));
+        QCOMPARE(QString(quick->text()).remove(QLatin1Char('&')), QStringLiteral("Quick Clock"));
         QVERIFY(quick->isCheckable());
         QVERIFY(!quick->isChecked());
         QVERIFY(!f.hub.quickClock());

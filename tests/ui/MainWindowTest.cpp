@@ -83,7 +83,7 @@ private Q_SLOTS:
         UiFixture f;
         QAction* a = f.main->findChild<QAction*>(name);
         QVERIFY(a);
-        QCOMPARE(a->text(), text);
+        QCOMPARE(QString(a->text()).remove(QLatin1Char('&')), text);   // the '&' marks the Alt letter
         QCOMPARE(a->shortcut(), key);
         QVERIFY(a->isEnabled());
     }
