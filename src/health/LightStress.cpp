@@ -44,11 +44,6 @@ bool sameRowText(const UnsetInt& a, const UnsetInt& b) {
 
 } // namespace
 
-int lampWattage(const std::string& light) {
-    const Lamp* lamp = findLamp(light);
-    return lamp ? lamp->watts : 0;
-}
-
 bool clickLightDistance(Game& g, int n, int position) {
     if (position < 0 || position > kLightDistanceMax || !mayRun(g.s, Command::LightDistance, n)) return false;
     PlantSlot& p = g.s.slot(n);
