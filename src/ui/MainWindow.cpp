@@ -557,10 +557,18 @@ void MainWindow::restorePlace() {
     if (ok && tab >= 0 && tab < tabs_->count()) tabs_->setCurrentIndex(tab);
 }
 
+// An unchanged place leaves the file alone: a write locks, rewrites and syncs the whole file,
+// which would lengthen every exit for nothing.
 void MainWindow::keepPlace() const {
     QSettings user;
-    user.setValue(QStringLiteral("MainWindow/geometry"), saveGeometry());
-    user.setValue(QStringLiteral("MainWindow/tab"), tabs_->currentIndex());
+    const QByteArray place = saveGeometry();
+    const int tab = tabs_->currentIndex();
+    bool ok = false;
+    if (user.value(QStringLiteral("MainWindow/geometry")).toByteArray() == place &&
+        user.value(QStringLiteral("MainWindow/tab")).toInt(&ok) == tab && ok)
+        return;
+    user.setValue(QStringLiteral("MainWindow/geometry"), place);
+    user.setValue(QStringLiteral("MainWindow/tab"), tab);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
