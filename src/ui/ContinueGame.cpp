@@ -42,7 +42,7 @@ ContinueGame::ContinueGame(WindowHub& hub, QMainWindow& window, const QString& f
             fileMenu = a->menu();
             break;
         }
-    action_ = new QAction(QStringLiteral("Continue Last Game"), &window_);   // found among the window's actions
+    action_ = new QAction(QStringLiteral("&Continue Last Game"), &window_);   // found among the window's actions
     action_->setObjectName(QStringLiteral("continueLastGame"));
     if (fileMenu) {
         QAction* before = nullptr;
