@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs the fuzzers for a while: tools/fuzz.sh [SECONDS] [TARGET ...] (default 600 seconds each,
 # every target). The targets are defined in tests/fuzz/CMakeLists.txt:
-#   load    any bytes as the saved game, loaded into a running game and saved again
-#   record  the record parser and the cipher alone
+#   load      any bytes as the saved game, loaded into a running game and saved again
+#   record    the record parser and the cipher alone
+#   snapshot  the kept game of "Continue Last Game", read, taken up and played on
 # Builds them with clang and the address and undefined-behaviour sanitizers in build-fuzz/,
 # starts each from its seed corpus in tests/fuzz/corpus/<target>/ and keeps what it finds in
 # build-fuzz/corpus/<target>/. Inputs may be up to 64 KB long from the start. A crash leaves its input in

@@ -30,6 +30,7 @@
 #include "health/Climate.h"
 #include "health/LightStress.h"
 #include "health/Watering.h"
+#include "state/Fields.h"
 #include "lifecycle/Germination.h"
 #include "lifecycle/LightCycle.h"
 #include "lifecycle/Lighting.h"
@@ -406,7 +407,7 @@ private:
             if (auto why = arity(a, 2, 2, usage); !why.empty()) return why;
         std::vector<double> numbers;
         for (size_t i = always ? 1 : 0; i < a.size(); ++i) {
-            auto u = parseNumber(a[i]);
+            auto u = parseFullNumber(a[i]);
             if (!u || *u < 0 || *u >= 1) return "not a number in [0, 1): " + a[i];
             numbers.push_back(*u);
         }

@@ -1,8 +1,5 @@
 #include "cli/Line.h"
 
-#include <charconv>
-#include <cmath>
-
 namespace canopia::cli {
 
 namespace {
@@ -45,14 +42,6 @@ std::optional<std::vector<std::string>> splitArguments(std::string_view line, st
     }
     if (inArgument) args.push_back(std::move(current));
     return args;
-}
-
-std::optional<double> parseNumber(std::string_view text) {
-    double v = 0;
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, v);
-    if (text.empty() || ec != std::errc() || p != end || !std::isfinite(v)) return std::nullopt;
-    return v;
 }
 
 bool isSkippedLine(std::string_view line) {

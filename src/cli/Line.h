@@ -14,9 +14,6 @@ namespace canopia::cli {
 // kept as it is. Returns nullopt, with `error` set, for an unterminated quote.
 std::optional<std::vector<std::string>> splitArguments(std::string_view line, std::string& error);
 
-// A number written in full ("0.25", "-3", "1e3"), finite; nullopt for anything else.
-std::optional<double> parseNumber(std::string_view text);
-
 // True for a line the console skips: blank, or a comment starting with '#'.
 bool isSkippedLine(std::string_view line);
 

@@ -1,5 +1,6 @@
 #include "economy/Advice.h"
 
+#include <array>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -9,8 +10,10 @@
 #include "economy/Cash.h"
 #include "economy/Stash.h"
 #include "health/Nutrients.h"
+#include "progress/CashWrite.h"
 #include "progress/Objectives.h"
-#include "health/PlantWords.h"
+#include "state/Catalogue.h"
+#include "state/PlantWords.h"
 
 namespace canopia {
 
@@ -32,26 +35,37 @@ bool ownsLamp(const GameState& s, const char* name = nullptr) {
     return false;
 }
 
-bool grown(const GameState& s, const char* harvestedName) {
-    const auto& keys = strainGrownKeys();
-    for (size_t i = 0; i < keys.size(); ++i)
-        if (std::string_view(keys[i].harvestedName) == harvestedName) return s.progress.strainsGrown[i];
-    return false;
-}
-
 // A plant place's number as the advice texts write it.
 std::string_view digit(int n) {
     static constexpr std::string_view digits[] = {"0", "1", "2", "3", "4", "5"};
     return n >= 0 && n <= kSlots ? digits[n] : "?";
 }
 
-// The strains the reminders of entries 44 to 58 name: Aurora Indica has none, Shiva two.
+// The strains the reminders name, in the order of their entries: Aurora Indica has none,
+// Shiva two.
 constexpr const char* kReminderStrains[] = {
     "Master Kush", "Afghan", "Northern Lights", "White Widow", "Citral", "Big Bud", "Haze", "PPP",
     "Crystal", "TOP 44", "Shiva", "Misty", "Northern Bright", "Kaya", "Shiva"};
 
-// Entries 75 to 82: the status reminders, from "Newbie Grower" (rank 9) up to "Supreme Grower".
-constexpr const char* kStatusReminders[] = {
+// Whether reminder k's strain has been grown. Its place in the strains-grown list is looked
+// up once: a reminder is drawn on about one turn in five.
+bool reminderStrainGrown(const GameState& s, int k) {
+    static const auto places = [] {
+        const auto& keys = strainGrownKeys();
+        std::array<size_t, std::size(kReminderStrains)> at{};
+        for (size_t r = 0; r < at.size(); ++r) {
+            at[r] = keys.size();   // a strain not in the list counts as never grown
+            for (size_t i = 0; i < keys.size() && at[r] == keys.size(); ++i)
+                if (std::string_view(keys[i].harvestedName) == kReminderStrains[r]) at[r] = i;
+        }
+        return at;
+    }();
+    const size_t i = places[static_cast<size_t>(k)];
+    return i < s.progress.strainsGrown.size() && s.progress.strainsGrown[i];
+}
+
+// The status reminders, from "Newbie Grower" (rank 9) up to "Supreme Grower".
+constexpr std::string_view kStatusReminders[] = {
     "Your current status is 'Newbie Grower'.",
     "Your current status is 'Learning Grower' - getting better!",
     "Your current status is 'Average Grower'.",
@@ -137,7 +151,7 @@ void deliver(GameState& s, const Offer& o) {
         break;
     case Goods::Ounces: {
         auto& row = s.harvest.stash[kStashRows - 1];
-        row.hstrain = "Unknown";
+        row.hstrain = kBoughtStrain;
         row.oz += o.ounces;
         row.value = s.market.p1 * row.oz;
         row.active = true;
@@ -147,6 +161,194 @@ void deliver(GameState& s, const Offer& o) {
     }
 }
 
+// ---- the advice list ------------------------------------------------------------------------
+
+// How an entry's text is made when its condition holds: the text alone; the text around the
+// name of the plant the condition found (and its place's number); the text around the name of
+// the entry's strain. Two entries run a rule instead, and only on the second and third draws.
+enum class Says { Nothing, Text, Plant, PlantAndPlace, Strain, Deficiency, Offers };
+
+// An entry's condition: 0 when it says nothing now, else the plant place its text names (any
+// other number for a text that names none). `arg` is the entry's place, strain or rank.
+using Condition = int (*)(const GameState& s, int arg);
+
+struct AdviceEntry {
+    Says says;
+    Condition holds;          // none: always
+    int arg = 0;              // a plant place, a reminder's strain, a status rank, a nutrient
+    std::string_view text;    // the whole text, or its part before the name
+    std::string_view after;   // the part after the name
+};
+
+int when(bool holds) { return holds ? 1 : 0; }
+
+int noLamp(const GameState& s, int) { return when(!ownsLamp(s)); }
+int noHumidifier(const GameState& s, int) { return when(humidifierNotOwned(s)); }
+int humidifierOff(const GameState& s, int) { return when(humidifierSetting(s) == HumidifierSetting::Off); }
+int priceHigh(const GameState& s, int) { return when(s.market.p1 >= 195); }
+int priceLow(const GameState& s, int) { return when(s.market.p1 <= 105); }
+int secondPlaceFree(const GameState& s, int) { return when(s.slot(2).strain.empty()); }
+int noFan(const GameState& s, int) { return when(!fanOwned(s)); }
+int lampWithoutCycle(const GameState& s, int) {
+    const PlantSlot& p = s.slot(1);
+    return when(!p.light.empty() && !plant::hasCycle(p));
+}
+int outgrowsSmallPot(const GameState& s, int n) {
+    const PlantSlot& p = s.slot(n);
+    return p.days.isSet() && daysAtLeast(p, 7) && p.potsize == PotSize::Inch3_5 ? n : 0;
+}
+int outgrowsMediumPot(const GameState& s, int n) {
+    const PlantSlot& p = s.slot(n);
+    return p.days.isSet() && daysAtLeast(p, 15) && p.potsize == PotSize::Inch5_0 ? n : 0;
+}
+int readyToFlower(const GameState& s, int n) {
+    const PlantSlot& p = s.slot(n);
+    return p.days.isSet() && daysAtLeast(p, 45) && plant::isVegetating(p) ? n : 0;
+}
+// No plant shows any of the level, while the first has gone long without nutrients.
+int unfed(const GameState& s, int level) {
+    const PlantSlot& first = s.slot(1);
+    if (!(daysAtLeast(first, 10) && first.nutrients.value() >= 100)) return 0;
+    constexpr double PlantStats::*kLevels[] = {&PlantStats::Potassium, &PlantStats::nitrogen, &PlantStats::Phosphours};
+    for (const auto& p : s.slots)
+        if (!showsZero(p.*kLevels[level])) return 0;
+    return 1;
+}
+int daysOnEarlyPlant(const GameState& s, int) { return when(daysAtLeast(s.slot(1), 7) && s.main.timeStep == TimeStep::Day); }
+int hoursOnYoungPlant(const GameState& s, int) { return when(s.slot(1).days.value() <= 4 && s.main.timeStep == TimeStep::SixHours); }
+int strainNotGrown(const GameState& s, int k) { return when(!reminderStrainGrown(s, k)); }
+// Every plant with a low pH qualifies; the last one is named.
+int lowPh(const GameState& s, int) {
+    int last = 0;
+    for (int n = 1; n <= kSlots; ++n)
+        if (daysAtLeast(s.slot(n), 7) && s.slot(n).ph <= 6.5) last = n;
+    return last;
+}
+int weak(const GameState& s, int n) {
+    const PlantSlot& p = s.slot(n);
+    return p.days.isSet() && p.bar <= 50 ? n : 0;
+}
+int dry(const GameState& s, int n) {
+    const PlantSlot& p = s.slot(n);
+    return p.moisture < 20 && p.days.isSet() ? n : 0;
+}
+int lowCash(const GameState& s, int) { return when(s.main.budget <= 20); }
+int noStash(const GameState& s, int) { return when(s.main.stash == 0); }
+int warm(const GameState& s, int) { return when(s.main.temperature > 10); }
+int stillClueless(const GameState& s, int) { return when(s.main.ref >= 400 && titleEnabled(s, kBottomRank)); }
+int hasRank(const GameState& s, int rank) { return when(titleEnabled(s, rank)); }
+
+constexpr std::string_view kTransplant = "It is recommended that you transplant your ";
+constexpr std::string_view kTransplantAfter = ") into a bigger pot/container.";
+constexpr std::string_view kFlower = "Now would be a suitable time to switch your ";
+constexpr std::string_view kFlowerAfter = ") to a '12/12' light cycle to stimulate flowering.";
+constexpr std::string_view kOneDay = "For the first few days of your plants growth it is recommended that you switch to '1 Day' option in the time box.";
+constexpr std::string_view kNotGrown = "You have not yet grown the strain ";
+constexpr std::string_view kNotGrownAfter = ". To view all strains you have/haven't grown go to the objectives window and click 'Strains Grown'.";
+constexpr std::string_view kWeak = "Your ";
+constexpr std::string_view kWeakAfter = "'s health is below 50%!";
+constexpr std::string_view kDry = "The moisture of the soil for your ";
+constexpr std::string_view kDryAfter = " is low. You can check this from the watering section.";
+
+constexpr AdviceEntry nothing{Says::Nothing, nullptr, 0, {}, {}};
+constexpr AdviceEntry text(std::string_view t, Condition c = nullptr) { return {Says::Text, c, 0, t, {}}; }
+constexpr AdviceEntry transplant(Condition c, int n) { return {Says::PlantAndPlace, c, n, kTransplant, kTransplantAfter}; }
+constexpr AdviceEntry flower(int n) { return {Says::PlantAndPlace, readyToFlower, n, kFlower, kFlowerAfter}; }
+constexpr AdviceEntry reminder(int k) { return {Says::Strain, strainNotGrown, k, kNotGrown, kNotGrownAfter}; }
+constexpr AdviceEntry weakPlant(int n) { return {Says::Plant, weak, n, kWeak, kWeakAfter}; }
+constexpr AdviceEntry dryPlant(int n) { return {Says::Plant, dry, n, kDry, kDryAfter}; }
+constexpr AdviceEntry deficiency(Nutrient x) { return {Says::Deficiency, nullptr, static_cast<int>(x), {}, {}}; }
+constexpr AdviceEntry status(int k) { return {Says::Text, hasRank, kBottomRank - 1 - k, kStatusReminders[k], {}}; }
+
+// The advice list, entry by entry: one of them is drawn four times a turn.
+constexpr AdviceEntry kAdvice[kAdviceEntries] = {
+    /* 0 */ text("You have not yet bought a light, to do so click on 'shopping' and then click on 'lights' at the bottom of the form. You can then select an appropriate light to buy for your plants.", noLamp),
+    /* 1 */ text("You have not yet bought a humidifier, this will help to control the humidity of your grow room thus increasing the quality of your plants outcome. To buy a humidifier click on 'Shopping' then click on 'Equipment' at the bottom of the form and finally select the humidifer and click to buy it.", noHumidifier),
+    /* 2 */ text("You have bought a humidifer but it is switched off, humidity should be controlled thoughtout the plants lifespan. To switch your humidifier back on go to options > humidifier > on in the options menu.", humidifierOff),
+    /* 3 */ text("Rumour has it that there will soon be a decrease in the price of marijuana.", priceHigh),
+    /* 4 */ text("Rumour has it that there will soon be an increase in the price of marijuana.", priceLow),
+    /* 5 */ text("For maximum profit use all your plant tab spaces.", secondPlaceFree),
+    /* 6 */ nothing,
+    /* 7 */ nothing,
+    /* 8 */ text("You have not yet bought a fan for your plants. This item is useful to control the temperature of your grow room. To buy a fan look under 'Equipment' in the 'Shopping' section.", noFan),
+    /* 9 */ text("You have bought a light but you have not yet switched it on by setting it a light cycle. (18/6 Recommended start)", lampWithoutCycle),
+    /* 10 */ text("You have bought a light but you have not yet switched it on by setting it a light cycle. (18/6 Recommended start)", lampWithoutCycle),
+    /* 11 */ transplant(outgrowsSmallPot, 1),
+    /* 12 */ transplant(outgrowsSmallPot, 2),
+    /* 13 */ transplant(outgrowsSmallPot, 3),
+    /* 14 */ transplant(outgrowsSmallPot, 4),
+    /* 15 */ transplant(outgrowsSmallPot, 5),
+    /* 16 */ transplant(outgrowsMediumPot, 1),
+    /* 17 */ transplant(outgrowsMediumPot, 2),
+    /* 18 */ transplant(outgrowsMediumPot, 3),
+    /* 19 */ transplant(outgrowsMediumPot, 4),
+    /* 20 */ transplant(outgrowsMediumPot, 5),
+    /* 21 */ flower(1),
+    /* 22 */ flower(2),
+    /* 23 */ flower(3),
+    /* 24 */ flower(4),
+    /* 25 */ flower(5),
+    /* 26 */ {Says::Text, unfed, 0, "To reduce the risk of potassium deficiency it is recommended that you feed your plants some potassium. (Click on 'Water' and select the nutrients to add)", {}},
+    /* 27 */ {Says::Text, unfed, 1, "Throughout a plants life cycle it is important that it has sufficient nitrogen to grow. To reduce the risk of nitrogen deficiency it is recommended that you feed your plants some nitrogen. (Click on 'Water' and select the nutrients to add)", {}},
+    /* 28 */ {Says::Text, unfed, 2, "Especially during the flowering stage of a plant, it is important that it has sufficient phosphours to grow. To reduce the risk of phosphours deficiency it is recommended that you feed your plants some phosphours. (Click on 'Water' and select the nutrients to add)", {}},
+    /* 29 */ text("It is recommended that you switch to '6 Hours' in the time box. This will ensure that you don't miss any information and that your plants recieve the necessary attention.", daysOnEarlyPlant),
+    /* 30 */ text(kOneDay, hoursOnYoungPlant),
+    /* 31 */ text(kOneDay, hoursOnYoungPlant),
+    /* 32 */ text(kOneDay, hoursOnYoungPlant),
+    /* 33 */ text(kOneDay, hoursOnYoungPlant),
+    /* 34 */ text("Remember that your money must last you until the end of the game and that the 'personal use' handicap is taken off your money weekly if you have no stash."),
+    /* 35 */ {Says::Offers, nullptr, 0, {}, {}},
+    /* 36 */ deficiency(Nutrient::Calcium),
+    /* 37 */ deficiency(Nutrient::Nitrogen),
+    /* 38 */ deficiency(Nutrient::Phosphorus),
+    /* 39 */ deficiency(Nutrient::Potassium),
+    /* 40 */ nothing,
+    /* 41 */ text("Big Bud will produce the largest yield from strains available."),
+    /* 42 */ text("TOP 44 is the fasted growing plant from the strains available."),
+    /* 43 */ text("You should aim for a temperature of around 80F"),
+    /* 44 */ reminder(0),
+    /* 45 */ reminder(1),
+    /* 46 */ reminder(2),
+    /* 47 */ reminder(3),
+    /* 48 */ reminder(4),
+    /* 49 */ reminder(5),
+    /* 50 */ reminder(6),
+    /* 51 */ reminder(7),
+    /* 52 */ reminder(8),
+    /* 53 */ reminder(9),
+    /* 54 */ reminder(10),
+    /* 55 */ reminder(11),
+    /* 56 */ reminder(12),
+    /* 57 */ reminder(13),
+    /* 58 */ reminder(14),
+    /* 59 */ {Says::Plant, lowPh, 0, "It is recommended that you give your ", " some calcium. Marijuana will grow in conditions of pH 5 - 9, you should aim pH 7.0 for optimum growth."},
+    /* 60 */ weakPlant(1),
+    /* 61 */ weakPlant(2),
+    /* 62 */ weakPlant(3),
+    /* 63 */ weakPlant(4),
+    /* 64 */ weakPlant(5),
+    /* 65 */ text("MBY Top 3 Growing Tips - 1. Don't over do it! The biggest problem faced by beginners is their lack of patience. 2. Buy the biggest light you can afford, it is one of the biggest factors that will affect a plants growth. 3. Tell no-one! Don't expect someone else to keep a secret you can't keep yourself."),
+    /* 66 */ dryPlant(1),
+    /* 67 */ dryPlant(2),
+    /* 68 */ dryPlant(3),
+    /* 69 */ dryPlant(4),
+    /* 70 */ dryPlant(5),
+    /* 71 */ text("You are running low on cash!", lowCash),
+    /* 72 */ text("You don't have any stash, you can buy some from the 'Value' section", noStash),
+    /* 73 */ text("The temperature of your grow room is a little high, you can use a fan to control this.", warm),
+    /* 74 */ text("Your current status is 'Clueless' perhaps you should take a look at the help files?", stillClueless),
+    /* 75 */ status(0),
+    /* 76 */ status(1),
+    /* 77 */ status(2),
+    /* 78 */ status(3),
+    /* 79 */ status(4),
+    /* 80 */ status(5),
+    /* 81 */ status(6),
+    /* 82 */ status(7),
+    /* 83 */ text("You will need to water your plants more during the Vegetation stage when they are bigger."),
+    /* 84 */ nothing,
+};
+
 } // namespace
 
 void adviceStep(Game& g) {
@@ -155,155 +357,28 @@ void adviceStep(Game& g) {
 }
 
 void performAdviceEntry(Game& g, int e, int draw) {
+    if (e < 0 || e >= kAdviceEntries) return;
+    const AdviceEntry& a = kAdvice[e];
     GameState& s = g.s;
-    const PlantSlot& first = s.slot(1);
-    auto show = [&s](std::string_view text) { feed::showOnly(s.feed, text); };
-    auto showJoined = [&s](std::initializer_list<std::string_view> pieces) { feed::showOnly(s.feed, pieces); };
     const bool middleDraw = draw == 2 || draw == 3;
-
-    if (e >= 11 && e <= 20) {
-        const int n = e <= 15 ? e - 10 : e - 15;
-        const PlantSlot& p = s.slot(n);
-        const bool due = e <= 15 ? daysAtLeast(p, 7) && p.potsize == PotSize::Inch3_5 : daysAtLeast(p, 15) && p.potsize == PotSize::Inch5_0;
-        if (p.days.isSet() && due)
-            showJoined({"It is recommended that you transplant your ", p.strain, " (plant", digit(n), ") into a bigger pot/container."});
+    switch (a.says) {
+    case Says::Nothing: return;
+    case Says::Deficiency:
+        if (middleDraw) deficiencyCheck(g, static_cast<Nutrient>(a.arg));
         return;
-    }
-    if (e >= 21 && e <= 25) {
-        const int n = e - 20;
-        const PlantSlot& p = s.slot(n);
-        if (p.days.isSet() && daysAtLeast(p, 45) && plant::isVegetating(p))
-            showJoined({"Now would be a suitable time to switch your ", p.strain, " (plant", digit(n), ") to a '12/12' light cycle to stimulate flowering."});
-        return;
-    }
-    if (e >= 26 && e <= 28) {
-        double PlantStats::*level = e == 26 ? &PlantStats::Potassium : e == 27 ? &PlantStats::nitrogen : &PlantStats::Phosphours;
-        bool noneFed = true;
-        for (const auto& p : s.slots) noneFed = noneFed && showsZero(p.*level);
-        if (!(daysAtLeast(first, 10) && first.nutrients.value() >= 100 && noneFed)) return;
-        if (e == 26)
-            show("To reduce the risk of potassium deficiency it is recommended that you feed your plants some potassium. (Click on 'Water' and select the nutrients to add)");
-        else if (e == 27)
-            show("Throughout a plants life cycle it is important that it has sufficient nitrogen to grow. To reduce the risk of nitrogen deficiency it is recommended that you feed your plants some nitrogen. (Click on 'Water' and select the nutrients to add)");
-        else
-            show("Especially during the flowering stage of a plant, it is important that it has sufficient phosphours to grow. To reduce the risk of phosphours deficiency it is recommended that you feed your plants some phosphours. (Click on 'Water' and select the nutrients to add)");
-        return;
-    }
-    if (e >= 30 && e <= 33) {
-        if (first.days.value() <= 4 && s.main.timeStep == TimeStep::SixHours)
-            show("For the first few days of your plants growth it is recommended that you switch to '1 Day' option in the time box.");
-        return;
-    }
-    if (e >= 36 && e <= 39) {
-        if (!middleDraw) return;
-        deficiencyCheck(g, e == 36 ? Nutrient::Calcium : e == 37 ? Nutrient::Nitrogen
-                           : e == 38 ? Nutrient::Phosphorus : Nutrient::Potassium);
-        return;
-    }
-    if (e >= 44 && e <= 58) {
-        const char* strain = kReminderStrains[e - 44];
-        if (!grown(s, strain))
-            showJoined({"You have not yet grown the strain ", strain, ". To view all strains you have/haven't grown go to the objectives window and click 'Strains Grown'."});
-        return;
-    }
-    if (e >= 60 && e <= 64) {
-        const int n = e - 59;
-        const PlantSlot& p = s.slot(n);
-        if (p.days.isSet() && p.bar <= 50) showJoined({"Your ", p.strain, "'s health is below 50%!"});
-        return;
-    }
-    if (e >= 66 && e <= 70) {
-        const int n = e - 65;
-        const PlantSlot& p = s.slot(n);
-        if (p.moisture < 20 && p.days.isSet())
-            showJoined({"The moisture of the soil for your ", p.strain, " is low. You can check this from the watering section."});
-        return;
-    }
-    if (e >= 75 && e <= 82) {
-        if (titleEnabled(s, kBottomRank - 1 - (e - 75))) show(kStatusReminders[e - 75]);
-        return;
-    }
-
-    switch (e) {
-    case 0:
-        if (!ownsLamp(s))
-            show("You have not yet bought a light, to do so click on 'shopping' and then click on 'lights' at the bottom of the form. You can then select an appropriate light to buy for your plants.");
-        break;
-    case 1:
-        if (humidifierNotOwned(s))
-            show("You have not yet bought a humidifier, this will help to control the humidity of your grow room thus increasing the quality of your plants outcome. To buy a humidifier click on 'Shopping' then click on 'Equipment' at the bottom of the form and finally select the humidifer and click to buy it.");
-        break;
-    case 2:
-        if (humidifierSetting(s) == HumidifierSetting::Off)
-            show("You have bought a humidifer but it is switched off, humidity should be controlled thoughtout the plants lifespan. To switch your humidifier back on go to options > humidifier > on in the options menu.");
-        break;
-    case 3:
-        if (s.market.p1 >= 195) show("Rumour has it that there will soon be a decrease in the price of marijuana.");
-        break;
-    case 4:
-        if (s.market.p1 <= 105) show("Rumour has it that there will soon be an increase in the price of marijuana.");
-        break;
-    case 5:
-        if (s.slot(2).strain.empty()) show("For maximum profit use all your plant tab spaces.");
-        break;
-    case 8:
-        if (!fanOwned(s))
-            show("You have not yet bought a fan for your plants. This item is useful to control the temperature of your grow room. To buy a fan look under 'Equipment' in the 'Shopping' section.");
-        break;
-    case 9:
-    case 10:
-        if (!first.light.empty() && !plant::hasCycle(first))
-            show("You have bought a light but you have not yet switched it on by setting it a light cycle. (18/6 Recommended start)");
-        break;
-    case 29:
-        if (daysAtLeast(first, 7) && s.main.timeStep == TimeStep::Day)
-            show("It is recommended that you switch to '6 Hours' in the time box. This will ensure that you don't miss any information and that your plants recieve the necessary attention.");
-        break;
-    case 34:
-        show("Remember that your money must last you until the end of the game and that the 'personal use' handicap is taken off your money weekly if you have no stash.");
-        break;
-    case 35:
+    case Says::Offers:
         if (middleDraw) friendsOffers(g);
-        break;
-    case 41:
-        show("Big Bud will produce the largest yield from strains available.");
-        break;
-    case 42:
-        show("TOP 44 is the fasted growing plant from the strains available.");
-        break;
-    case 43:
-        show("You should aim for a temperature of around 80F");
-        break;
-    case 59: {
-        // Every qualifying plant is advised in turn; the last one's text is the one that stays.
-        int last = 0;
-        for (int n = 1; n <= kSlots; ++n)
-            if (daysAtLeast(s.slot(n), 7) && s.slot(n).ph <= 6.5) last = n;
-        if (last)
-            showJoined({"It is recommended that you give your ", s.slot(last).strain, " some calcium. Marijuana will grow in conditions of pH 5 - 9, you should aim pH 7.0 for optimum growth."});
-        break;
+        return;
+    default: break;
     }
-    case 65:
-        show("MBY Top 3 Growing Tips - 1. Don't over do it! The biggest problem faced by beginners is their lack of patience. 2. Buy the biggest light you can afford, it is one of the biggest factors that will affect a plants growth. 3. Tell no-one! Don't expect someone else to keep a secret you can't keep yourself.");
-        break;
-    case 71:
-        if (s.main.budget <= 20) show("You are running low on cash!");
-        break;
-    case 72:
-        if (s.main.stash == 0) show("You don't have any stash, you can buy some from the 'Value' section");
-        break;
-    case 73:
-        if (s.main.temperature > 10) show("The temperature of your grow room is a little high, you can use a fan to control this.");
-        break;
-    case 74:
-        if (s.main.ref >= 400 && titleEnabled(s, kBottomRank))
-            show("Your current status is 'Clueless' perhaps you should take a look at the help files?");
-        break;
-    case 83:
-        show("You will need to water your plants more during the Vegetation stage when they are bigger.");
-        break;
-    default:   // 6, 7, 40, 84: nothing
-        break;
+    const int n = a.holds ? a.holds(s, a.arg) : 1;
+    if (n == 0) return;
+    switch (a.says) {
+    case Says::Text: feed::showOnly(s.feed, a.text); break;
+    case Says::Plant: feed::showOnly(s.feed, {a.text, s.slot(n).strain, a.after}); break;
+    case Says::PlantAndPlace: feed::showOnly(s.feed, {a.text, s.slot(n).strain, " (plant", digit(n), a.after}); break;
+    case Says::Strain: feed::showOnly(s.feed, {a.text, kReminderStrains[a.arg], a.after}); break;
+    default: break;
     }
 }
 

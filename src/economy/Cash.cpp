@@ -1,9 +1,9 @@
 #include "economy/Cash.h"
 
 #include "economy/Money.h"
-#include "economy/Shops.h"
 #include "economy/Stash.h"
 #include "engine/Windows.h"
+#include "progress/CashWrite.h"
 #include "progress/Objectives.h"
 
 namespace canopia {
@@ -11,20 +11,6 @@ namespace canopia {
 namespace {
 constexpr double kGramsPerOunce = 25;
 constexpr int kLostGameTurn = 56;
-}
-
-void setCash(Game& g, double value) {
-    const double before = g.s.main.budget;
-    g.s.main.budget = value;
-    rewriteCash(g);
-    copyCashToShops(g);
-    if (g.s.main.budget != before) unguardedCashTest(g);   // the cash objective watches every change
-}
-
-void rewriteCash(Game& g) {
-    auto& m = g.s.main;
-    m.budget = toPennies(m.budget);
-    m.budgetText = formatCash(m.budget);
 }
 
 void cashFollowUp(Game& g) {

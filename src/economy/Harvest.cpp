@@ -3,6 +3,7 @@
 #include "economy/Cash.h"
 #include "economy/Money.h"
 #include "economy/Stash.h"
+#include "progress/CashWrite.h"
 #include "progress/Objectives.h"
 #include "engine/Windows.h"
 #include "lifecycle/LightCycle.h"

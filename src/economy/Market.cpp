@@ -9,7 +9,9 @@
 #include "economy/Money.h"
 #include "economy/Stash.h"
 #include "engine/Windows.h"
+#include "progress/CashWrite.h"
 #include "progress/Objectives.h"
+#include "state/Catalogue.h"
 
 namespace canopia {
 
@@ -69,7 +71,7 @@ void marketBuy(Game& g) {
         g.box("You can't afford to buy this much.");
     } else {
         s.main.budget = after.pennies();
-        row.hstrain = "Unknown";
+        row.hstrain = kBoughtStrain;
         row.oz = addFixed4(row.oz, amount);
         row.active = true;
         row.markAvailable = true;

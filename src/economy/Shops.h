@@ -2,20 +2,13 @@
 // The four shops, all titled "Shopping": seeds, compost and pots, lights, equipment.
 
 #include <string>
-#include <vector>
 
 #include "engine/Game.h"
+#include "state/Catalogue.h"
 
 namespace canopia {
 
-struct CatalogueEntry {
-    std::string text;          // the list text, headers included
-    int price = 0;             // whole pounds; 0 for a header
-    std::string info;          // the "Information" text
-    bool isHeader() const { return price == 0; }
-};
-
-const std::vector<CatalogueEntry>& catalogue(ShopId shop);
+// What each shop sells is the catalogue's (state/Catalogue.h).
 const char* shopWindowName(ShopId shop);
 
 // What the shop's list shows when nothing is selected ("Select a strain" in the seed shop).
@@ -28,6 +21,12 @@ int openingSelection(ShopId shop);
 void openShop(Game& g, ShopId shop);
 // Closes the shop, discarding its selection.
 void closeShop(Game& g, ShopId shop);
+// The "Buy" buttons of the windows that use what the shops sell: the seed window opens the seed
+// shop, the lighting window the lights shop, the pot window ("Buy Compost/Pots") the compost
+// and pots shop.
+void seedWindowBuy(Game& g);
+void lightingWindowBuy(Game& g);
+void potWindowBuy(Game& g);
 // An "Other Items" button: opens the named shop and closes the current one.
 void switchShop(Game& g, ShopId from, ShopId to);
 // Selects entry `index` of the list. False when there is no such entry.
@@ -40,8 +39,5 @@ std::string shownInfo(const GameState& s, ShopId shop);
 
 // "Buy": buys the selected entry with its checks, placement, confirmation and record-current.
 void buy(Game& g, ShopId shop);
-
-// Every shop's "Budget" box takes the cash text.
-void copyCashToShops(Game& g);
 
 } // namespace canopia

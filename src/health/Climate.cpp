@@ -7,7 +7,7 @@
 #include "engine/Feed.h"
 #include "health/LightStress.h"
 #include "health/Watering.h"
-#include "health/PlantWords.h"
+#include "state/PlantWords.h"
 
 namespace canopia {
 

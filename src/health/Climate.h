@@ -17,8 +17,6 @@ bool climateEntryUsable(const GameState& s, ClimateEntry e);
 // Chooses an Options menu entry. False, changing nothing, when the entry is unusable.
 bool chooseClimateEntry(Game& g, ClimateEntry e);
 
-inline constexpr int kHumidityMax = 100;
-inline constexpr int kTemperatureMax = 15;
 // The player moves the humidity slider. False, changing nothing, when the slider is unusable
 // or the position lies outside 0 to 100.
 bool moveHumidity(Game& g, int position);

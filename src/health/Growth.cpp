@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "health/PlantWords.h"
+#include "state/Catalogue.h"
+#include "state/PlantWords.h"
 
 namespace canopia {
 
@@ -76,9 +77,10 @@ void strainGrowthModifiers(Game& g) {
     // A ripe plant has stopped growing: the bonuses end at 100 percent, and the faster
     // ripening never carries it past.
     for (auto& p : g.s.slots) {
-        if (p.strain == "Big Bud" && p.percent >= 5 && p.percent < 100) p.ounces += 0.01;
-        if (p.strain == "TOP 44" && p.percent >= 5 && p.percent < 100) {
-            p.ounces += 0.01;
+        const Strain* strain = findStrain(p.strain);
+        if (!strain) continue;
+        if (strain->extraYield && p.percent >= 5 && p.percent < 100) p.ounces += 0.01;
+        if (strain->fastRipening && p.percent >= 5 && p.percent < 100) {
             const double percent = addFixed4(p.percent, 0.1);
             p.percent = percent < 100 ? percent : 100;
         }

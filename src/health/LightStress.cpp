@@ -1,12 +1,11 @@
 #include "health/LightStress.h"
 
 #include <array>
-#include <cstring>
-#include <string_view>
 
 #include "engine/Feed.h"
 #include "lifecycle/Death.h"
-#include "health/PlantWords.h"
+#include "state/Catalogue.h"
+#include "state/PlantWords.h"
 
 namespace canopia {
 
@@ -42,34 +41,11 @@ bool sameRowText(const UnsetInt& a, const UnsetInt& b) {
     return a.isSet() == b.isSet() && (!a.isSet() || a.value() == b.value());
 }
 
-// The wattage of "150", "250", "400" or "600" at the start of a name; 0 for other digits.
-int hundreds(const char* w) {
-    if (w[2] != '0') return 0;
-    if (w[1] == '5') return w[0] == '1' ? 150 : w[0] == '2' ? 250 : 0;
-    if (w[1] == '0') return w[0] == '4' ? 400 : w[0] == '6' ? 600 : 0;
-    return 0;
-}
-
-bool isMetalHalide(const std::string& light) { return light.size() >= 4 && light[light.size() - 2] == 'M'; }
-
 } // namespace
 
 int lampWattage(const std::string& light) {
-    // A lamp's name is its wattage, "w " and its kind ("400w HPS", "1000w MH"). Four steps of
-    // every turn ask it for each plant, so the name's length picks the few names it can be,
-    // compared whole rather than looked up in a list.
-    const char* w = light.data();
-    switch (light.size()) {
-    case 6: return std::memcmp(w, "70w MH", 6) == 0 ? 70 : 0;
-    case 7:
-        if (std::memcmp(w, "70w HPS", 7) == 0) return 70;
-        return std::memcmp(w + 3, "w MH", 4) == 0 ? hundreds(w) : 0;
-    case 8:
-        if (std::memcmp(w, "1000w MH", 8) == 0) return 1000;
-        return std::memcmp(w + 3, "w HPS", 5) == 0 ? hundreds(w) : 0;
-    case 9: return std::memcmp(w, "1000w HPS", 9) == 0 ? 1000 : 0;
-    default: return 0;
-    }
+    const Lamp* lamp = findLamp(light);
+    return lamp ? lamp->watts : 0;
 }
 
 bool clickLightDistance(Game& g, int n, int position) {
@@ -147,9 +123,10 @@ void heightAgainstDistance(Game& g) {
 void lampTypeAgainstStage(Game& g) {
     for (auto& p : g.s.slots) {
         // Metal halide suits growth, sodium flowering; the largest lamps suit both.
-        const int watts = lampWattage(p.light);
+        const Lamp* lamp = findLamp(p.light);
+        const int watts = lamp ? lamp->watts : 0;
         if (watts != 600 && watts != 1000) continue;
-        const bool mh = isMetalHalide(p.light);
+        const bool mh = lamp->kind == LampKind::MetalHalide;
         if (mh && (watts == 1000 || plant::isVegetating(p))) p.health += 0.02;
         if (!mh && (watts == 1000 || plant::isFlowering(p))) p.health += 0.02;
     }

@@ -12,7 +12,7 @@ inline constexpr int kLightDistanceMax = 25;
 // Below this a lamp scorches; above it the plant stretches.
 inline constexpr int kSafeLightDistance = 4;
 
-// Wattage of a lamp name such as "250w HPS" or "600w MH"; 0 for anything that is not one of
+// Wattage of the lamp of this name ("250w HPS", "600w MH"); 0 for anything that is not one of
 // the game's lamps (an empty name included).
 int lampWattage(const std::string& light);
 

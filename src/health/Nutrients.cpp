@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/Feed.h"
-#include "health/PlantWords.h"
+#include "state/PlantWords.h"
 #include "health/SoilPh.h"
 
 namespace canopia {

@@ -5,7 +5,7 @@
 #include "engine/Feed.h"
 #include "engine/Windows.h"
 #include "health/Nutrients.h"
-#include "health/PlantWords.h"
+#include "state/PlantWords.h"
 #include "lifecycle/Death.h"
 
 namespace canopia {

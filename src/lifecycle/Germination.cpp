@@ -1,20 +1,21 @@
 #include "lifecycle/Germination.h"
 
-#include "economy/Shops.h"
 #include "engine/Windows.h"
 #include "lifecycle/Death.h"
 #include "lifecycle/LightCycle.h"
 #include "lifecycle/Potting.h"
+#include "state/Catalogue.h"
 
 namespace canopia {
 
-bool isFeminized(const std::string& strain) { return strain == "Kaya" || strain == "Northern Bright"; }
+bool isFeminized(const std::string& strain) {
+    const Strain* s = findStrain(strain);
+    return s && s->feminized;
+}
 
 void openSeedWindow(Game& g) { g.openWindow(win::Seeds); }
 
 void closeSeedWindow(Game& g) { g.closeWindow(win::Seeds); }
-
-void seedWindowBuy(Game& g) { openShop(g, ShopId::Seeds); }
 
 bool chooseSeedRow(Game& g, int row) {
     if (row < 1 || row > kSeedRows) return false;

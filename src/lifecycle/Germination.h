@@ -12,7 +12,6 @@ bool isFeminized(const std::string& strain);
 
 void openSeedWindow(Game& g);          // main window "Seeds"
 void closeSeedWindow(Game& g);         // "Close"
-void seedWindowBuy(Game& g);           // "Buy": opens the seed shop
 // Chooses stock row `row` (1..10). False when out of range or the row's option is unusable.
 bool chooseSeedRow(Game& g, int row);
 // "Germinate".

@@ -2,7 +2,7 @@
 
 #include "engine/Feed.h"
 #include "lifecycle/Death.h"
-#include "health/PlantWords.h"
+#include "state/PlantWords.h"
 
 namespace canopia {
 

@@ -1,8 +1,7 @@
 #include "lifecycle/Lighting.h"
 
-#include "economy/Shops.h"
 #include "engine/Windows.h"
-#include "health/PlantWords.h"
+#include "state/PlantWords.h"
 #include "lifecycle/LightCycle.h"
 
 namespace canopia {
@@ -37,8 +36,6 @@ void assignLamp(Game& g, int n, int k) {
 void openLightingWindow(Game& g) { g.openWindow(win::Lighting); }
 
 void closeLightingWindow(Game& g) { g.closeWindow(win::Lighting); }
-
-void lightingWindowBuy(Game& g) { openShop(g, ShopId::Lights); }
 
 bool chooseLampRow(Game& g, int row) {
     if (row < 1 || row > kLampRows) return false;

@@ -7,7 +7,6 @@ namespace canopia {
 
 void openLightingWindow(Game& g);      // main window "Lights"
 void closeLightingWindow(Game& g);     // "Close"
-void lightingWindowBuy(Game& g);       // "Buy": opens the lights shop
 // Chooses lamp row `row` (1..5). False when out of range or the row holds no lamp.
 bool chooseLampRow(Game& g, int row);
 // "OK": assigns the chosen lamp to the selected plants.

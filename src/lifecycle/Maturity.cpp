@@ -1,7 +1,7 @@
 #include "lifecycle/Maturity.h"
 
 #include "engine/Feed.h"
-#include "health/PlantWords.h"
+#include "state/PlantWords.h"
 
 namespace canopia {
 

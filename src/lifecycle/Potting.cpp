@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "economy/Shops.h"
 #include "engine/Windows.h"
 #include "lifecycle/LightCycle.h"
+#include "state/Catalogue.h"
 
 namespace canopia {
 
@@ -75,13 +75,7 @@ void useAPotAndCompost(Game& g, PotSize chosen) {
 }
 
 void phFromCompost(GameState& s, PlantSlot& p, const std::string& compost) {
-    if (compost == "Multipurpose Compost")
-        p.ph = 5.6;
-    else if (compost == "Seed and Potting Compost" || compost == "Seed Compost" ||
-             compost == "Potting Compost" || compost == "Propagation Compost")
-        p.ph = 5.7;
-    else if (compost == "Container Compost")
-        p.ph = 5.0;
+    if (const Compost* c = findCompost(compost)) p.ph = c->ph;
     if (s.hidden.phtester == YesNo::Yes) p.phReading = formatNumber(p.ph);
 }
 
@@ -163,8 +157,6 @@ void openPotWindow(Game& g) { g.openWindow(win::Pots); }
 void openPotWindowByGame(Game& g) { g.openByGame(win::Pots); }
 
 void closePotWindow(Game& g) { g.closeWindow(win::Pots); }
-
-void potWindowBuy(Game& g) { openShop(g, ShopId::Compost); }
 
 bool potChooseBag(Game& g, int bag) {
     if (bag < 1 || bag > kCompostBags) return false;

@@ -11,7 +11,6 @@ void openPotWindow(Game& g);           // main window "Pots"
 // The game opens the pot window by itself when a seed germinates during a six-hour press.
 void openPotWindowByGame(Game& g);
 void closePotWindow(Game& g);          // "Cancel"
-void potWindowBuy(Game& g);            // "Buy Compost/Pots": opens the compost and pots shop
 // Clicking compost bag option `bag` (1..5) / size option `size` (1..4). False when unusable.
 bool potChooseBag(Game& g, int bag);
 bool potChooseSize(Game& g, int size);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "economy/Cash.h"
+#include "progress/CashWrite.h"
 #include "engine/Windows.h"
 #include "progress/FieldWrites.h"
 #include "state/Fields.h"

@@ -1,6 +1,6 @@
 #include "progress/FieldWrites.h"
 
-#include "economy/Cash.h"
+#include "progress/CashWrite.h"
 #include "health/Growth.h"
 #include "health/Watering.h"
 #include "lifecycle/LightCycle.h"

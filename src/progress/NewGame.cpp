@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "economy/Cash.h"
+#include "progress/CashWrite.h"
 #include "progress/MainWindowStart.h"
 #include "engine/Windows.h"
 #include "state/Fields.h"

@@ -4,6 +4,7 @@
 
 #include "engine/Feed.h"
 #include "engine/Windows.h"
+#include "state/Catalogue.h"
 
 namespace canopia {
 
@@ -26,10 +27,9 @@ void tick(Game& g, bool& box) {
     promote(g);
 }
 
-// Form9's captions; "TOP 44" as sold is captioned "Top 44".
-const char* caption(const StrainGrownKey& k) {
-    return std::string_view(k.key) == "top44" ? "Top 44" : k.harvestedName;
-}
+// Form9's captions, in the order of the strains-grown record. The catalogue's texts are
+// literals, so each view ends in a terminating zero.
+const char* caption(size_t i) { return strains()[i].caption().data(); }
 
 } // namespace
 
@@ -172,7 +172,7 @@ std::array<StrainLabel, kStrainLabels> strainLabels(const GameState& s) {
     const auto& keys = strainGrownKeys();
     std::array<StrainLabel, kStrainLabels> out{};
     for (size_t i = 0; i < keys.size(); ++i)
-        out[i] = {keys[i].key, caption(keys[i]), keys[i].visible, s.progress.strainsGrown[i]};
+        out[i] = {keys[i].key, caption(i), keys[i].visible, s.progress.strainsGrown[i]};
     return out;
 }
 

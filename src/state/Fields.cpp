@@ -784,19 +784,19 @@ std::vector<Field> build() {
     t.flag("buttons.Shopping", FIELD(main.buttons.Shopping));
     t.flag("buttons.Value", FIELD(main.buttons.Value));
     t.flag("buttons.Done", FIELD(main.buttons.Done));
-    t.number("temperature", FIELD(main.temperature), {0, 15, true});
+    t.number("temperature", FIELD(main.temperature), {0, kTemperatureMax, true});
     // The humidity and its slider are the humidifier's: without one that is on, the room has no
     // humidity to set.
     t.add("humidity", [](const GameState& s) { return FieldValue(static_cast<double>(s.main.humidity)); },
           [](GameState& s, std::string_view v) {
               std::string why;
-              auto d = parseIn(v, {0, 100, true}, why);
+              auto d = parseIn(v, {0, kHumidityMax, true}, why);
               if (d && *d != 0 && humidifierSetting(s) != HumidifierSetting::On)
                   return "the humidifier is not on: " + std::string(v);
               if (d) s.main.humidity = static_cast<int>(*d);
               return why;
           },
-          numbers({0, 100, true}));
+          numbers({0, kHumidityMax, true}));
     t.add("humidityUsable", [](const GameState& s) { return FieldValue(s.main.humidityUsable); },
           [](GameState& s, std::string_view v) {
               auto b = parseFlag(v);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "state/Catalogue.h"
+
 namespace canopia {
 
 bool GameState::isOpen(std::string_view window) const {
@@ -10,28 +12,15 @@ bool GameState::isOpen(std::string_view window) const {
 }
 
 const std::array<StrainGrownKey, 20>& strainGrownKeys() {
-    static const std::array<StrainGrownKey, 20> keys{{
-        {"masterkush", "Master Kush", true},
-        {"afghan", "Afghan", true},
-        {"cob", "California Orange Bud", false},
-        {"northernlights", "Northern Lights", true},
-        {"hmw", "Hawii Mauwi Waui", false},
-        {"whitewidow", "White Widow", true},
-        {"durbanpoison", "Durban Posion", false},
-        {"citral", "Citral", true},
-        {"bigbud", "Big Bud", true},
-        {"haze", "Haze", true},
-        {"ppp", "PPP", true},
-        {"auroraindica", "Aurora Indica", true},
-        {"crystal", "Crystal", true},
-        {"top44", "TOP 44", true},
-        {"k2", "K2", false},
-        {"shiva", "Shiva", true},
-        {"bluemystic", "Blue Mystic", false},
-        {"misty", "Misty", true},
-        {"northernbright", "Northern Bright", true},
-        {"kaya", "Kaya", true},
-    }};
+    static const std::array<StrainGrownKey, 20> keys = [] {
+        std::array<StrainGrownKey, 20> k{};
+        for (size_t i = 0; i < k.size(); ++i) {
+            const Strain& strain = strains()[i];
+            // The catalogue's texts are literals, so each view ends in a terminating zero.
+            k[i] = {strain.key.data(), strain.name.data(), strain.sold};
+        }
+        return k;
+    }();
     return keys;
 }
 

@@ -21,6 +21,9 @@ inline constexpr int kPotSizes = 4;
 inline constexpr int kLampRows = 5;
 inline constexpr int kStashRows = 6;
 inline constexpr int kTitles = 10;
+// The room's climate sliders run from 0 to these.
+inline constexpr int kTemperatureMax = 15;
+inline constexpr int kHumidityMax = 100;
 
 // ---- one plant place ------------------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include "health/Nutrients.h"
 #include "health/SoilPh.h"
 #include "health/Watering.h"
+#include "progress/CashWrite.h"
 #include "turn/Turn.h"
 #include "lifecycle/Death.h"
 #include "lifecycle/Germination.h"
@@ -33,16 +34,16 @@ namespace {
 void heatThenWatering(Game& g) { wateringAndDryness(g, heatStep(g)); }
 
 constexpr std::array<TurnStep, kTurnSteps> kTable{{
-    {1, "Rewrite the cash with two decimals and grouping", "economy/Cash", &rewriteCash},
-    {2, "Close the four shop windows", "engine/Turn", &closeShopWindows},
-    {3, "Advance the clock by six hours", "engine/Turn", &advanceClock},
-    {4, "ref increases by 1", "engine/Turn", &advanceRef},
-    {5, "dayref moves to the next quarter", "engine/Turn", &advanceDayref},
-    {6, "Day counters of growing plants", "engine/Turn", &advanceDayCounters},
-    {7, "Clear the new-message mark", "engine/MessageFeed", &clearNewMark},
+    {1, "Rewrite the cash with two decimals and grouping", "progress/CashWrite", &rewriteCash},
+    {2, "Close the four shop windows", "turn/Turn", &closeShopWindows},
+    {3, "Advance the clock by six hours", "turn/Turn", &advanceClock},
+    {4, "ref increases by 1", "turn/Turn", &advanceRef},
+    {5, "dayref moves to the next quarter", "turn/Turn", &advanceDayref},
+    {6, "Day counters of growing plants", "turn/Turn", &advanceDayCounters},
+    {7, "Clear the new-message mark", "turn/Turn", &clearNewMark},
     {8, "Feeding statistic and health display", "health/Growth", &feedingStatistic},
     {9, "Death check", "lifecycle/Death", &deathCheck},
-    {10, "Hide the secondary windows", "engine/Turn", &hideSecondaryWindows},
+    {10, "Hide the secondary windows", "turn/Turn", &hideSecondaryWindows},
     {11, "Stash total", "economy/Stash", &stashTotal},
     {12, "Personal use", "economy/Cash", &personalUse},
     {13, "Market price move and bounds", "economy/Market", &moveMarketPrice},
@@ -81,7 +82,7 @@ constexpr std::array<TurnStep, kTurnSteps> kTable{{
     {46, "Title promotions by elapsed time", "progress/Objectives", &timePromotions},
     {47, "Pot-bound stunting", "lifecycle/Potting", &potBoundStunting},
     {48, "Low humidity", "health/Climate", &lowHumidity},
-    {49, "Cash follow-up: cash objective, shop budget boxes", "progress/Objectives, economy/Shops", &cashFollowUp},
+    {49, "Cash follow-up: cash objective, shop budget boxes", "economy/Cash", &cashFollowUp},
     {50, "Negative yields become 0", "lifecycle/Maturity", &negativeYields},
     {51, "Basement", "economy/Advice", &basementStep},
     {52, "Novice health help", "health/Growth", &noviceHealthHelp},

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "economy/Shops.h"
 #include "engine/Game.h"
 #include "engine/Windows.h"
 #include "lifecycle/Lighting.h"

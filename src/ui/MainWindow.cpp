@@ -35,6 +35,7 @@
 #include "progress/Help.h"
 #include "progress/NewGame.h"
 #include "savegame/SaveWindows.h"
+#include "state/Fields.h"
 #include "state/Values.h"
 #include "economy/Harvest.h"
 #include "progress/Objectives.h"
@@ -67,6 +68,9 @@ using canopia::Game;
 namespace win = canopia::win;
 
 namespace {
+
+// A climate slider runs over the range its field accepts.
+int sliderMax(std::string_view key) { return static_cast<int>(canopia::findField(key)->accepts.hi); }
 
 QPushButton* button(const QString& caption, const char* name) {
     auto* b = new QPushButton(caption);
@@ -369,10 +373,10 @@ QWidget* MainWindow::buildBottomStrip() {
     climate->setHorizontalSpacing(8);   // keeps "Temperature" clear of its slider's handle
     humidity_ = new QSlider(Qt::Horizontal);
     humidity_->setObjectName(QStringLiteral("humidity"));
-    humidity_->setRange(0, 100);
+    humidity_->setRange(0, sliderMax("humidity"));
     temperature_ = new QSlider(Qt::Horizontal);
     temperature_->setObjectName(QStringLiteral("temperature"));
-    temperature_->setRange(0, 15);
+    temperature_->setRange(0, sliderMax("temperature"));
     QLabel* humidityScale = plainLabel(QStringLiteral(" 0%                  50%               100%"));
     QLabel* temperatureScale = plainLabel(QStringLiteral(" 68oF              81.5oF             95oF"));
     humidity_->setFixedWidth(humidityScale->sizeHint().width());

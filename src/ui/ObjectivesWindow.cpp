@@ -14,6 +14,7 @@
 
 #include "engine/Game.h"
 #include "engine/Windows.h"
+#include "state/Catalogue.h"
 #include "ui/StrainPicture.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
@@ -164,7 +165,8 @@ CongratulationsScreen::CongratulationsScreen(WindowHub& hub, QWidget* parent)
     picture->setObjectName(QStringLiteral("picture"));
     picture->setFixedSize(200, 260);
     picture->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    picture->setPicture(this->hub().strainPicture("Master Kush"));
+    // The first strain of the catalogue crowns the winner.
+    picture->setPicture(this->hub().strainPicture(std::string(canopia::strains().front().name)));
 
     const auto line = [](const char* words, const char* name, double factor, bool bold) {
         auto* l = new QLabel(QString::fromUtf8(words));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "economy/Shops.h"
 #include "engine/Game.h"
 #include "engine/Windows.h"
 #include "lifecycle/Potting.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/Line.h"
+#include "state/Fields.h"
 
 namespace canopia::cli {
 namespace {
@@ -43,11 +44,12 @@ TEST(Line, EveryLineBreakBecomesBackslashN) {
     EXPECT_EQ(escapeLineBreaks("plain"), "plain");
 }
 
+// The console reads its numbers with the field table's parser.
 TEST(Line, ParsesWholeNumbersOnly) {
-    EXPECT_EQ(parseNumber("0.25"), 0.25);
-    EXPECT_EQ(parseNumber("-3"), -3);
-    EXPECT_EQ(parseNumber("1e3"), 1000);
-    for (const char* bad : {"", " 1", "1 ", "1,5", "1x", "inf", "nan", "1e999", "+1"}) EXPECT_FALSE(parseNumber(bad)) << bad;
+    EXPECT_EQ(parseFullNumber("0.25"), 0.25);
+    EXPECT_EQ(parseFullNumber("-3"), -3);
+    EXPECT_EQ(parseFullNumber("1e3"), 1000);
+    for (const char* bad : {"", " 1", "1 ", "1,5", "1x", "inf", "nan", "1e999", "+1"}) EXPECT_FALSE(parseFullNumber(bad)) << bad;
 }
 
 } // namespace

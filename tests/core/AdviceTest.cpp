@@ -5,6 +5,7 @@
 
 #include "economy/Advice.h"
 #include "economy/Cash.h"
+#include "progress/CashWrite.h"
 #include "turn/Turn.h"
 #include "progress/Objectives.h"
 

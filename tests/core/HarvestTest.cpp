@@ -5,6 +5,7 @@
 #include "economy/Cash.h"
 #include "economy/Harvest.h"
 #include "economy/Market.h"
+#include "progress/CashWrite.h"
 #include "turn/Turn.h"
 #include "engine/Windows.h"
 

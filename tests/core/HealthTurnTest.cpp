@@ -25,7 +25,7 @@ protected:
     void runTurnOfTheseRules() {
         for (const TurnStep& step : turnSteps()) {
             const std::string owner = step.owner;
-            const bool ours = owner.starts_with("engine/") || owner.starts_with("health/Growth") ||
+            const bool ours = owner.starts_with("turn/") || owner.starts_with("health/Growth") ||
                               owner.starts_with("health/Watering") || owner.starts_with("health/Nutrients") ||
                               owner == "health/Climate, health/Watering";
             if (step.run && ours) step.run(g);

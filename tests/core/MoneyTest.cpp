@@ -13,6 +13,7 @@
 #include "economy/Market.h"
 #include "economy/Money.h"
 #include "economy/Stash.h"
+#include "progress/CashWrite.h"
 
 namespace canopia::test {
 namespace {

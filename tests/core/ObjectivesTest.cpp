@@ -1,6 +1,7 @@
 #include "Fixture.h"
 
 #include "economy/Cash.h"
+#include "progress/CashWrite.h"
 #include "turn/Turn.h"
 #include "engine/Windows.h"
 #include "progress/Objectives.h"

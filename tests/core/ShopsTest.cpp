@@ -6,6 +6,8 @@
 #include "economy/Shops.h"
 #include "engine/Windows.h"
 #include "health/Climate.h"
+#include "health/LightStress.h"
+#include "progress/CashWrite.h"
 
 namespace canopia::test {
 namespace {
@@ -59,6 +61,55 @@ TEST_F(Shops, CatalogueListsEveryEntryInOrderWithItsPrice) {
     EXPECT_EQ(catalogue(ShopId::Compost)[4].info, "Contains standard nutrients. pH range 5.6 - 5.8.");
     EXPECT_EQ(catalogue(ShopId::Lights)[6].info,
               "1000 watt High Power Sodium. Suitable for up to 5 feet of grow space.");
+}
+
+// What a purchase puts into the record is kept by its name, and the rules find the goods again
+// by that name: a strain's traits, a compost's pH, a lamp's wattage and kind. Each entry bought
+// in the first free place must be found again, as the game knew it before its goods were data.
+TEST_F(Shops, EverythingSoldIsFoundAgainByTheNameItIsKeptUnder) {
+    struct LampSold { const char* name; int watts; bool metalHalide; };
+    const LampSold lampsSold[] = {{"70w HPS", 70, false}, {"150w HPS", 150, false}, {"250w HPS", 250, false},
+                              {"400w HPS", 400, false}, {"600w HPS", 600, false}, {"1000w HPS", 1000, false},
+                              {"70w MH", 70, true}, {"150w MH", 150, true}, {"250w MH", 250, true},
+                              {"400w MH", 400, true}, {"600w MH", 600, true}, {"1000w MH", 1000, true}};
+    cash(10000);
+    for (const LampSold& l : lampsSold) {
+        s.lighting.lamps[0].type.clear();
+        buyEntry(ShopId::Lights, l.name);
+        const std::string& kept = s.lighting.lamps[0].type;
+        EXPECT_EQ(kept, l.name);
+        EXPECT_EQ(lampWattage(kept), l.watts) << l.name;
+        const Lamp* lamp = findLamp(kept);
+        ASSERT_NE(lamp, nullptr) << l.name;
+        EXPECT_EQ(lamp->kind == LampKind::MetalHalide, l.metalHalide) << l.name;
+    }
+    struct Soil { const char* entry; const char* bag; double ph; };
+    const Soil soils[] = {{"Multipurpose compost", "Multipurpose Compost", 5.6},
+                          {"Seed and Potting Compost", "Seed and Potting Compost", 5.7},
+                          {"Seed Compost", "Seed Compost", 5.7}, {"Potting Compost", "Potting Compost", 5.7},
+                          {"Container Compost", "Container Compost", 5.0},
+                          {"Propagation Compost", "Propagation Compost", 5.7}};
+    for (const Soil& soil : soils) {
+        s.pots.bags[0].type.clear();
+        buyEntry(ShopId::Compost, soil.entry);
+        EXPECT_EQ(s.pots.bags[0].type, soil.bag);
+        const Compost* c = findCompost(s.pots.bags[0].type);
+        ASSERT_NE(c, nullptr) << soil.entry;
+        EXPECT_EQ(c->ph, soil.ph) << soil.entry;
+    }
+    // Only the female seeds are feminized; Big Bud and TOP 44 flower heavier, TOP 44 ripens faster.
+    for (const auto& entry : catalogue(ShopId::Seeds)) {
+        if (entry.isHeader()) continue;
+        s.seeds[0] = SeedRow{};
+        buyEntry(ShopId::Seeds, entry.text);
+        const std::string& kept = s.seeds[0].strain;
+        const Strain* strain = findStrain(kept);
+        ASSERT_NE(strain, nullptr) << entry.text;
+        EXPECT_TRUE(strain->sold);
+        EXPECT_EQ(strain->feminized, kept == "Kaya" || kept == "Northern Bright") << kept;
+        EXPECT_EQ(strain->extraYield, kept == "Big Bud" || kept == "TOP 44") << kept;
+        EXPECT_EQ(strain->fastRipening, kept == "TOP 44") << kept;
+    }
 }
 
 TEST_F(Shops, OpeningShowsTheOpeningSelectionAndTheCash) {

@@ -6,6 +6,7 @@
 #include "UiFixture.h"
 #include "economy/Cash.h"
 #include "economy/Market.h"
+#include "progress/CashWrite.h"
 
 namespace win = canopia::win;
 

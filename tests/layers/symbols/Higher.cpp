@@ -1,0 +1,3 @@
+int higherLayerAnswer();
+
+int higherLayerAnswer() { return 41; }

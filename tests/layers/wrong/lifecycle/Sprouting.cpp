@@ -1,0 +1,3 @@
+// A rule of the lowest rule folder using a higher one's header: the layer check must refuse it.
+#include "economy/Shops.h"
+#include "engine/Game.h"
