@@ -22,9 +22,7 @@ class BadInputTest : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(home_.isValid());
-        QCoreApplication::setOrganizationName(QStringLiteral("Canopia"));
-        QCoreApplication::setApplicationName(QStringLiteral("canopia-bad-input-test"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_.path());
+        useOwnSettings(home_.path(), "canopia-bad-input-test");
     }
 
     // The tab's picture box names the file it looked for and where, instead of staying blank.
