@@ -395,6 +395,10 @@ QWidget* MainWindow::buildBottomStrip() {
     climate->setRowMinimumHeight(2, 10);
     auto* temperatureCaption = new QLabel(QStringLiteral("&Temperature"));
     temperatureCaption->setBuddy(temperature_);
+    // The widest caption of its column, whose size hint falls short of the drawn text by part of
+    // a letter; it gets the text's width and a letter more.
+    temperatureCaption->setMinimumWidth(temperatureCaption->fontMetrics().horizontalAdvance(QStringLiteral("Temperature")) +
+                                        temperatureCaption->fontMetrics().averageCharWidth());
     climate->addWidget(temperatureCaption, 3, 0);
     climate->addWidget(temperature_, 3, 1);
     climate->addWidget(temperatureScale, 4, 1);
