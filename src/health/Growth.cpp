@@ -77,10 +77,11 @@ void strainGrowthModifiers(Game& g) {
     // A ripe plant has stopped growing: the bonuses end at 100 percent, and the faster
     // ripening never carries it past.
     for (auto& p : g.s.slots) {
+        if (!(p.percent >= 5 && p.percent < 100)) continue;
         const Strain* strain = findStrain(p.strain);
         if (!strain) continue;
-        if (strain->extraYield && p.percent >= 5 && p.percent < 100) p.ounces += 0.01;
-        if (strain->fastRipening && p.percent >= 5 && p.percent < 100) {
+        if (strain->extraYield) p.ounces += 0.01;
+        if (strain->fastRipening) {
             const double percent = addFixed4(p.percent, 0.1);
             p.percent = percent < 100 ? percent : 100;
         }

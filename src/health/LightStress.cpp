@@ -43,11 +43,6 @@ bool sameRowText(const UnsetInt& a, const UnsetInt& b) {
 
 } // namespace
 
-int lampWattage(const std::string& light) {
-    const Lamp* lamp = findLamp(light);
-    return lamp ? lamp->watts : 0;
-}
-
 bool clickLightDistance(Game& g, int n, int position) {
     if (n < 1 || n > kSlots || position < 0 || position > kLightDistanceMax) return false;
     PlantSlot& p = g.s.slot(n);

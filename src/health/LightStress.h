@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Game.h"
+#include "state/Catalogue.h"
 
 namespace canopia {
 
@@ -14,7 +15,10 @@ inline constexpr int kSafeLightDistance = 4;
 
 // Wattage of the lamp of this name ("250w HPS", "600w MH"); 0 for anything that is not one of
 // the game's lamps (an empty name included).
-int lampWattage(const std::string& light);
+inline int lampWattage(const std::string& light) {
+    const Lamp* lamp = findLamp(light);
+    return lamp ? lamp->watts : 0;
+}
 
 // The player clicks plant n's light-distance slider at `position`. The plants under the same
 // lamp share the distance. False, changing nothing, when n is out of range, the slider is

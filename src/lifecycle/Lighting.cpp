@@ -11,7 +11,7 @@ namespace {
 // A flowering plant's cycle box stays locked, whatever else the window did.
 void applyCycleLocks(GameState& s) {
     for (auto& p : s.slots)
-        if (p.cycle == "12/12") p.cycleEditable = false;
+        if (plant::cycleIs(p, plant::kCycle12)) p.cycleEditable = false;
 }
 
 // The plant at slot n takes lamp row k, and with it the cycle and distance of the plants

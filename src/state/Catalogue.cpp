@@ -2,51 +2,10 @@
 
 #include <array>
 #include <cstddef>
-#include <cstring>
 
 namespace canopia {
 
 namespace {
-
-// Entries are found by name. The turn asks for every plant's lamp and strain in several steps,
-// so a lookup compares only the names of the wanted length: a handful at most, told apart by
-// their first letter nearly always.
-inline constexpr std::size_t kLongestName = 24;
-template <std::size_t N>
-struct ByLength {
-    std::array<std::size_t, N> order{};                 // the entries, shortest names first
-    std::array<std::size_t, kLongestName + 2> start{};   // where each length begins in `order`
-};
-
-template <class T, std::size_t N>
-constexpr ByLength<N> byLength(const std::array<T, N>& table, std::string_view T::*name) {
-    ByLength<N> index;
-    std::size_t k = 0;
-    for (std::size_t length = 0; length <= kLongestName; ++length) {
-        index.start[length] = k;
-        for (std::size_t i = 0; i < N; ++i)
-            if ((table[i].*name).size() == length) index.order[k++] = i;
-    }
-    index.start[kLongestName + 1] = k;
-    return index;
-}
-
-template <class T, std::size_t N>
-const T* find(const std::array<T, N>& table, const ByLength<N>& index, std::string_view T::*name,
-              std::string_view wanted) {
-    const std::size_t length = wanted.size();
-    if (length > kLongestName) return nullptr;
-    for (std::size_t k = index.start[length]; k < index.start[length + 1]; ++k) {
-        const T& e = table[index.order[k]];
-        const std::string_view n = e.*name;
-        if (n[0] == wanted[0] && std::memcmp(n.data(), wanted.data(), length) == 0) return &e;
-    }
-    return nullptr;
-}
-
-// Every name is short enough to be indexed.
-template <std::size_t N>
-constexpr bool allIndexed(const ByLength<N>& index) { return index.start[kLongestName + 1] == N; }
 
 constexpr std::array<Strain, kStrains> kStrainTable{{
     {"masterkush", "Master Kush", "", true, 10, false, false, false,
@@ -130,9 +89,19 @@ constexpr Additive kAdditives[] = {
     {Goods::Vermiculite, "Vermiculite", 4, "Vermiculite. Used to mix with compost."},
     {Goods::Perlite, "Perlite", 4, "Perlite. Used to mix with compost."},
 };
-constexpr auto kStrainsByName = byLength(kStrainTable, &Strain::name);
-constexpr auto kLampsByName = byLength(kLamps, &Lamp::name);
-static_assert(allIndexed(kStrainsByName) && allIndexed(kLampsByName));
+// The slot of each name holds its entry; a name whose slot is taken goes to the next free one.
+template <class T, std::size_t N>
+constexpr catalogue_detail::NameSlots<T> slotsOf(const std::array<T, N>& table, std::string_view T::*name) {
+    using namespace catalogue_detail;
+    static_assert(N < kNameSlots);
+    NameSlots<T> slots{};
+    for (const T& e : table) {
+        std::size_t h = nameHash(e.*name);
+        while (slots[h].entry) h = (h + 1) % kNameSlots;
+        slots[h] = {&e, (e.*name).data(), (e.*name).size()};
+    }
+    return slots;
+}
 
 CatalogueEntry header(const char* text) { return {text, 0, "", Goods::Header, -1}; }
 
@@ -181,9 +150,12 @@ std::vector<CatalogueEntry> equipmentList() {
 
 } // namespace
 
-std::span<const Strain, kStrains> strains() { return kStrainTable; }
+namespace catalogue_detail {
+constinit const NameSlots<Strain> kStrainSlots = slotsOf(kStrainTable, &Strain::name);
+constinit const NameSlots<Lamp> kLampSlots = slotsOf(kLamps, &Lamp::name);
+} // namespace catalogue_detail
 
-const Strain* findStrain(std::string_view name) { return find(kStrainTable, kStrainsByName, &Strain::name, name); }
+std::span<const Strain, kStrains> strains() { return kStrainTable; }
 
 std::span<const Compost> composts() { return kComposts; }
 
@@ -196,8 +168,6 @@ const Compost* findCompost(std::string_view bag) {
 std::span<const PotPack> potPacks() { return kPotPacks; }
 
 std::span<const Lamp> lamps() { return kLamps; }
-
-const Lamp* findLamp(std::string_view name) { return find(kLamps, kLampsByName, &Lamp::name, name); }
 
 std::span<const EquipmentItem> equipment() { return kEquipment; }
 

@@ -5,6 +5,10 @@
 // rule compares names. A name is text only where a window, the console or the saved game shows
 // it, and the record keeps goods by those names.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,8 +34,8 @@ struct Strain {
 };
 inline constexpr int kStrains = 20;
 std::span<const Strain, kStrains> strains();
-// The strain of this name, or nullptr.
-const Strain* findStrain(std::string_view name);
+// The strain of this name, or nullptr (below).
+inline const Strain* findStrain(std::string_view name);
 
 // A compost sold by the bag: the shop's entry writes the bag's name into the pot window.
 struct Compost {
@@ -64,8 +68,8 @@ struct Lamp {
     std::string_view info;
 };
 std::span<const Lamp> lamps();
-// The lamp of this name, or nullptr: asked for every plant in several steps of every turn.
-const Lamp* findLamp(std::string_view name);
+// The lamp of this name, or nullptr (below).
+inline const Lamp* findLamp(std::string_view name);
 
 enum class Equipment { Humidifier, Fan, MiniHeater, PhTester };
 struct EquipmentItem {
@@ -93,5 +97,72 @@ const std::vector<CatalogueEntry>& catalogue(ShopId shop);
 
 // The strain of ounces bought rather than grown (a stash row's "hstrain").
 inline constexpr const char* kBoughtStrain = "Unknown";
+
+// ---- finding strains and lamps by name ---------------------------------------------------------
+// Several steps of every turn ask for each plant's lamp or strain, so the names are kept in small
+// hash tables made when the program is compiled, and the lookup is compiled into its callers: it
+// reads the length and two letters of the name and compares it with the one entry they lead to
+// (the next ones only where two names meet).
+namespace catalogue_detail {
+
+inline constexpr std::size_t kNameSlots = 64;
+
+constexpr std::size_t nameHash(std::string_view name) {
+    const std::size_t n = name.size();
+    return (n + 2 * static_cast<unsigned char>(name[0]) + 8 * static_cast<unsigned char>(name[n - 2])) % kNameSlots;
+}
+
+template <class T>
+struct NameSlot {
+    const T* entry = nullptr;   // nullptr: a free slot
+    const char* text = nullptr;
+    std::size_t size = 0;
+};
+template <class T>
+using NameSlots = std::array<NameSlot<T>, kNameSlots>;
+extern const NameSlots<Strain> kStrainSlots;
+extern const NameSlots<Lamp> kLampSlots;
+
+template <class Word>
+[[gnu::always_inline]] inline Word load(const char* p) {
+    Word w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Two texts of n characters are the same: compared a word at a time, the last word overlapping
+// the one before it.
+[[gnu::always_inline]] inline bool sameText(const char* a, const char* b, std::size_t n) {
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            if (load<std::uint64_t>(a + i) != load<std::uint64_t>(b + i)) return false;
+        return load<std::uint64_t>(a + n - 8) == load<std::uint64_t>(b + n - 8);
+    }
+    if (n >= 4)
+        return load<std::uint32_t>(a) == load<std::uint32_t>(b) &&
+               load<std::uint32_t>(a + n - 4) == load<std::uint32_t>(b + n - 4);
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+template <class T>
+[[gnu::always_inline]] inline const T* find(const NameSlots<T>& slots, std::string_view wanted) {
+    if (wanted.size() < 2) return nullptr;   // every name has two letters or more
+    for (std::size_t h = nameHash(wanted); slots[h].entry; h = (h + 1) % kNameSlots) {
+        const NameSlot<T>& s = slots[h];
+        if (s.size == wanted.size() && sameText(s.text, wanted.data(), s.size)) return s.entry;
+    }
+    return nullptr;
+}
+
+} // namespace catalogue_detail
+
+inline const Strain* findStrain(std::string_view name) {
+    return catalogue_detail::find(catalogue_detail::kStrainSlots, name);
+}
+inline const Lamp* findLamp(std::string_view name) {
+    return catalogue_detail::find(catalogue_detail::kLampSlots, name);
+}
 
 } // namespace canopia

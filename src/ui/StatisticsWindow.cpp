@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string_view>
 #include <variant>
 
 #include "engine/Game.h"
 #include "engine/Windows.h"
 #include "progress/Cheats.h"
+#include "state/Catalogue.h"
 #include "state/Fields.h"
 #include "state/Values.h"
 #include "ui/UiText.h"
@@ -46,8 +48,13 @@ QString fieldText(const std::string& key, const canopia::GameState& s) {
     return ui::qs(std::visit(Visit{placesOf(key)}, f->read(s)));
 }
 
-// The longest word a box of the window shows: a compost's name in the soil row.
-const QString kWidestValue = QStringLiteral("Multipurpose Compost");
+// The longest words a box of the window shows: the composts' names in the soil row.
+int widestCompostName(const QFontMetrics& fm) {
+    int widest = 0;
+    for (const auto& compost : canopia::composts())
+        widest = std::max(widest, fm.horizontalAdvance(QString::fromUtf8(compost.bag.data(), static_cast<qsizetype>(compost.bag.size()))));
+    return widest;
+}
 
 } // namespace
 
@@ -101,7 +108,7 @@ StatisticsWindow::StatisticsWindow(WindowHub& hub, QWidget* parent)
         for (int n = 1; n <= canopia::kSlots; ++n) {
             QLineEdit* b = makeBox("slots." + std::to_string(n) + "." + field);
             // The column widens so that a compost's whole name shows.
-            if (field == "soil") b->setMinimumWidth(b->fontMetrics().horizontalAdvance(kWidestValue) + 16);
+            if (field == "soil") b->setMinimumWidth(widestCompostName(b->fontMetrics()) + 16);
             pg->addWidget(b, row, n);
         }
         ++row;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "UiFixture.h"
+#include "state/Catalogue.h"
 #include "ui/UiText.h"
 
 namespace win = canopia::win;
@@ -80,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(f.child<QLineEdit>(stats, "slots.1.health")->text(), QStringLiteral("99.03"));
     }
 
-    // The soil row shows a compost's whole name, and the window, with its title bar, fits a
+    // The soil row shows every compost's whole name, and the window, with its title bar, fits a
     // screen 768 pixels high.
     void theStatisticsWindowShowsWholeNamesAndFitsTheScreen() {
         UiFixture f;
@@ -94,8 +95,11 @@ private Q_SLOTS:
             auto* box = f.child<QLineEdit>(w, qPrintable(QStringLiteral("slots.%1.soil").arg(n)));
             QCOMPARE(box->text(), QStringLiteral("Multipurpose Compost"));
             // The frame and the margins of a line box take a few pixels on each side.
-            QVERIFY2(box->width() >= box->fontMetrics().horizontalAdvance(box->text()) + 8,
-                     qPrintable(QString::number(box->width())));
+            for (const auto& compost : canopia::composts()) {
+                const QString name = QString::fromUtf8(compost.bag.data(), static_cast<qsizetype>(compost.bag.size()));
+                QVERIFY2(box->width() >= box->fontMetrics().horizontalAdvance(name) + 8,
+                         qPrintable(name + QStringLiteral(": ") + QString::number(box->width())));
+            }
         }
         // Room left for a title bar of 40 pixels.
         QVERIFY2(w->height() <= 768 - 40, qPrintable(QString::number(w->height())));
