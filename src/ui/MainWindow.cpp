@@ -376,6 +376,10 @@ QWidget* MainWindow::buildBottomStrip() {
     climate->setRowMinimumHeight(2, 10);
     auto* temperatureCaption = new QLabel(QStringLiteral("&Temperature"));
     temperatureCaption->setBuddy(temperature_);
+    // The widest caption of its column, whose size hint falls short of the drawn text by part of
+    // a letter; it gets the text's width and a letter more.
+    temperatureCaption->setMinimumWidth(temperatureCaption->fontMetrics().horizontalAdvance(QStringLiteral("Temperature")) +
+                                        temperatureCaption->fontMetrics().averageCharWidth());
     climate->addWidget(temperatureCaption, 3, 0);
     climate->addWidget(temperature_, 3, 1);
     climate->addWidget(temperatureScale, 4, 1);
@@ -557,10 +561,18 @@ void MainWindow::restorePlace() {
     if (ok && tab >= 0 && tab < tabs_->count()) tabs_->setCurrentIndex(tab);
 }
 
+// An unchanged place leaves the file alone: a write locks, rewrites and syncs the whole file,
+// which would lengthen every exit for nothing.
 void MainWindow::keepPlace() const {
     QSettings user;
-    user.setValue(QStringLiteral("MainWindow/geometry"), saveGeometry());
-    user.setValue(QStringLiteral("MainWindow/tab"), tabs_->currentIndex());
+    const QByteArray place = saveGeometry();
+    const int tab = tabs_->currentIndex();
+    bool ok = false;
+    if (user.value(QStringLiteral("MainWindow/geometry")).toByteArray() == place &&
+        user.value(QStringLiteral("MainWindow/tab")).toInt(&ok) == tab && ok)
+        return;
+    user.setValue(QStringLiteral("MainWindow/geometry"), place);
+    user.setValue(QStringLiteral("MainWindow/tab"), tab);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

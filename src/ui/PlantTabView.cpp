@@ -189,5 +189,8 @@ void PlantTabView::refreshView() {
     health_->setValue(std::clamp(p.bar, 0, 100));
     ui::setLabelText(percent_, ui::rounded(p.percent, ui::places::percent));
     ui::setLabelText(ounces_, ui::rounded(p.ounces, ui::places::ounces));
-    picture_->setPicture(hub_.strainPicture(p.picture));
+    const QPixmap picture = hub_.strainPicture(p.picture);
+    picture_->setPicture(picture);
+    // A picture that should be there and is not: the player learns where it was looked for.
+    picture_->setMissingText(p.picture.empty() || !picture.isNull() ? QString() : ui::missingPictureText(p.picture));
 }
