@@ -34,14 +34,11 @@ void moveMarketPrice(Game& g) {
 }
 
 void marketValueMessage(Game& g) {
-    // Posted every turn: written into one string rather than joined from three.
+    // Posted every turn: joined in its history entry, with no string of its own on the way.
     static constexpr std::string_view head = "Harvested plants are currently valued at £", tail = " per ounce.";
     char price[kNumberTextSize];
     const size_t n = writeNumber(g.s.market.p1, price);
-    std::string text;
-    text.reserve(head.size() + n + tail.size());
-    text.append(head).append(price, n).append(tail);
-    feed::postUnmarked(g.s.feed, text);
+    feed::postUnmarked(g.s.feed, {head, std::string_view(price, n), tail});
 }
 
 void openMarketWindow(Game& g) { g.openWindow(win::Market); }

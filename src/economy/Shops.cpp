@@ -149,7 +149,8 @@ void openShop(Game& g, ShopId shop) {
 
 void closeShop(Game& g, ShopId shop) {
     g.s.shops[index(shop)] = ShopWindow{};
-    g.closeWindow(shopWindowName(shop));
+    // Every turn closes the four shops, most often with no window open at all.
+    if (!g.s.openWindows.empty()) g.closeWindow(shopWindowName(shop));
 }
 
 void seedWindowBuy(Game& g) { openShop(g, ShopId::Seeds); }

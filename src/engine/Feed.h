@@ -24,6 +24,16 @@ inline void postUnmarked(MessageFeed& f, std::string_view text) {
     f.feedback.assign(text);
     f.history.emplace_back(text);
 }
+// The same for a text in pieces, joined straight into its history entry: the market's value
+// is posted so every turn.
+inline void postUnmarked(MessageFeed& f, std::initializer_list<std::string_view> pieces) {
+    std::string& text = f.history.emplace_back();
+    size_t size = 0;
+    for (std::string_view piece : pieces) size += piece.size();
+    text.reserve(size);
+    for (std::string_view piece : pieces) text.append(piece);
+    f.feedback.assign(text);
+}
 inline void showOnly(MessageFeed& f, std::string_view text) { f.feedback.assign(text); }
 // The same for a text in pieces, joined in the box's own string: the advice step shows such
 // texts most turns.

@@ -1,5 +1,7 @@
 #include "progress/CashWrite.h"
 
+#include <string>
+
 #include "progress/Objectives.h"
 
 namespace canopia {
@@ -15,7 +17,14 @@ void setCash(Game& g, double value) {
 void rewriteCash(Game& g) {
     auto& m = g.s.main;
     m.budget = toPennies(m.budget);
+    // Every turn rewrites the cash, which most turns has not moved: the text last written for
+    // it is kept, and written again only for another amount or over another text.
+    thread_local double lastCash = 0;
+    thread_local std::string lastText;
+    if (m.budget == lastCash && m.budgetText == lastText && !lastText.empty()) return;
     m.budgetText = formatCash(m.budget);
+    lastCash = m.budget;
+    lastText = m.budgetText;
 }
 
 void copyCashToShops(Game& g) {

@@ -186,6 +186,14 @@ std::string grouped(std::string_view whole) {
 } // namespace
 
 double toPennies(double v) {
+    // Most cash is whole pennies already: a whole number of hundredths needs no snapping.
+    if (std::fabs(v) < 1e13) {
+        const double hundredths = v * 100.0;
+        if (hundredths == static_cast<double>(static_cast<long long>(hundredths))) {
+            const double r = hundredths / 100.0;
+            return r == 0 ? 0.0 : r;
+        }
+    }
     if (!std::isfinite(v) || std::fabs(v) >= kWholeHundredths) return v;
     // Up to here the pennies of v fit the 15 digits that stand for its decimal; beyond, the
     // double's own pennies are all there is.
