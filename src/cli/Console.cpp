@@ -337,17 +337,14 @@ private:
     // ---- climate and light distance ------------------------------------------------------
 
     std::string menu(const Args& a) {
-        struct Entry { const char* device; const char* setting; ClimateEntry entry; const char* caption; };
+        // The console's words for the Options menu's entries; the gate words the refusals.
+        struct Entry { const char* device; const char* setting; ClimateEntry entry; };
         static const Entry entries[] = {
-            {"humidifier", "on", ClimateEntry::HumidifierOn, "\"Humidifier\" > \"On\""},
-            {"humidifier", "off", ClimateEntry::HumidifierOff, "\"Humidifier\" > \"Off\""},
-            {"fan", "fast", ClimateEntry::FanFast, "\"Fan Setting\" > \"Fast\""},
-            {"fan", "normal", ClimateEntry::FanNormal, "\"Fan Setting\" > \"Normal\""},
-            {"fan", "slow", ClimateEntry::FanSlow, "\"Fan Setting\" > \"Slow\""},
-            {"fan", "off", ClimateEntry::FanOff, "\"Fan Setting\" > \"Off\""},
-            {"heater", "high", ClimateEntry::HeaterHigh, "\"Heater Setting\" > \"High\""},
-            {"heater", "low", ClimateEntry::HeaterLow, "\"Heater Setting\" > \"Low\""},
-            {"heater", "off", ClimateEntry::HeaterOff, "\"Heater Setting\" > \"Off\""},
+            {"humidifier", "on", ClimateEntry::HumidifierOn}, {"humidifier", "off", ClimateEntry::HumidifierOff},
+            {"fan", "fast", ClimateEntry::FanFast},           {"fan", "normal", ClimateEntry::FanNormal},
+            {"fan", "slow", ClimateEntry::FanSlow},           {"fan", "off", ClimateEntry::FanOff},
+            {"heater", "high", ClimateEntry::HeaterHigh},     {"heater", "low", ClimateEntry::HeaterLow},
+            {"heater", "off", ClimateEntry::HeaterOff},
         };
         const char* usage = "menu humidifier on|off | menu fan fast|normal|slow|off | menu heater high|low|off";
         if (auto why = arity(a, 2, 2, usage); !why.empty()) return why;
@@ -360,8 +357,8 @@ private:
         }
         if (!knownDevice) return "unknown menu: " + a[0] + " (usage: " + usage + ")";
         if (!chosen) return "no entry " + a[1] + " in the " + a[0] + " menu";
-        if (auto why = gate(Command::ClimateMenu); !why.empty()) return why;
-        if (!chooseClimateEntry(g_, chosen->entry)) return std::string("the Options menu entry ") + chosen->caption + " is unusable";
+        if (auto why = gate(Command::ClimateMenu, menuIndex(chosen->entry)); !why.empty()) return why;
+        chooseClimateEntry(g_, chosen->entry);
         return "";
     }
 
@@ -728,6 +725,7 @@ private:
         if (auto why = arity(a, 0, 0, "save"); !why.empty()) return why;
         if (g_.s.isOpen(win::Save)) closeSaveWindow(g_);
         if (auto why = reachChooser(); !why.empty()) return why;
+        if (auto why = gate(Command::SaveLoadChooser); !why.empty()) return why;
         chooserSaveGame(g_);
         if (!pressSave(g_, store_, cipherKey_)) return g_.s.saveLoad.saveStatus;
         return "";
@@ -737,6 +735,7 @@ private:
         if (auto why = arity(a, 0, 0, "load"); !why.empty()) return why;
         if (g_.s.isOpen(win::Load)) closeLoadWindow(g_);
         if (auto why = reachChooser(); !why.empty()) return why;
+        if (auto why = gate(Command::SaveLoadChooser); !why.empty()) return why;
         chooserLoadGame(g_);
         const bool loaded = pressLoad(g_, store_, cipherKey_);
         if (!loaded) return g_.s.saveLoad.loadStatus;

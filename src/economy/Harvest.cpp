@@ -5,6 +5,7 @@
 #include "economy/Stash.h"
 #include "progress/CashWrite.h"
 #include "progress/Objectives.h"
+#include "engine/CommandGate.h"
 #include "engine/Windows.h"
 #include "lifecycle/LightCycle.h"
 #include "state/Fields.h"
@@ -63,17 +64,14 @@ void openHarvestWindow(Game& g) {
 void closeHarvestWindow(Game& g) { g.closeWindow(win::Harvesting); }
 
 bool chooseHarvestPlant(Game& g, int n) {
-    auto& w = g.s.harvest;
-    if (!validSlot(n) || !w.plantEnabled[at(n)]) return false;
-    w.selectedPlant = n;
+    if (!mayRun(g.s, Command::HarvestPlant, n)) return false;
+    g.s.harvest.selectedPlant = n;
     return true;
 }
 
 bool markForSale(Game& g, int k, bool on) {
-    if (k < 1 || k > kStashRows) return false;
-    StashRow& row = stashRow(g.s, k);
-    if (!row.markAvailable) return false;
-    row.marked = on;
+    if (!mayRun(g.s, Command::SaleMark, k)) return false;
+    stashRow(g.s, k).marked = on;
     return true;
 }
 

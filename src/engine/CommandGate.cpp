@@ -81,10 +81,30 @@ std::string whyNot(const GameState& s, Command c, int index) {
         if (!s.slot(index).cycleEditable) return "the light-cycle box of plant " + std::to_string(index) + " is unusable";
         return "";
     }
-    case Command::ClimateMenu: return mainWindow(s);
+    case Command::ClimateMenu: {
+        if (index < 1 || index > kClimateEntries) return "there is no Options menu entry " + std::to_string(index);
+        if (Why why = mainWindow(s); !why.empty()) return why;
+        const ClimateEntryInfo& entry = kClimateEntryInfo[static_cast<size_t>(index - 1)];
+        const ClimateDeviceInfo& device = climateDeviceInfo(entry.device);
+        // An entry of a submenu that cannot be opened cannot be chosen either.
+        if (!(s.main.menus.*device.usable) || !(s.main.menus.*entry.available))
+            return std::string("the Options menu entry \"") + device.caption + "\" > \"" + entry.caption + "\" is unusable";
+        return "";
+    }
+    case Command::ClimateDevice: {
+        if (index < 1 || index > kClimateDevices) return "there is no Options submenu " + std::to_string(index);
+        if (Why why = mainWindow(s); !why.empty()) return why;
+        const ClimateDeviceInfo& device = kClimateDeviceInfo[static_cast<size_t>(index - 1)];
+        if (!(s.main.menus.*device.usable)) return std::string("the \"") + device.caption + "\" menu is unusable";
+        return "";
+    }
     case Command::HumiditySlider: {
         if (Why why = mainWindow(s); !why.empty()) return why;
         return s.main.humidityUsable ? "" : "the humidity slider is unusable";
+    }
+    case Command::TemperatureSlider: {
+        if (Why why = mainWindow(s); !why.empty()) return why;
+        return s.main.temperatureUsable ? "" : "the temperature slider is unusable";
     }
     case Command::LightDistance: {
         if (Why why = outOfRange(Position::Plant, index); !why.empty()) return why;
@@ -173,12 +193,14 @@ std::string whyNot(const GameState& s, Command c, int index) {
         return s.cheat.activateEnabled ? "" : "the \"Activate Cheat\" button is unusable";
     }
     case Command::StatisticsWindow: return windowShows(s, win::Statistics, "statistics");
+    case Command::SaveLoadChooser: return windowShows(s, win::SaveLoad, "Save/Load Game");
     case Command::SaveWindow:
         if (Why why = windowShows(s, win::Save, "save"); !why.empty()) return why;
         return s.saveLoad.saveEnabled ? "" : "the \"Save\" button is unusable";
     case Command::LoadWindow:
         if (Why why = windowShows(s, win::Load, "load"); !why.empty()) return why;
         return s.saveLoad.loadEnabled ? "" : "the \"Load\" button is unusable";
+    case Command::TipWindow: return windowShows(s, win::Tip, "tip");
     }
     return "";
 }

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "engine/OptionsMenu.h"
 #include "state/GameState.h"
 
 namespace canopia {
@@ -32,12 +33,14 @@ enum class Command {
     ValueButton,
     SelectBox,        // index: the plant, 1 to 5
     CycleBox,         // index: the plant, 1 to 5; its light-cycle box
-    ClimateMenu,      // an entry of the Options menu; the rule says which entries are usable
+    ClimateMenu,      // index: the Options menu entry, menuIndex(ClimateEntry)
+    ClimateDevice,    // index: the Options submenu, menuIndex(ClimateDevice)
     HumiditySlider,
+    TemperatureSlider,
     LightDistance,    // index: the plant, 1 to 5; its light-distance slider
 
     // Controls of the secondary windows: usable while their window shows.
-    SettingsWindow,   // any control of the settings window
+    SettingsWindow,   // any control of the settings window, "Cancel" and its close box included
     LevelWindow,      // the Set Level window's options and OK
     HistoryWindow,    // "Clear", "Close"
     ObjectivesWindow, // "Strains Grown", "Close"
@@ -62,8 +65,10 @@ enum class Command {
     CheatWindow,      // the code box, "Cancel"
     ActivateCheat,    // "Activate Cheat"
     StatisticsWindow, // the boxes of the hidden statistics window and its "x"
+    SaveLoadChooser,  // "Save Game", "Load Game"
     SaveWindow,       // "Save"
     LoadWindow,       // "Load"
+    TipWindow,        // "Next Tip", "OK"
 };
 
 // "" when the command may run now; otherwise why not, as one short sentence.

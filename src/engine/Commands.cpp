@@ -1,14 +1,13 @@
 #include "engine/Commands.h"
 
+#include "engine/CommandGate.h"
 #include "engine/Windows.h"
 
 namespace canopia {
 
 bool selectPlant(Game& g, int n, bool on) {
-    if (n < 1 || n > kSlots) return false;
-    auto& p = g.s.slot(n);
-    if (!p.selectable) return false;
-    p.selected = on;
+    if (!mayRun(g.s, Command::SelectBox, n)) return false;
+    g.s.slot(n).selected = on;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/CommandGate.h"
 #include "engine/Feed.h"
 #include "health/LightStress.h"
 #include "health/Watering.h"
@@ -12,29 +13,6 @@
 namespace canopia {
 
 namespace {
-
-// An owned device has exactly one unavailable entry, its current setting.
-enum Device { Humidifier, Fan, Heater };
-
-struct EntryInfo {
-    bool ClimateMenus::*available;
-    Device device;
-};
-
-// In the order of ClimateEntry.
-constexpr std::array<EntryInfo, kClimateEntries> kEntries{{
-    {&ClimateMenus::humidOn, Humidifier},
-    {&ClimateMenus::humidOff, Humidifier},
-    {&ClimateMenus::fanFast, Fan},
-    {&ClimateMenus::fanNormal, Fan},
-    {&ClimateMenus::fanSlow, Fan},
-    {&ClimateMenus::fanOff, Fan},
-    {&ClimateMenus::heaterHigh, Heater},
-    {&ClimateMenus::heaterLow, Heater},
-    {&ClimateMenus::heaterOff, Heater},
-}};
-
-const EntryInfo& info(ClimateEntry e) { return kEntries[static_cast<size_t>(e)]; }
 
 // Degrees (slider steps) the fan takes off and the heater adds.
 int fanCooling(const GameState& s) {
@@ -59,18 +37,14 @@ bool lit(const PlantSlot& p) { return p.lightDistanceEditable; }
 
 // ---- the Options menu and the humidity slider -------------------------------------------------
 
-bool climateEntryUsable(const GameState& s, ClimateEntry e) {
-    const auto i = static_cast<size_t>(e);
-    return i < kEntries.size() && s.main.menus.*info(e).available;
-}
-
+// An owned device has exactly one unavailable entry, its current setting.
 bool chooseClimateEntry(Game& g, ClimateEntry e) {
-    if (!climateEntryUsable(g.s, e)) return false;
+    if (!mayRun(g.s, Command::ClimateMenu, menuIndex(e))) return false;
     auto& m = g.s.main.menus;
-    const Device device = info(e).device;
-    for (const auto& other : kEntries)
+    const ClimateDevice device = climateEntryInfo(e).device;
+    for (const auto& other : kClimateEntryInfo)
         if (other.device == device) m.*other.available = true;
-    m.*info(e).available = false;
+    m.*climateEntryInfo(e).available = false;
     if (e == ClimateEntry::HumidifierOn) {
         g.s.main.humidityUsable = true;        // at the position it had, 0 after an "Off"
     } else if (e == ClimateEntry::HumidifierOff) {
@@ -81,7 +55,7 @@ bool chooseClimateEntry(Game& g, ClimateEntry e) {
 }
 
 bool moveHumidity(Game& g, int position) {
-    if (!g.s.main.humidityUsable || position < 0 || position > kHumidityMax) return false;
+    if (position < 0 || position > kHumidityMax || !mayRun(g.s, Command::HumiditySlider)) return false;
     g.s.main.humidity = position;
     return true;
 }

@@ -4,21 +4,17 @@
 // entries, with the record (humidifierSetting, fanSetting, heaterSetting in state/GameState.h).
 
 #include "engine/Game.h"
+#include "engine/OptionsMenu.h"
 #include "state/GameState.h"
 
 namespace canopia {
 
-// The entries of the Options menu, in the menu's order.
-enum class ClimateEntry { HumidifierOn, HumidifierOff, FanFast, FanNormal, FanSlow, FanOff, HeaterHigh, HeaterLow, HeaterOff };
-inline constexpr int kClimateEntries = 9;
-
-// Whether the entry can be chosen now: its device is owned and it is not the current setting.
-bool climateEntryUsable(const GameState& s, ClimateEntry e);
-// Chooses an Options menu entry. False, changing nothing, when the entry is unusable.
+// Chooses an Options menu entry (engine/OptionsMenu.h). False, changing nothing, when the
+// command gate refuses it.
 bool chooseClimateEntry(Game& g, ClimateEntry e);
 
-// The player moves the humidity slider. False, changing nothing, when the slider is unusable
-// or the position lies outside 0 to 100.
+// The player moves the humidity slider. False, changing nothing, when the command gate refuses
+// the slider or the position lies outside 0 to 100.
 bool moveHumidity(Game& g, int position);
 
 // Degrees Fahrenheit that a temperature slider position stands for.

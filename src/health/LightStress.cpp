@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/CommandGate.h"
 #include "engine/Feed.h"
 #include "lifecycle/Death.h"
 #include "state/Catalogue.h"
@@ -44,9 +45,8 @@ bool sameRowText(const UnsetInt& a, const UnsetInt& b) {
 } // namespace
 
 bool clickLightDistance(Game& g, int n, int position) {
-    if (n < 1 || n > kSlots || position < 0 || position > kLightDistanceMax) return false;
+    if (position < 0 || position > kLightDistanceMax || !mayRun(g.s, Command::LightDistance, n)) return false;
     PlantSlot& p = g.s.slot(n);
-    if (!p.lightDistanceEditable) return false;
     p.lightDistance = position;
     // One lamp hangs at one height over every plant it lights.
     for (int m = 1; m <= kSlots; ++m)

@@ -1,5 +1,6 @@
 #include "lifecycle/Germination.h"
 
+#include "engine/CommandGate.h"
 #include "engine/Windows.h"
 #include "lifecycle/Death.h"
 #include "lifecycle/LightCycle.h"
@@ -18,9 +19,8 @@ void openSeedWindow(Game& g) { g.openWindow(win::Seeds); }
 void closeSeedWindow(Game& g) { g.closeWindow(win::Seeds); }
 
 bool chooseSeedRow(Game& g, int row) {
-    if (row < 1 || row > kSeedRows) return false;
+    if (!mayRun(g.s, Command::SeedRow, row)) return false;
     auto& rows = g.s.seeds;
-    if (!rows[static_cast<size_t>(row - 1)].available()) return false;
     for (int k = 0; k < kSeedRows; ++k) rows[static_cast<size_t>(k)].chosen = k == row - 1;
     return true;
 }

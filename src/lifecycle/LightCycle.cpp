@@ -1,5 +1,6 @@
 #include "lifecycle/LightCycle.h"
 
+#include "engine/CommandGate.h"
 #include "engine/Feed.h"
 #include "lifecycle/Death.h"
 #include "state/PlantWords.h"
@@ -66,7 +67,7 @@ void setStatus(Game& g, int n, PlantStatus status) {
 }
 
 bool typeCycle(Game& g, int n, const std::string& text) {
-    if (!validSlot(n) || !g.s.slot(n).cycleEditable) return false;
+    if (!mayRun(g.s, Command::CycleBox, n)) return false;
     setCycle(g, n, text);
     return true;
 }

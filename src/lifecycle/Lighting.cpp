@@ -1,5 +1,6 @@
 #include "lifecycle/Lighting.h"
 
+#include "engine/CommandGate.h"
 #include "engine/Windows.h"
 #include "state/PlantWords.h"
 #include "lifecycle/LightCycle.h"
@@ -38,10 +39,8 @@ void openLightingWindow(Game& g) { g.openWindow(win::Lighting); }
 void closeLightingWindow(Game& g) { g.closeWindow(win::Lighting); }
 
 bool chooseLampRow(Game& g, int row) {
-    if (row < 1 || row > kLampRows) return false;
+    if (!mayRun(g.s, Command::LampRow, row)) return false;
     auto& lamps = g.s.lighting.lamps;
-    const auto& chosen = lamps[static_cast<size_t>(row - 1)];
-    if (!chosen.available()) return false;
     for (int k = 0; k < kLampRows; ++k) lamps[static_cast<size_t>(k)].chosen = k == row - 1;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/CommandGate.h"
 #include "engine/Windows.h"
 #include "lifecycle/LightCycle.h"
 #include "state/Catalogue.h"
@@ -159,31 +160,29 @@ void openPotWindowByGame(Game& g) { g.openByGame(win::Pots); }
 void closePotWindow(Game& g) { g.closeWindow(win::Pots); }
 
 bool potChooseBag(Game& g, int bag) {
-    if (bag < 1 || bag > kCompostBags) return false;
+    if (!mayRun(g.s, Command::CompostBag, bag)) return false;
     auto& bags = g.s.pots.bags;
-    if (!bags[static_cast<size_t>(bag - 1)].available()) return false;
     for (int k = 0; k < kCompostBags; ++k) bags[static_cast<size_t>(k)].chosen = k == bag - 1;
     g.s.pots.chosenCompost = bags[static_cast<size_t>(bag - 1)].type;
     return true;
 }
 
 bool potChooseSize(Game& g, int size) {
-    if (size < 1 || size > kPotSizes) return false;
+    if (!mayRun(g.s, Command::PotSize, size)) return false;
     auto& sizes = g.s.pots.sizes;
-    if (!sizes[static_cast<size_t>(size - 1)].available()) return false;
     for (int k = 0; k < kPotSizes; ++k) sizes[static_cast<size_t>(k)].chosen = k == size - 1;
     g.s.pots.chosenSize = potSizeOption(size);
     return true;
 }
 
 bool potSetVermiculite(Game& g, bool on) {
-    if (!g.s.pots.vermiculiteOwned) return false;
+    if (!mayRun(g.s, Command::AddVermiculite)) return false;
     g.s.pots.addVermiculite = on;
     return true;
 }
 
 bool potSetPerlite(Game& g, bool on) {
-    if (!g.s.pots.perliteOwned) return false;
+    if (!mayRun(g.s, Command::AddPerlite)) return false;
     g.s.pots.addPerlite = on;
     return true;
 }
@@ -226,9 +225,8 @@ void potOk(Game& g) {
 }
 
 bool discardBag(Game& g, int bag) {
-    if (bag < 1 || bag > kCompostBags) return false;
+    if (!mayRun(g.s, Command::DiscardBag, bag)) return false;
     CompostBag& b = g.s.pots.bags[static_cast<size_t>(bag - 1)];
-    if (!b.discardEnabled()) return false;
     feed::post(g.s.feed, "The remainder of your " + b.type + " compost has been discarded to make room for a new bag.");
     b.type.clear();
     b.chosen = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/CommandGate.h"
 #include "progress/CashWrite.h"
 #include "engine/Windows.h"
 #include "progress/FieldWrites.h"
@@ -156,7 +157,7 @@ const std::vector<std::string>& statisticsKeys() {
 }
 
 std::string editStatistic(Game& g, std::string_view key, std::string_view value) {
-    if (!g.s.isOpen(win::Statistics)) return "the statistics window is not open";
+    if (std::string why = whyNot(g.s, Command::StatisticsWindow); !why.empty()) return why;
     const auto& keys = statisticsKeys();
     if (std::find(keys.begin(), keys.end(), key) == keys.end())
         return "the statistics window has no field " + std::string(key);

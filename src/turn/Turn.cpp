@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/CommandGate.h"
 #include "economy/Shops.h"
 #include "economy/Stash.h"
 #include "engine/Windows.h"
@@ -23,7 +24,7 @@ void chooseTimeStep(Game& g, TimeStep step) {
 
 bool pressDone(Game& g) {
     auto& m = g.s.main;
-    if (!m.buttons.Done) return false;
+    if (!mayRun(g.s, Command::Done)) return false;
     g.resumeTurns();
     if (m.location == Location::None) m.location = Location::Basement;
     if (m.timeStep == TimeStep::None) {

@@ -88,7 +88,7 @@ void CheatWindow::refreshView() {
     ui::setTextKeepingCursor(code_, w.code);
     const QString text = ui::qs(w.description);
     if (description_->toPlainText() != text) description_->setPlainText(text);
-    activate_->setEnabled(w.activateEnabled);
+    hub().enable(activate_, canopia::Command::ActivateCheat);
     if (w.progress != shownProgress_) {
         fill_.stop();
         if (w.progress > shownProgress_ && isVisible()) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -42,7 +43,7 @@ ContinueGame::ContinueGame(WindowHub& hub, QMainWindow& window, const QString& f
             fileMenu = a->menu();
             break;
         }
-    action_ = new QAction(QStringLiteral("Continue Last Game"), &window_);   // found among the window's actions
+    action_ = new QAction(QStringLiteral("&Continue Last Game"), &window_);   // found among the window's actions
     action_->setObjectName(QStringLiteral("continueLastGame"));
     if (fileMenu) {
         QAction* before = nullptr;
@@ -60,17 +61,39 @@ ContinueGame::ContinueGame(WindowHub& hub, QMainWindow& window, const QString& f
 
     if (!file_) {
         notOffered_ = QStringLiteral("There is no per-user data folder to keep the game in.");
+        looked_ = true;
     } else {
-        const canopia::SnapshotRead r = file_->read();
-        offered_ = r.snapshot && !r.snapshot->lost();
-        if (r.outcome == canopia::SnapshotRead::Outcome::Missing)
-            notOffered_ = QStringLiteral("No game has been kept to continue yet.");
-        else if (!r.snapshot)
-            notOffered_ = QStringLiteral("The last game cannot be continued: %1 (%2)")
-                              .arg(fromStd(r.why), fromStd(file_->file().string()));
-        else if (r.snapshot->lost())
-            notOffered_ = QStringLiteral("The last game was lost.");
+        // Reading and checking a long game's file takes a while: the grow room paints first,
+        // and the kept game is looked at right after (or as soon as the File menu opens).
+        notOffered_ = QStringLiteral("Looking for the last game...");
+        window_.menuBar()->installEventFilter(this);
+        if (fileMenu) connect(fileMenu, &QMenu::aboutToShow, this, &ContinueGame::lookForKeptGame);
     }
+    refreshEntry();
+}
+
+bool ContinueGame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && !looked_) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &ContinueGame::lookForKeptGame);
+    }
+    return false;
+}
+
+void ContinueGame::lookForKeptGame() {
+    if (looked_ || !file_) return;
+    looked_ = true;
+    window_.menuBar()->removeEventFilter(this);
+    const canopia::SnapshotRead r = file_->read();
+    offered_ = r.snapshot && !r.snapshot->lost();
+    notOffered_.clear();
+    if (r.outcome == canopia::SnapshotRead::Outcome::Missing)
+        notOffered_ = QStringLiteral("No game has been kept to continue yet.");
+    else if (!r.snapshot)
+        notOffered_ = QStringLiteral("The last game cannot be continued: %1 (%2)")
+                          .arg(fromStd(r.why), fromStd(file_->file().string()));
+    else if (r.snapshot->lost())
+        notOffered_ = QStringLiteral("The last game was lost.");
     refreshEntry();
 }
 
@@ -94,6 +117,7 @@ QString ContinueGame::writeNow() {
         warned_ = true;
         return text;
     }
+    looked_ = true;   // what was kept before is replaced
     offered_ = !g.s.gameOver;
     notOffered_ = offered_ ? QString() : QStringLiteral("The last game was lost.");
     refreshEntry();

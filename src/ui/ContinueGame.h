@@ -33,6 +33,13 @@ public:
     static void endOnSignals();
 
     QAction* action() const { return action_; }
+    // Reads the kept game and sets the entry by it; done once, after the grow room's first
+    // paint or when the File menu opens, whichever comes first.
+    void lookForKeptGame();
+    bool hasLooked() const { return looked_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refreshEntry();
@@ -44,4 +51,5 @@ private:
     bool offered_ = false;
     QString notOffered_;
     bool warned_ = false;
+    bool looked_ = false;
 };

@@ -22,7 +22,7 @@ protected:
     canopia::Game& game();
 
     // Re-reads the part of the state the window shows. Subclasses call it once at the end of
-    // their constructor; the hub calls it after every command.
+    // their constructor; the hub calls it after every command, and the window as it shows.
     virtual void refreshView() = 0;
     // A window with a close box whose layout is fixed all the same: it takes the size its
     // contents ask for and offers no minimise or maximise button.

@@ -91,12 +91,13 @@ void HarvestWindow::refreshView() {
     for (int n = 1; n <= canopia::kSlots; ++n) {
         const auto i = static_cast<size_t>(n - 1);
         plants_->showCaption(n, ui::qs(w.plantCaption[i]));
-        plants_->showRow(n, {ui::roundedNumberText(w.weight[i], ui::places::ounces)}, w.selectedPlant == n, w.plantEnabled[i]);
+        plants_->showRow(n, {ui::roundedNumberText(w.weight[i], ui::places::ounces)}, w.selectedPlant == n,
+                         hub().usable(plants_->option(n), Command::HarvestPlant, n));
     }
     for (int k = 1; k <= canopia::kStashRows; ++k) {
         const canopia::StashRow& row = w.stash[static_cast<size_t>(k - 1)];
         stash_->showRow(k, {ui::qs(row.hstrain), ui::rounded(row.oz, ui::places::ounces), ui::rounded(row.value, ui::places::money)},
-                        row.marked, row.markAvailable);
+                        row.marked, hub().usable(stash_->option(k), Command::SaleMark, k));
     }
     ui::setLabelText(money_, w.money);
 }

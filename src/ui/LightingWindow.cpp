@@ -53,6 +53,6 @@ void LightingWindow::refreshView() {
     const auto& lamps = game().s.lighting.lamps;
     for (int k = 1; k <= canopia::kLampRows; ++k) {
         const auto& lamp = lamps[static_cast<size_t>(k - 1)];
-        rows_->showRow(k, {ui::qs(lamp.type)}, lamp.chosen, lamp.available());
+        rows_->showRow(k, {ui::qs(lamp.type)}, lamp.chosen, hub().usable(rows_->option(k), canopia::Command::LampRow, k));
     }
 }

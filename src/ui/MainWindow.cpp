@@ -123,30 +123,11 @@ private:
     }
 };
 
-using Menus = canopia::ClimateMenus;
-
-struct ClimateDevice {
-    const char* caption;
-    const char* name;
-    bool Menus::*usable;
-};
-constexpr ClimateDevice kClimateDevices[] = {
-    {"Humidifier", "humid", &Menus::humid},
-    {"Fan Setting", "fan", &Menus::fan},
-    {"Heater Setting", "heater", &Menus::heater},
-};
-
-struct ClimateEntry {
-    int device;
-    const char* caption;
-    const char* name;
-};
-// In the order of canopia::ClimateEntry.
-constexpr ClimateEntry kClimateEntries[] = {
-    {0, "On", "humidOn"},     {0, "Off", "humidOff"},     {1, "Fast", "fanFast"},
-    {1, "Normal", "fanNormal"}, {1, "Slow", "fanSlow"},  {1, "Off", "fanOff"},
-    {2, "High", "heaterHigh"}, {2, "Low", "heaterLow"},   {2, "Off", "heaterOff"},
-};
+// The Options menu's object names, in the order of canopia::ClimateDevice and
+// canopia::ClimateEntry; the captions are the game's (engine/OptionsMenu.h).
+constexpr std::array<const char*, canopia::kClimateDevices> kClimateDeviceNames{"humid", "fan", "heater"};
+constexpr std::array<const char*, canopia::kClimateEntries> kClimateEntryNames{
+    "humidOn", "humidOff", "fanFast", "fanNormal", "fanSlow", "fanOff", "heaterHigh", "heaterLow", "heaterOff"};
 
 QLabel* plainLabel(const QString& text) {
     auto* l = new QLabel(text);
@@ -395,6 +376,10 @@ QWidget* MainWindow::buildBottomStrip() {
     climate->setRowMinimumHeight(2, 10);
     auto* temperatureCaption = new QLabel(QStringLiteral("&Temperature"));
     temperatureCaption->setBuddy(temperature_);
+    // The widest caption of its column, whose size hint falls short of the drawn text by part of
+    // a letter; it gets the text's width and a letter more.
+    temperatureCaption->setMinimumWidth(temperatureCaption->fontMetrics().horizontalAdvance(QStringLiteral("Temperature")) +
+                                        temperatureCaption->fontMetrics().averageCharWidth());
     climate->addWidget(temperatureCaption, 3, 0);
     climate->addWidget(temperature_, 3, 1);
     climate->addWidget(temperatureScale, 4, 1);
@@ -446,37 +431,46 @@ QWidget* MainWindow::buildBottomStrip() {
 }
 
 void MainWindow::buildMenus() {
+    using canopia::Command;
+    const auto gated = [this](QAction* entry, Command gate) {
+        gatedEntries_.emplace_back(entry, gate);
+        return entry;
+    };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(action(file, QStringLiteral("&New Game"), "newGame", Qt::Key_F2), &QAction::triggered, this,
+    connect(gated(action(file, QStringLiteral("&New Game"), "newGame", Qt::Key_F2), Command::NewGame), &QAction::triggered, this,
             &MainWindow::newGameChosen);
-    connect(action(file, QStringLiteral("&Open and Save"), "openSave"), &QAction::triggered, this,
+    connect(gated(action(file, QStringLiteral("&Open and Save"), "openSave"), Command::SaveLoadMenu), &QAction::triggered, this,
             [this] { openCommand(canopia::Command::SaveLoadMenu, canopia::openSaveLoadChooser, win::SaveLoad); });
     file->addSeparator();
     connect(action(file, QStringLiteral("E&xit"), "exit", QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, [] { endProgram(); });
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    connect(action(view, QStringLiteral("&Previous Information"), "previousInformation",
-                   QKeySequence(Qt::CTRL | Qt::Key_I)),
+    connect(gated(action(view, QStringLiteral("&Previous Information"), "previousInformation",
+                         QKeySequence(Qt::CTRL | Qt::Key_I)),
+                  Command::HistoryMenu),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::HistoryMenu, canopia::openHistory, win::History); });
-    connect(action(view, QStringLiteral("&Cheat Passwords"), "cheatPasswords", Qt::Key_F1), &QAction::triggered, this,
+    connect(gated(action(view, QStringLiteral("&Cheat Passwords"), "cheatPasswords", Qt::Key_F1), Command::CheatMenu),
+            &QAction::triggered, this,
             [this] { openCommand(canopia::Command::CheatMenu, canopia::openCheatWindow, win::Cheat); });
-    connect(action(view, QStringLiteral("O&bjectives"), "objectives", QKeySequence(Qt::CTRL | Qt::Key_O)),
+    connect(gated(action(view, QStringLiteral("O&bjectives"), "objectives", QKeySequence(Qt::CTRL | Qt::Key_O)),
+                  Command::ObjectivesMenu),
             &QAction::triggered, this,
             [this] { openCommand(canopia::Command::ObjectivesMenu, canopia::openObjectivesWindow, win::Objectives); });
-    connect(action(view, QStringLiteral("&Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)),
+    connect(gated(action(view, QStringLiteral("&Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)), Command::LevelMenu),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::LevelMenu, canopia::openLevelWindow, win::Level); });
     charts_ = new ChartMenu(hub_, this);
     charts_->addEntries(view);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     for (size_t d = 0; d < climateMenus_.size(); ++d) {
-        climateMenus_[d] = options->addMenu(QString::fromLatin1(kClimateDevices[d].caption));
-        climateMenus_[d]->setObjectName(QString::fromLatin1(kClimateDevices[d].name));
+        climateMenus_[d] = options->addMenu(QString::fromLatin1(canopia::kClimateDeviceInfo[d].caption));
+        climateMenus_[d]->setObjectName(QString::fromLatin1(kClimateDeviceNames[d]));
     }
     for (size_t e = 0; e < climateEntries_.size(); ++e) {
-        const ClimateEntry& entry = kClimateEntries[e];
-        climateEntries_[e] = action(climateMenus_[entry.device], QString::fromLatin1(entry.caption), entry.name);
+        const canopia::ClimateEntryInfo& entry = canopia::kClimateEntryInfo[e];
+        climateEntries_[e] = action(climateMenus_[static_cast<size_t>(entry.device)], QString::fromLatin1(entry.caption),
+                                    kClimateEntryNames[e]);
         connect(climateEntries_[e], &QAction::triggered, this, [this, e] { climateEntryChosen(static_cast<int>(e)); });
     }
     options->addSeparator();
@@ -490,9 +484,9 @@ void MainWindow::buildMenus() {
     });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    connect(action(help, QStringLiteral("&Help Topics"), "helpTopics"), &QAction::triggered, this,
+    connect(gated(action(help, QStringLiteral("&Help Topics"), "helpTopics"), Command::HelpMenu), &QAction::triggered, this,
             [this] { openCommand(canopia::Command::HelpMenu, canopia::openHelpWindow, win::Help); });
-    connect(action(help, QStringLiteral("&About"), "about"), &QAction::triggered, this,
+    connect(gated(action(help, QStringLiteral("&About"), "about"), Command::HelpMenu), &QAction::triggered, this,
             [this] { openCommand(canopia::Command::HelpMenu, canopia::openAboutBox, win::About); });
 }
 
@@ -523,7 +517,7 @@ void MainWindow::valueClicked() { openCommand(canopia::Command::ValueButton, can
 
 void MainWindow::climateEntryChosen(int entry) {
     const auto e = static_cast<canopia::ClimateEntry>(entry);
-    hub_.command(canopia::Command::ClimateMenu, [e](Game& g) { canopia::chooseClimateEntry(g, e); });
+    hub_.command(canopia::Command::ClimateMenu, canopia::menuIndex(e), [e](Game& g) { canopia::chooseClimateEntry(g, e); });
 }
 // A refused move (the slider unusable, say) still ends in a refresh that puts the slider back.
 void MainWindow::humidityMoved(int position) {
@@ -550,6 +544,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
+// Hidden, the window left its controls alone (WindowHub::enable); shown again, it reads the gate.
+void MainWindow::showEvent(QShowEvent* event) {
+    refreshView();
+    QMainWindow::showEvent(event);
+}
+
 // Closing the grow room ends the program, as "Exit" does, without saving.
 void MainWindow::restorePlace() {
     const QSettings user;
@@ -561,10 +561,18 @@ void MainWindow::restorePlace() {
     if (ok && tab >= 0 && tab < tabs_->count()) tabs_->setCurrentIndex(tab);
 }
 
+// An unchanged place leaves the file alone: a write locks, rewrites and syncs the whole file,
+// which would lengthen every exit for nothing.
 void MainWindow::keepPlace() const {
     QSettings user;
-    user.setValue(QStringLiteral("MainWindow/geometry"), saveGeometry());
-    user.setValue(QStringLiteral("MainWindow/tab"), tabs_->currentIndex());
+    const QByteArray place = saveGeometry();
+    const int tab = tabs_->currentIndex();
+    bool ok = false;
+    if (user.value(QStringLiteral("MainWindow/geometry")).toByteArray() == place &&
+        user.value(QStringLiteral("MainWindow/tab")).toInt(&ok) == tab && ok)
+        return;
+    user.setValue(QStringLiteral("MainWindow/geometry"), place);
+    user.setValue(QStringLiteral("MainWindow/tab"), tab);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -581,35 +589,40 @@ void MainWindow::refreshClock() {
 }
 
 void MainWindow::refreshMenus() {
-    const auto& mn = game().s.main.menus;
-    for (size_t d = 0; d < climateMenus_.size(); ++d) climateMenus_[d]->setEnabled(mn.*kClimateDevices[d].usable);
+    // A submenu is a window of its own, hidden until it pops up: it is told every time.
+    for (size_t d = 0; d < climateMenus_.size(); ++d)
+        climateMenus_[d]->setEnabled(
+            hub_.allows(canopia::Command::ClimateDevice, canopia::menuIndex(static_cast<canopia::ClimateDevice>(d))));
     for (size_t e = 0; e < climateEntries_.size(); ++e)
-        climateEntries_[e]->setEnabled(canopia::climateEntryUsable(game().s, static_cast<canopia::ClimateEntry>(e)));
+        hub_.enable(climateEntries_[e], canopia::Command::ClimateMenu, canopia::menuIndex(static_cast<canopia::ClimateEntry>(e)));
+    for (const auto& [entry, gate] : gatedEntries_) hub_.enable(entry, gate);
 }
 
 void MainWindow::refreshView() {
     const auto& s = game().s;
     const auto& m = s.main;
-    const auto& b = m.buttons;
     // A main window made afresh (after a lost game) shows its first plant in front.
     if (s.mainWindowMade != windowMade_) {
         windowMade_ = s.mainWindowMade;
         tabs_->setCurrentIndex(1);
     }
-    buttons_.seeds->setEnabled(b.Seeds);
-    buttons_.water->setEnabled(b.Water);
-    buttons_.lights->setEnabled(b.Lights);
-    buttons_.pots->setEnabled(b.Pots);
-    buttons_.harvest->setEnabled(b.Harvest);
-    buttons_.shopping->setEnabled(b.Shopping);
-    buttons_.value->setEnabled(b.Value);
-    buttons_.done->setEnabled(b.Done);
+    using canopia::Command;
+    hub_.enable(buttons_.seeds, Command::SeedsButton);
+    hub_.enable(buttons_.water, Command::WaterButton);
+    hub_.enable(buttons_.lights, Command::LightsButton);
+    hub_.enable(buttons_.pots, Command::PotsButton);
+    hub_.enable(buttons_.harvest, Command::HarvestButton);
+    hub_.enable(buttons_.shopping, Command::ShoppingButton);
+    hub_.enable(buttons_.value, Command::ValueButton);
+    hub_.enable(buttons_.done, Command::Done);
 
     ui::setLabelText(cash_, m.budgetText);
     ui::setLabelText(stash_, ui::rounded(m.stash, ui::places::ounces));
     refreshClock();
     day_->setChecked(m.timeStep == canopia::TimeStep::Day);
     sixHours_->setChecked(m.timeStep == canopia::TimeStep::SixHours);
+    hub_.enable(day_, Command::TimeStep);
+    hub_.enable(sixHours_, Command::TimeStep);
 
     for (PlantTabView* tab : plantTabs_) tab->refreshView();
 
@@ -619,23 +632,23 @@ void MainWindow::refreshView() {
     {
         const QSignalBlocker hb(humidity_);
         humidity_->setValue(m.humidity);
-        humidity_->setEnabled(m.humidityUsable);
+        hub_.enable(humidity_, Command::HumiditySlider);
         ui::setLabelText(humidityText_, QStringLiteral("%1%").arg(m.humidity));
-        humidityText_->setEnabled(m.humidityUsable);
+        hub_.enable(humidityText_, Command::HumiditySlider);
     }
     {
         const QSignalBlocker tb(temperature_);
         temperature_->setValue(m.temperature);
-        temperature_->setEnabled(m.temperatureUsable);
+        hub_.enable(temperature_, Command::TemperatureSlider);
         temperature_->setToolTip(QStringLiteral("%1oF").arg(canopia::temperatureFahrenheit(m.temperature)));
     }
     for (int n = 1; n <= canopia::kSlots; ++n) {
         QSlider* d = distance_[n - 1];
         const QSignalBlocker db(d);
         d->setValue(s.slot(n).lightDistance);
-        d->setEnabled(s.slot(n).lightDistanceEditable);
+        hub_.enable(d, Command::LightDistance, n);
         ui::setLabelText(distanceText_[n - 1], QStringLiteral("%1 in").arg(s.slot(n).lightDistance));
-        distanceText_[n - 1]->setEnabled(s.slot(n).lightDistanceEditable);
+        hub_.enable(distanceText_[n - 1], Command::LightDistance, n);
     }
     if (s.settings.autoStart && !autoStart_.isActive()) autoStart_.start();
     ui::setLabelText(level_, QString::number(m.level));

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/CommandGate.h"
 #include "engine/Game.h"
@@ -51,6 +53,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -104,8 +107,10 @@ private:
     QLabel* personal_ = nullptr;
 
     // The Options menu: a submenu per device, an entry per setting (tables in MainWindow.cpp).
-    std::array<QMenu*, 3> climateMenus_{};
-    std::array<QAction*, 9> climateEntries_{};
+    std::array<QMenu*, canopia::kClimateDevices> climateMenus_{};
+    std::array<QAction*, canopia::kClimateEntries> climateEntries_{};
+    // The other menu entries the gate answers for.
+    std::vector<std::pair<QAction*, canopia::Command>> gatedEntries_;
 
     ChartMenu* charts_ = nullptr;
     QAction* quickClock_ = nullptr;

@@ -177,17 +177,20 @@ void PlantTabView::refreshView() {
     ui::setLabelText(strain_, p.strain);
     ui::setLabelText(status_, std::string(canopia::wordOf(p.status)));
     ui::setTextKeepingCursor(cycle_, p.cycle);
-    cycle_->setEnabled(p.cycleEditable);
+    hub_.enable(cycle_, canopia::Command::CycleBox, n_);
     ui::setLabelText(light_, p.light);
     ui::setLabelText(watered_, p.watered.text());
     ui::setLabelText(nutrients_, p.nutrients.text());
     ui::setLabelText(height_, ui::rounded(p.height, ui::places::height));
     ui::setLabelText(potsize_, std::string(canopia::wordOf(p.potsize)));
     ui::setLabelText(ph_, p.phReading);
-    select_->setEnabled(p.selectable);
+    hub_.enable(select_, canopia::Command::SelectBox, n_);
     select_->setChecked(p.selected);
     health_->setValue(std::clamp(p.bar, 0, 100));
     ui::setLabelText(percent_, ui::rounded(p.percent, ui::places::percent));
     ui::setLabelText(ounces_, ui::rounded(p.ounces, ui::places::ounces));
-    picture_->setPicture(hub_.strainPicture(p.picture));
+    const QPixmap picture = hub_.strainPicture(p.picture);
+    picture_->setPicture(picture);
+    // A picture that should be there and is not: the player learns where it was looked for.
+    picture_->setMissingText(p.picture.empty() || !picture.isNull() ? QString() : ui::missingPictureText(p.picture));
 }

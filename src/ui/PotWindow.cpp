@@ -17,6 +17,7 @@
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
 
+using canopia::Command;
 using canopia::Game;
 
 PotWindow::PotWindow(WindowHub& hub, QWidget* parent)
@@ -107,14 +108,16 @@ void PotWindow::refreshView() {
     for (int k = 1; k <= canopia::kCompostBags; ++k) {
         const auto& stock = pots.bags[static_cast<size_t>(k - 1)];
         const Bag& bag = bagCells_[static_cast<size_t>(k - 1)];
-        bags_->showRow(k, {ui::qs(stock.type)}, stock.chosen, stock.available());
+        bags_->showRow(k, {ui::qs(stock.type)}, stock.chosen, hub().usable(bags_->option(k), Command::CompostBag, k));
         ui::setLabelText(bag.contents, std::string(canopia::wordOf(stock.contents())));
-        bag.discard->setEnabled(stock.discardEnabled());
+        hub().enable(bag.discard, Command::DiscardBag, k);
     }
     for (int k = 1; k <= canopia::kPotSizes; ++k) {
         const auto& stock = pots.sizes[static_cast<size_t>(k - 1)];
-        sizes_->showRow(k, {QString::number(stock.count)}, stock.chosen, stock.available());
+        sizes_->showRow(k, {QString::number(stock.count)}, stock.chosen, hub().usable(sizes_->option(k), Command::PotSize, k));
     }
-    ui::showOption(vermiculite_, pots.addVermiculite, pots.vermiculiteOwned);
-    ui::showOption(perlite_, pots.addPerlite, pots.perliteOwned);
+    ui::showOption(vermiculite_, pots.addVermiculite);
+    hub().enable(vermiculite_, Command::AddVermiculite);
+    ui::showOption(perlite_, pots.addPerlite);
+    hub().enable(perlite_, Command::AddPerlite);
 }

@@ -97,11 +97,11 @@ SaveLoadChooser::SaveLoadChooser(WindowHub& hub, QWidget* parent)
     top->addWidget(buttons);
     setMinimumWidth(360);
     connect(save, &QPushButton::clicked, this, [this] {
-        this->hub().command(canopia::chooserSaveGame);
+        this->hub().command(canopia::Command::SaveLoadChooser, canopia::chooserSaveGame);
         this->hub().raise(QString::fromLatin1(canopia::win::Save));
     });
     connect(load, &QPushButton::clicked, this, [this] {
-        this->hub().command(canopia::chooserLoadGame);
+        this->hub().command(canopia::Command::SaveLoadChooser, canopia::chooserLoadGame);
         this->hub().raise(QString::fromLatin1(canopia::win::Load));
     });
     refreshView();
@@ -169,7 +169,7 @@ void SavedGameWindow::refreshView() {
     const auto& w = game().s.saveLoad;
     const bool save = kind_ == Kind::Save;
     status_->showStatus(save ? w.saveStatus : w.loadStatus);
-    button_->setEnabled(save ? w.saveEnabled : w.loadEnabled);
+    hub().enable(button_, save ? canopia::Command::SaveWindow : canopia::Command::LoadWindow);
     bar_->setValue(0);
 }
 

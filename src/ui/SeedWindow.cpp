@@ -56,6 +56,6 @@ void SeedWindow::refreshView() {
         const auto& stock = seeds[static_cast<size_t>(k - 1)];
         // A free row shows no count.
         rows_->showRow(k, {ui::qs(stock.strain), stock.strain.empty() ? QString() : QString::number(stock.quantity)},
-                       stock.chosen, stock.available());
+                       stock.chosen, hub().usable(rows_->option(k), canopia::Command::SeedRow, k));
     }
 }

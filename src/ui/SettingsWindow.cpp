@@ -102,7 +102,7 @@ SettingsWindow::SettingsWindow(WindowHub& hub, QWidget* parent)
             [this](int id) { this->hub().command(canopia::Command::SettingsWindow, [id](Game& g) { canopia::settingsChooseLevel(g, id); }); });
     connect(byDefault, &QPushButton::clicked, this, [this] { this->hub().command(canopia::Command::SettingsWindow, canopia::settingsDefault); });
     connect(ok_, &QPushButton::clicked, this, [this] { this->hub().command(canopia::Command::SettingsWindow, canopia::settingsOk); });
-    connect(cancel, &QPushButton::clicked, this, [this] { this->hub().command(canopia::settingsCancel); });
+    connect(cancel, &QPushButton::clicked, this, [this] { this->hub().command(canopia::Command::SettingsWindow, canopia::settingsCancel); });
 
     refreshView();
 }
@@ -142,4 +142,4 @@ bool SettingsWindow::focusNextPrevChild(bool next) {
     return false;
 }
 
-void SettingsWindow::closedByPlayer() { this->hub().command(canopia::settingsCancel); }
+void SettingsWindow::closedByPlayer() { this->hub().command(canopia::Command::SettingsWindow, canopia::settingsCancel); }

@@ -10,6 +10,16 @@ QPixmap loadStrainPicture(const std::string& strain) {
     return picture;
 }
 
+QString missingPictureText(const std::string& strain) {
+    const auto file = canopia::strainPictureFile(strain);
+    const QString name = QString::fromStdString(file ? *file : strain);
+    const auto& folders = canopia::dataFolders();
+    if (folders.empty()) return QStringLiteral("No picture: the game's data folder was not found (%1).").arg(name);
+    QStringList where;
+    for (const auto& f : folders) where << QString::fromStdString(f);
+    return QStringLiteral("No picture: %1 was not found in %2.").arg(name, where.join(QStringLiteral(" or ")));
+}
+
 } // namespace ui
 
 PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {
@@ -17,6 +27,14 @@ PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {
     setMinimumSize(80, 80);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+}
+
+void PictureLabel::setMissingText(const QString& text) {
+    if (text == missing_) return;
+    missing_ = text;
+    rescale();
 }
 
 void PictureLabel::setPicture(const QPixmap& picture) {
@@ -32,7 +50,7 @@ void PictureLabel::resizeEvent(QResizeEvent* event) {
 
 void PictureLabel::rescale() {
     if (picture_.isNull()) {
-        clear();
+        if (!pixmap().isNull() || text() != missing_) setText(missing_);
         return;
     }
     QSize room = contentsRect().size();

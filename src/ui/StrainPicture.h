@@ -11,6 +11,8 @@ namespace ui {
 // Reads the picture of `strain`; a null pixmap when there is none (a missing or unreadable
 // file, a name that is not a plain strain name).
 QPixmap loadStrainPicture(const std::string& strain);
+// Where the picture of `strain` was looked for, said to the player when it is not there.
+QString missingPictureText(const std::string& strain);
 
 } // namespace ui
 
@@ -20,6 +22,8 @@ class PictureLabel : public QLabel {
 public:
     explicit PictureLabel(QWidget* parent = nullptr);
     void setPicture(const QPixmap& picture);
+    // What the label says while it has no picture to show (empty: nothing).
+    void setMissingText(const QString& text);
     const QPixmap& picture() const { return picture_; }
 
 protected:
@@ -28,4 +32,5 @@ protected:
 private:
     void rescale();
     QPixmap picture_;
+    QString missing_;
 };

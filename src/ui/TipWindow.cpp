@@ -77,7 +77,7 @@ TipWindow::TipWindow(WindowHub& hub, QWidget* parent)
     // OK is the cancel button too: Escape and OK both close.
     connect(ok, &QPushButton::clicked, this, [this] { closedByPlayer(); });
     connect(next, &QPushButton::clicked, this,
-            [this] { this->hub().command([this](canopia::Game& g) { canopia::nextTip(g, model_); }); });
+            [this] { this->hub().command(canopia::Command::TipWindow, [this](canopia::Game& g) { canopia::nextTip(g, model_); }); });
 
     refreshView();
 }

@@ -1,5 +1,6 @@
 #include "ui/WindowHub.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
@@ -27,6 +28,16 @@ WindowHub::~WindowHub() {
 canopia::Game& WindowHub::game() { return game_; }
 
 bool WindowHub::allows(canopia::Command gate, int index) const { return canopia::mayRun(game_.s, gate, index); }
+
+void WindowHub::enable(QWidget* control, canopia::Command gate, int index) const {
+    if (control->window()->isVisible()) control->setEnabled(allows(gate, index));
+}
+
+bool WindowHub::usable(const QWidget* control, canopia::Command gate, int index) const {
+    return control->window()->isVisible() ? allows(gate, index) : control->isEnabled();
+}
+
+void WindowHub::enable(QAction* entry, canopia::Command gate, int index) const { entry->setEnabled(allows(gate, index)); }
 
 void WindowHub::add(QWidget* window) {
     windows_[window->objectName()] = Entry{window, nullptr};

@@ -18,6 +18,7 @@
 
 #include "engine/CommandGate.h"
 
+class QAction;
 class QWidget;
 
 namespace canopia {
@@ -94,6 +95,13 @@ public:
         command(gate, 0, std::forward<F>(f));
     }
     bool allows(canopia::Command gate, int index = 0) const;
+    // A control is usable exactly when the gate lets its command run now. A control of a window
+    // that is not showing is left as it is, so that a hidden window keeps its keyboard focus
+    // where the player left it; the window reads the gate again as it shows.
+    void enable(QWidget* control, canopia::Command gate, int index = 0) const;
+    // What enable() would leave the control at: for a control shown by a helper that sets it.
+    bool usable(const QWidget* control, canopia::Command gate, int index = 0) const;
+    void enable(QAction* entry, canopia::Command gate, int index = 0) const;
     // The clock moved during a turn; the main window repaints it at once.
     void tickClock();
     // "Quick Clock": a turn's clock lands at the end of its six hours at once instead of being

@@ -81,9 +81,13 @@ void lookReadOnly(QAbstractButton* button) {
 }
 
 void showOption(QAbstractButton* option, bool checked, bool enabled) {
+    showOption(option, checked);
+    option->setEnabled(enabled);
+}
+
+void showOption(QAbstractButton* option, bool checked) {
     const QSignalBlocker block(option);
     if (option->isChecked() != checked) option->setChecked(checked);
-    option->setEnabled(enabled);
 }
 
 void keepsWindowOpen(QPushButton* button) { button->setFocusPolicy(Qt::TabFocus); }

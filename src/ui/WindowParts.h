@@ -44,6 +44,8 @@ void lookReadOnly(QAbstractScrollArea* area);
 void lookReadOnly(QAbstractButton* button);
 // Shows an option as the state has it without letting the change count as a click.
 void showOption(QAbstractButton* option, bool checked, bool enabled);
+// The same for an option whose usable state comes from the command gate (WindowHub::enable).
+void showOption(QAbstractButton* option, bool checked);
 
 // A button that leaves its window open ("Default", "Next Tip", "Buy"). A click does not take the
 // focus, so Enter after it still presses the window's default button; Tab still reaches it.

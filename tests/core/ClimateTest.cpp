@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/Shops.h"
+#include "engine/CommandGate.h"
 #include "turn/Turn.h"
 #include "health/Climate.h"
 
@@ -62,7 +63,7 @@ protected:
 
 TEST_F(Climate, MenuEntriesFollowOwnershipAndTheCurrentSetting) {
     for (int e = 0; e < kClimateEntries; ++e) {
-        EXPECT_FALSE(climateEntryUsable(s, static_cast<ClimateEntry>(e))) << e;
+        EXPECT_FALSE(mayRun(s, Command::ClimateMenu, menuIndex(static_cast<ClimateEntry>(e)))) << e;
         EXPECT_FALSE(chooseClimateEntry(g, static_cast<ClimateEntry>(e))) << e;
     }
     EXPECT_EQ(fanSetting(s), FanSetting::None);

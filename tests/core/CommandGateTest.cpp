@@ -3,9 +3,11 @@
 #include "economy/Shops.h"
 #include "engine/CommandGate.h"
 #include "engine/Windows.h"
+#include "health/Climate.h"
 #include "lifecycle/Germination.h"
 #include "lifecycle/Lighting.h"
 #include "lifecycle/Potting.h"
+#include "savegame/SaveWindows.h"
 
 namespace canopia::test {
 namespace {
@@ -100,6 +102,39 @@ TEST_F(CommandGate, WindowControlsFollowTheStocks) {
     });
     closePotWindow(g);
     EXPECT_EQ(whyNot(s, Command::CompostBag, 1), "the pot window is not open");
+}
+
+TEST_F(CommandGate, TheOptionsMenuAndTheWindowsWithoutAButtonOfTheirOwn) {
+    startGame();
+    const int fast = menuIndex(ClimateEntry::FanFast), normal = menuIndex(ClimateEntry::FanNormal);
+    expectAnswers(s, {
+        {Command::ClimateDevice, menuIndex(ClimateDevice::Fan), ""},
+        {Command::ClimateDevice, 4, "there is no Options submenu 4"},
+        {Command::ClimateMenu, fast, "the Options menu entry \"Fan Setting\" > \"Fast\" is unusable"},
+        {Command::ClimateMenu, menuIndex(ClimateEntry::HumidifierOn), "the Options menu entry \"Humidifier\" > \"On\" is unusable"},
+        {Command::ClimateMenu, 0, "there is no Options menu entry 0"},
+        {Command::ClimateMenu, 10, "there is no Options menu entry 10"},
+        {Command::TemperatureSlider, 0, "the temperature slider is unusable"},
+        {Command::SaveLoadChooser, 0, "the Save/Load Game window is not open"},
+        {Command::TipWindow, 0, "the tip window is not open"},
+    });
+    buyEntry(ShopId::Equipment, "Fan");
+    expectAnswers(s, {
+        {Command::ClimateMenu, fast, ""},
+        {Command::ClimateMenu, normal, "the Options menu entry \"Fan Setting\" > \"Normal\" is unusable"},
+    });
+    // An entry of a submenu that cannot be opened cannot be chosen either, from any front end.
+    s.main.menus.fan = false;
+    EXPECT_EQ(whyNot(s, Command::ClimateDevice, menuIndex(ClimateDevice::Fan)), "the \"Fan Setting\" menu is unusable");
+    EXPECT_EQ(whyNot(s, Command::ClimateMenu, fast), "the Options menu entry \"Fan Setting\" > \"Fast\" is unusable");
+    EXPECT_FALSE(chooseClimateEntry(g, ClimateEntry::FanFast));
+    EXPECT_EQ(fanSetting(s), FanSetting::Normal);
+
+    newGameCommand(g);
+    EXPECT_EQ(whyNot(s, Command::ClimateMenu, fast), "the main window is hidden");
+    openSaveLoadChooser(g);
+    g.openWindow(win::Tip);
+    expectAnswers(s, {{Command::SaveLoadChooser, 0, ""}, {Command::TipWindow, 0, ""}});
 }
 
 // Where the gate lets a choice through, the rule takes it, and the other way round.

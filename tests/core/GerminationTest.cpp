@@ -29,6 +29,7 @@ TEST_F(Germination, SeedGoesIntoTheFirstFreeSlot) {
     stock(1, "Haze", 10);
     occupy(1);
     occupy(2);
+    openSeedWindow(g);
     ASSERT_TRUE(chooseSeedRow(g, 1));
     germinate(g);
     const PlantSlot& p = s.slot(3);
@@ -49,6 +50,7 @@ TEST_F(Germination, SeedGoesIntoTheFirstFreeSlot) {
 TEST_F(Germination, TheLastSeedFreesItsRow) {
     stock(1, "Haze", 3);
     stock(2, "Citral", 1);
+    openSeedWindow(g);
     ASSERT_TRUE(chooseSeedRow(g, 2));
     EXPECT_FALSE(s.seeds[0].chosen);
     germinate(g);
@@ -60,11 +62,13 @@ TEST_F(Germination, TheLastSeedFreesItsRow) {
     // Nothing chosen now: the next press uses no seed.
     germinate(g);
     EXPECT_TRUE(s.slot(2).isFree());
+    openSeedWindow(g);
     EXPECT_FALSE(chooseSeedRow(g, 2));
 }
 
 TEST_F(Germination, ChoosingARowThatCannotBeChosenIsRefused) {
     stock(3, "Haze", 10);
+    openSeedWindow(g);
     for (int row : {0, -1, 1, 11}) EXPECT_FALSE(chooseSeedRow(g, row)) << row;
     for (const auto& r : s.seeds) EXPECT_FALSE(r.chosen);
 }
@@ -111,6 +115,7 @@ TEST_F(Germination, FeminizedSeedsAreFemaleAtOnce) {
     for (auto [strain, female] : strains) {
         SCOPED_TRACE(strain);
         stock(1, strain, 1);
+        openSeedWindow(g);
         ASSERT_TRUE(chooseSeedRow(g, 1));
         germinate(g);
         EXPECT_EQ(s.slot(n).fem, female ? YesNo::Yes : YesNo::No);

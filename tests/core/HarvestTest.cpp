@@ -233,6 +233,7 @@ TEST_F(Harvest, SellingEveryMarkedRowIsAPennyExact) {
     EXPECT_EQ(row(1).value, 0.1);
     EXPECT_EQ(row(2).value, 0.2);
     s.main.budget = 0.3;
+    openHarvestWindow(g);
     for (int k : {1, 2, 6}) ASSERT_TRUE(markForSale(g, k, true));
     sellMarked(g);
     EXPECT_EQ(s.main.budget, 80.6);

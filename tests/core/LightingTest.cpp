@@ -28,8 +28,8 @@ protected:
         return p;
     }
     void assign(int row) {
-        ASSERT_TRUE(chooseLampRow(g, row));
         openLightingWindow(g);
+        ASSERT_TRUE(chooseLampRow(g, row));
         lightingOk(g);
     }
     void only(int n) {
@@ -76,10 +76,10 @@ TEST_F(Lighting, RefusalsInOrderStillLockFloweringCycles) {
         f.cycle = "12/12";
         f.cycleEditable = true;
         c.setup();
+        openLightingWindow(g);
         if (c.row) {
             ASSERT_TRUE(chooseLampRow(g, c.row));
         }
-        openLightingWindow(g);
         lightingOk(g);
         EXPECT_EQ(ui.boxes(), std::vector<std::string>{c.message});
         EXPECT_EQ(s.slot(1).light, "");
@@ -92,6 +92,7 @@ TEST_F(Lighting, RefusalsInOrderStillLockFloweringCycles) {
 
 TEST_F(Lighting, ChoosingARowWithoutALampIsRefused) {
     lamp(2, "70w HPS");
+    openLightingWindow(g);
     for (int row : {0, 1, 3, 6}) EXPECT_FALSE(chooseLampRow(g, row)) << row;
     EXPECT_TRUE(chooseLampRow(g, 2));
     EXPECT_TRUE(s.lighting.lamps[1].chosen);

@@ -33,6 +33,7 @@ protected:
     void ready() {
         bag(1, "Seed Compost", 50);
         for (int i = 1; i <= 4; ++i) pots(i, 10);
+        openPotWindow(g);
         ASSERT_TRUE(potChooseBag(g, 1));
         ASSERT_TRUE(potChooseSize(g, 1));
     }
@@ -45,6 +46,7 @@ protected:
 TEST_F(Potting, PottingASeedling) {
     bag(2, "Container Compost", 50);
     pots(1, 10);
+    openPotWindow(g);
     ASSERT_TRUE(potChooseBag(g, 2));
     ASSERT_TRUE(potChooseSize(g, 1));
     plant(3, PlantStatus::Germinated);
@@ -160,6 +162,7 @@ TEST_F(Potting, ChecksComeInOrder) {
 TEST_F(Potting, AdditivesGoInEvenWhenFloweringRefuses) {
     ready();
     s.pots.perliteOwned = true;
+    openPotWindow(g);
     ASSERT_TRUE(potSetPerlite(g, true));
     EXPECT_FALSE(potSetVermiculite(g, true));   // not bought
     plant(1, PlantStatus::Flowering, PotSize::Inch3_5);
@@ -177,6 +180,7 @@ TEST_F(Potting, AdditivesGoInEvenWhenFloweringRefuses) {
 TEST_F(Potting, TheLastLitreIsGivenAway) {
     bag(1, "Seed Compost", 2);
     pots(1, 10);
+    openPotWindow(g);
     potChooseBag(g, 1);
     potChooseSize(g, 1);
     plant(1, PlantStatus::Germinated);
@@ -199,6 +203,7 @@ TEST_F(Potting, TheLastLitreIsGivenAway) {
 TEST_F(Potting, AFreshBagFillsOneThreeGallonContainer) {
     bag(1, "Potting Compost", 50);
     pots(4, 2);
+    openPotWindow(g);
     potChooseBag(g, 1);
     potChooseSize(g, 4);
     plant(1, PlantStatus::Germinated);
@@ -221,6 +226,7 @@ TEST_F(Potting, ABagIsNeverDrawnBelowEmptyByOnePress) {
         startGame();
         bag(1, "Seed Compost", litres);
         pots(3, 5);
+        openPotWindow(g);
         potChooseBag(g, 1);
         potChooseSize(g, 3);
         for (int n = 1; n <= plants; ++n) plant(n, PlantStatus::Germinated);
@@ -242,6 +248,7 @@ TEST_F(Potting, RunningOutOfPotsNeverGoesBelowZero) {
     ok();
     EXPECT_EQ(s.pots.sizes[0].count, 0);
     EXPECT_FALSE(s.pots.sizes[0].available() || s.pots.sizes[0].chosen);
+    openPotWindow(g);
     EXPECT_FALSE(potChooseSize(g, 1));
     plant(4, PlantStatus::Germinated);
     for (int n = 1; n <= 3; ++n) s.slot(n).selected = false;
@@ -259,6 +266,7 @@ TEST_F(Potting, TransplantingMovesAPlantIntoAnEqualOrLargerPot) {
         SCOPED_TRACE(std::string(wordOf(from)) + " -> " + std::to_string(size));
         startGame();
         ready();
+        openPotWindow(g);
         potChooseSize(g, size);
         PlantSlot& p = plant(2, PlantStatus::Vegetating, from);
         p.days = 20;
@@ -303,6 +311,7 @@ TEST_F(Potting, SoilPhComesFromTheCompost) {
         s.hidden.phtester = YesNo::Yes;
         bag(1, compost, 50);
         pots(2, 10);
+        openPotWindow(g);
         potChooseBag(g, 1);
         potChooseSize(g, 2);
         plant(1, PlantStatus::Germinated);
@@ -328,8 +337,10 @@ TEST_F(Potting, ContentsWords) {
 
 TEST_F(Potting, DiscardEmptiesTheBag) {
     bag(2, "Propagation Compost", 30);
+    openPotWindow(g);
     ASSERT_TRUE(potChooseBag(g, 2));
     EXPECT_EQ(s.pots.bags[1].contents(), BagContents::PlentyLeft);
+    openPotWindow(g);
     ASSERT_TRUE(discardBag(g, 2));
     EXPECT_EQ(s.feed.history.back(), "The remainder of your Propagation Compost compost has been discarded to make room for a new bag.");
     const CompostBag& b = s.pots.bags[1];
@@ -338,6 +349,7 @@ TEST_F(Potting, DiscardEmptiesTheBag) {
     EXPECT_EQ(b.contents(), BagContents::NotApplicable);
     EXPECT_FALSE(b.available() || b.chosen);
     EXPECT_EQ(s.pots.chosenCompost, "Propagation Compost");
+    openPotWindow(g);
     for (int k : {0, 2, 6, 1}) EXPECT_FALSE(discardBag(g, k)) << k;
     EXPECT_FALSE(potChooseBag(g, 2));
 }
@@ -374,6 +386,7 @@ TEST_F(Potting, PotBoundStuntingStep) {
 TEST_F(Potting, OptionsThatCannotBeClickedAreRefused) {
     bag(3, "Seed Compost", 50);
     pots(2, 10);
+    openPotWindow(g);
     for (int k : {0, 1, 6}) EXPECT_FALSE(potChooseBag(g, k)) << k;
     for (int k : {0, 1, 5}) EXPECT_FALSE(potChooseSize(g, k)) << k;
     EXPECT_TRUE(potChooseBag(g, 3));

@@ -20,6 +20,7 @@ private Q_SLOTS:
         {
             UiFixture ui;
             ContinueGame keep(ui.hub, *ui.main, dir.path());
+            QTRY_VERIFY(keep.hasLooked());   // once the grow room has painted
             QAction* entry = ui.menuAction("continueLastGame");
             QVERIFY(entry);
             QVERIFY(!entry->isEnabled());   // nothing kept yet
@@ -38,6 +39,7 @@ private Q_SLOTS:
         {
             UiFixture ui;
             ContinueGame keep(ui.hub, *ui.main, dir.path());
+            QTRY_VERIFY(keep.hasLooked());
             QAction* entry = ui.menuAction("continueLastGame");
             QVERIFY(entry->isEnabled());
             entry->trigger();
@@ -53,6 +55,7 @@ private Q_SLOTS:
         std::ofstream((dir.path() + QStringLiteral("/continue.json")).toStdString()) << "{\"format\":\"canopia-continue\"";
         UiFixture ui;
         ContinueGame keep(ui.hub, *ui.main, dir.path());
+        QTRY_VERIFY(keep.hasLooked());
         QAction* entry = ui.menuAction("continueLastGame");
         QVERIFY(!entry->isEnabled());
         QVERIFY2(entry->toolTip().contains(QStringLiteral("damaged")), qPrintable(entry->toolTip()));

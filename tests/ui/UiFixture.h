@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 #include <deque>
@@ -18,6 +19,14 @@
 #include "ui/MainWindow.h"
 #include "ui/QtFrontend.h"
 #include "ui/WindowHub.h"
+
+// The player's own settings are never touched by a test: QSettings reads and writes below
+// `folder`, under an application name of the test's own.
+inline void useOwnSettings(const QString& folder, const char* application) {
+    QCoreApplication::setOrganizationName(QStringLiteral("Canopia"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(application));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+}
 
 // Real window handling, but boxes and questions never block: they are written down.
 class TestFrontend : public QtFrontend {

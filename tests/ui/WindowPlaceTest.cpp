@@ -1,7 +1,9 @@
 // The grow room comes back where the player left it: size, place and the tab in front.
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
+#include <sys/stat.h>
 #include <QTemporaryDir>
 
 #include "UiFixture.h"
@@ -13,11 +15,8 @@ class WindowPlaceTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        // The player's own settings are never touched by a test.
         QVERIFY(home_.isValid());
-        QCoreApplication::setOrganizationName(QStringLiteral("Canopia"));
-        QCoreApplication::setApplicationName(QStringLiteral("canopia-place-test"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_.path());
+        useOwnSettings(home_.path(), "canopia-place-test");
         QSettings().clear();
     }
 
@@ -36,6 +35,24 @@ private Q_SLOTS:
         f.main->restorePlace();
         QCOMPARE(f.main->size(), left);
         QCOMPARE(f.child<QTabWidget>("SSTab1")->currentIndex(), 3);
+    }
+
+    // Every exit keeps the place; when it has not changed, the file is not written again.
+    void anUnchangedPlaceLeavesTheFileAlone() {
+        auto inode = [] {
+            struct stat st {};
+            return ::stat(QFile::encodeName(QSettings().fileName()).constData(), &st) == 0 ? st.st_ino : ino_t{0};
+        };
+        UiFixture f;
+        f.main->resize(1000, 780);
+        f.main->keepPlace();
+        const ino_t kept = inode();
+        QVERIFY(kept != 0);
+        f.main->keepPlace();
+        QCOMPARE(inode(), kept);
+        f.main->resize(1040, 800);
+        f.main->keepPlace();
+        QVERIFY(inode() != kept);
     }
 
     void aDamagedSettingLeavesTheWindowAsItWasPut() {
