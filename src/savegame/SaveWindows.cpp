@@ -39,10 +39,8 @@ void closeSaveWindow(Game& g) { g.closeWindow(win::Save); }
 
 std::string savedFileBytes(const std::vector<std::string>& values, std::string_view key) {
     std::string bytes = plainRecord(values);
-    // Enciphered where it lies (the same as cipher()), then the CR LF that ends the file.
-    const auto k = static_cast<unsigned char>(key.size() & 0xFF);
-    for (char& c : bytes) c = static_cast<char>(static_cast<unsigned char>(c) ^ k);
-    bytes += "\r\n";
+    cipherInPlace(bytes, key);
+    bytes += "\r\n";   // the CR LF that ends the file is not enciphered
     return bytes;
 }
 

@@ -103,10 +103,14 @@ void parseLine(std::string_view line, int first, int count, std::vector<std::opt
 
 } // namespace
 
-std::string cipher(std::string_view text, std::string_view key) {
+void cipherInPlace(std::string& text, std::string_view key) {
     const auto k = static_cast<unsigned char>(key.size() & 0xFF);
+    for (char& c : text) c = static_cast<char>(static_cast<unsigned char>(c) ^ k);
+}
+
+std::string cipher(std::string_view text, std::string_view key) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(static_cast<unsigned char>(c) ^ k);
+    cipherInPlace(out, key);
     return out;
 }
 

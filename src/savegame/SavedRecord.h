@@ -21,6 +21,8 @@ inline constexpr std::string_view kDefaultCipherKey = "lanternfig48";
 // Each character's code exclusive-or the key's length (taken modulo 256, so every code stays a
 // byte). Its own inverse; CR and LF are enciphered like any other character.
 std::string cipher(std::string_view text, std::string_view key);
+// The same, over the text where it lies.
+void cipherInPlace(std::string& text, std::string_view key);
 
 // The 176 values of the record as the saved game writes them, position 1 first.
 std::vector<std::string> recordValues(const GameState& s);

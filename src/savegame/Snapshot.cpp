@@ -72,23 +72,22 @@ Json sampleRow(const ChartSample& c) {
     return row;
 }
 
-// A whole number within [lo, hi] at row[i].
-template <class T>
-bool wholeAt(const Json& row, std::size_t i, double lo, double hi, T& out) {
-    const Json& v = row[i];
-    if (!v.is_number()) return false;
-    const double d = v.get<double>();
-    if (!(d >= lo && d <= hi) || d != std::trunc(d)) return false;
-    out = static_cast<T>(d);
-    return true;
-}
-
+// A number within [lo, hi] at row[i].
 template <class T>
 bool finiteAt(const Json& row, std::size_t i, double lo, double hi, T& out) {
     const Json& v = row[i];
     if (!v.is_number()) return false;
     const double d = v.get<double>();
     if (!(d >= lo && d <= hi)) return false;
+    out = static_cast<T>(d);
+    return true;
+}
+
+// A whole number within [lo, hi] at row[i].
+template <class T>
+bool wholeAt(const Json& row, std::size_t i, double lo, double hi, T& out) {
+    double d = 0;
+    if (!finiteAt(row, i, lo, hi, d) || d != std::trunc(d)) return false;
     out = static_cast<T>(d);
     return true;
 }
@@ -137,19 +136,19 @@ std::string readSamples(const Json& chart, std::vector<ChartSample>& out) {
     out.reserve(chart.size());
     for (std::size_t k = 0; k < chart.size(); ++k) {
         const Json& row = chart[k];
-        const std::string why = "chart sample " + std::to_string(k + 1) + " is damaged";
-        if (!row.is_array() || row.size() != kSampleColumns) return why;
+        auto why = [k] { return "chart sample " + std::to_string(k + 1) + " is damaged"; };
+        if (!row.is_array() || row.size() != kSampleColumns) return why();
         ChartSample c;
         if (!wholeAt(row, 0, 0, 2e9, c.ref) || !wholeAt(row, 1, 0, 2e9, c.dayref) ||
             !finiteAt(row, 2, -1e300, 1e300, c.price) || !finiteAt(row, 3, -1e300, 1e300, c.cash))
-            return why;
+            return why();
         for (std::size_t n = 0; n < c.plants.size(); ++n) {
             PlantSample& p = c.plants[n];
             const std::size_t at = 4 + 4 * n;
             if (!wholeAt(row, at, 0, static_cast<double>(Words<PlantStatus>::list.size() - 1), p.status) ||
                 !wholeAt(row, at + 1, -1, 32767, p.days) || !finiteAt(row, at + 2, -3e38, 3e38, p.height) ||
                 !finiteAt(row, at + 3, -3e38, 3e38, p.bar))
-                return why;
+                return why();
         }
         out.push_back(c);
     }
@@ -186,7 +185,8 @@ std::string snapshotText(const Game& g, long earlierDraws) {
         root["chart"] = std::move(chart);
         return root.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
     }
-    static ChartRowsText rows;
+    // One per thread: the comparison of the rows lets games share it, but not threads.
+    thread_local ChartRowsText rows;
     const std::string& chart = rows.rows(g.history.samples());
     std::string out;
     out.reserve(text.size() + chart.size() + 8);

@@ -33,10 +33,8 @@ inline bool hasCycle(const PlantSlot& p) { return !p.cycle.empty(); }
 inline bool hasKnownCycle(const PlantSlot& p) { return cycleIs(p, kCycle24) || cycleIs(p, kCycle18) || cycleIs(p, kCycle12); }
 
 // The rules read the day counter the way the tab shows it: "3" is day 3, "D" is no day at all.
-inline bool dayIs(const PlantSlot& p, double d) { return p.days.equals(d); }
-inline bool inFirstDays(const PlantSlot& p) {
-    return p.days.isSet() && p.days.value() >= 1 && p.days.value() <= 5 && p.days.value() == static_cast<int>(p.days.value());
-}
+inline bool dayIs(const PlantSlot& p, int d) { return p.days.equals(d); }
+inline bool inFirstDays(const PlantSlot& p) { return p.days.isSet() && p.days.value() >= 1 && p.days.value() <= 5; }
 
 // Hours since water or nutrients as the tab shows them: "48" is 48 hours; "never" and an empty
 // box are no hours at all.

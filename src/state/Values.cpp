@@ -106,6 +106,23 @@ void putPair(char* at, unsigned long long v) {
     at[1] = kDigitPairs[2 * v + 1];
 }
 
+// Writes the digits of a whole number backwards, two at a time, ending just before `at`;
+// returns where its first digit went. U is the narrowest type the caller's number fits.
+template <class U>
+char* putWholeBackwards(char* at, U whole) {
+    for (; whole >= 100; whole /= 100) {
+        at -= 2;
+        putPair(at, whole % 100);
+    }
+    if (whole >= 10) {
+        at -= 2;
+        putPair(at, whole);
+    } else {
+        *--at = static_cast<char>('0' + whole);
+    }
+    return at;
+}
+
 // Writes units × 10^-places with its trailing zeros dropped, from the right: the digits come
 // off the whole number two at a time, so no digit string is made first and cut afterwards.
 size_t writeDecimal(bool negative, unsigned long long units, int places, char* out) {
@@ -129,16 +146,7 @@ size_t writeDecimal(bool negative, unsigned long long units, int places, char* o
         units /= 10;
     }
     if (places > 0) *--at = '.';
-    for (; units >= 100; units /= 100) {
-        at -= 2;
-        putPair(at, units % 100);
-    }
-    if (units >= 10) {
-        at -= 2;
-        putPair(at, units);
-    } else {
-        *--at = static_cast<char>('0' + units);
-    }
+    at = putWholeBackwards(at, units);
     if (negative) *--at = '-';
     return length;
 }
@@ -176,16 +184,7 @@ size_t writeEightPlaces(double v, char* out) {
     }
     if (count == 1) *--at = static_cast<char>('0' + places);
     if (point) *--at = '.';
-    for (; wholePart >= 100; wholePart /= 100) {
-        at -= 2;
-        putPair(at, wholePart % 100);
-    }
-    if (wholePart >= 10) {
-        at -= 2;
-        putPair(at, wholePart);
-    } else {
-        *--at = static_cast<char>('0' + wholePart);
-    }
+    at = putWholeBackwards(at, wholePart);
     if (v < 0) *--at = '-';
     return length;
 }
