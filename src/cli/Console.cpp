@@ -421,13 +421,7 @@ private:
 
     std::string show(const Args& a) {
         if (auto why = arity(a, 0, 0, "show"); !why.empty()) return why;
-        if (earlierDraws_ == 0) {
-            out_ << "state: " << stateLine(g_) << '\n';
-        } else {
-            Json state = stateJson(g_);
-            state["draws"] = g_.rng.draws() + earlierDraws_;
-            out_ << "state: " << state.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-        }
+        out_ << "state: " << stateLine(g_, earlierDraws_) << '\n';
         return "";
     }
 

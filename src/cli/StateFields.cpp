@@ -58,16 +58,16 @@ void place(Json& root, std::string_view key, Json value) {
 
 } // namespace
 
-Json stateJson(const Game& g) {
+Json stateJson(const Game& g, long earlierDraws) {
     Json out = Json::object();
     for (const Field& f : fields())
         if (f.shown) place(out, f.key, toJson(f.read(g.s)));
-    out["draws"] = g.rng.draws();
+    out["draws"] = g.rng.draws() + earlierDraws;
     return out;
 }
 
-std::string stateLine(const Game& g) {
-    return stateJson(g).dump(-1, ' ', false, Json::error_handler_t::replace);
+std::string stateLine(const Game& g, long earlierDraws) {
+    return stateJson(g, earlierDraws).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string setStateField(Game& g, const std::string& path, const std::string& value) {

@@ -13,11 +13,12 @@ namespace canopia::cli {
 
 using Json = nlohmann::ordered_json;
 
-// Every field, in the documented key order.
-Json stateJson(const Game& g);
+// Every field, in the documented key order. `earlierDraws` counts the draws the game made
+// before it was taken up again from a snapshot.
+Json stateJson(const Game& g, long earlierDraws = 0);
 
 // The JSON text of stateJson on one line; a text that is not valid UTF-8 never stops it.
-std::string stateLine(const Game& g);
+std::string stateLine(const Game& g, long earlierDraws = 0);
 
 // Writes one field, as the hidden statistics window would: `path` is a key of stateJson with
 // list positions counted from 1 ("slots.2.health"). A placeholder word ("D", "G", "soil"...)
