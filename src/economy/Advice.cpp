@@ -77,12 +77,12 @@ constexpr std::string_view kStatusReminders[] = {
 
 // ---- the friends' offers --------------------------------------------------------------------
 
-enum class Goods { Lamp, Fan, Seeds, Ounces };
+enum class OfferGoods { Lamp, Fan, Seeds, Ounces };
 
 struct Offer {
     int flag;                  // 1..7: the friends flag Check<flag>
     double price;
-    Goods goods;
+    OfferGoods goods;
     const char* strain;        // seeds
     int seeds;
     double ounces;
@@ -90,23 +90,23 @@ struct Offer {
 };
 
 constexpr Offer kOffers[] = {
-    {1, 100, Goods::Lamp, nullptr, 0, 0,
+    {1, 100, OfferGoods::Lamp, nullptr, 0, 0,
      "A friend has offered to sell you a 1000 watt HPS light for £100, would you like to buy it off him?"},
-    {2, 5, Goods::Fan, nullptr, 0, 0,
+    {2, 5, OfferGoods::Fan, nullptr, 0, 0,
      "A friend has offered to sell you a fan for £5, would you like to buy it off him?"},
-    {3, 10, Goods::Seeds, "Master Kush", 10, 0,
+    {3, 10, OfferGoods::Seeds, "Master Kush", 10, 0,
      "A friend has offered to sell you a 10 pack of Master Kush seeds for £10, would you like to buy it off him?"},
-    {4, 70, Goods::Ounces, nullptr, 0, 1,
+    {4, 70, OfferGoods::Ounces, nullptr, 0, 1,
      "A friend has offered to sell you an ounce for £70, would you like to buy it off him?"},
-    {4, 40, Goods::Ounces, nullptr, 0, 0.5,
+    {4, 40, OfferGoods::Ounces, nullptr, 0, 0.5,
      "A friend has offered to sell you half an ounce for £40, would you like to buy it off him?"},
-    {4, 5, Goods::Seeds, "White Widow", 10, 0,
+    {4, 5, OfferGoods::Seeds, "White Widow", 10, 0,
      "A friend has offered to sell you a 10 pack of White Widow seeds for £5, would you like to buy it off him?"},
-    {5, 30, Goods::Ounces, nullptr, 0, 0.5,
+    {5, 30, OfferGoods::Ounces, nullptr, 0, 0.5,
      "A friend has offered to sell you half an ounce for £30, would you like to buy it off him?"},
-    {6, 5, Goods::Seeds, "Afghan", 10, 0,
+    {6, 5, OfferGoods::Seeds, "Afghan", 10, 0,
      "A friend has offered to sell you a 10 pack of Afghan seeds for £5, would you like to buy it off him?"},
-    {7, 5, Goods::Seeds, "Haze", 20, 0,
+    {7, 5, OfferGoods::Seeds, "Haze", 20, 0,
      "A friend has offered to sell you a 20 pack of Haze seeds for £5, would you like to buy it off him?"},
 };
 
@@ -116,9 +116,9 @@ bool& offerFlag(GameState& s, const Offer& o) { return s.hidden.friends[static_c
 
 bool offerHolds(const GameState& s, const Offer& o) {
     if (s.hidden.friends[static_cast<size_t>(o.flag - 1)] || s.main.budget < o.price) return false;
-    if (o.goods == Goods::Lamp)
+    if (o.goods == OfferGoods::Lamp)
         return !ownsLamp(s, kOfferedLamp) && s.lighting.lamps[0].type.empty() && s.hidden.sex == Sex::Male;
-    if (o.goods == Goods::Fan) {
+    if (o.goods == OfferGoods::Fan) {
         const auto& m = s.main.menus;
         return !m.fanFast && !m.fanNormal && !m.fanSlow;
     }
@@ -127,20 +127,20 @@ bool offerHolds(const GameState& s, const Offer& o) {
 
 void deliver(GameState& s, const Offer& o) {
     switch (o.goods) {
-    case Goods::Lamp:
+    case OfferGoods::Lamp:
         for (auto& row : s.lighting.lamps)
             if (row.type.empty()) {
                 row.type = kOfferedLamp;
                 break;
             }
         break;
-    case Goods::Fan: {
+    case OfferGoods::Fan: {
         auto& m = s.main.menus;
         m.fanNormal = false;
         m.fanFast = m.fanSlow = m.fanOff = true;
         break;
     }
-    case Goods::Seeds:
+    case OfferGoods::Seeds:
         // The first row that is free or holds the strain; with none the seeds are lost.
         for (auto& row : s.seeds)
             if (row.strain.empty() || row.strain == o.strain) {
@@ -149,7 +149,7 @@ void deliver(GameState& s, const Offer& o) {
                 break;
             }
         break;
-    case Goods::Ounces: {
+    case OfferGoods::Ounces: {
         auto& row = s.harvest.stash[kStashRows - 1];
         row.hstrain = kBoughtStrain;
         row.oz += o.ounces;

@@ -107,12 +107,6 @@ std::optional<Decimal> multiply(const Decimal& a, const Decimal& b) {
 
 Decimal negate(const Decimal& a) { return {-a.units, a.scale}; }
 
-std::optional<int> compare(const Decimal& a, const Decimal& b) {
-    auto diff = add(a, negate(b));
-    if (!diff) return std::nullopt;
-    return diff->units < 0 ? -1 : diff->units > 0 ? 1 : 0;
-}
-
 double toPenniesOf(const Decimal& d) {
     Int pennies = 0;
     if (d.scale <= 2) {
@@ -168,7 +162,5 @@ int Sum::sign() const {
     if (exact_) return exact_->units < 0 ? -1 : exact_->units > 0 ? 1 : 0;
     return approx_ < 0 ? -1 : approx_ > 0 ? 1 : 0;
 }
-
-double productPennies(double price, double quantity) { return Sum(0).plusProduct(price, quantity).pennies(); }
 
 } // namespace canopia::money

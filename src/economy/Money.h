@@ -28,9 +28,6 @@ std::optional<Decimal> add(const Decimal& a, const Decimal& b);
 std::optional<Decimal> multiply(const Decimal& a, const Decimal& b);
 Decimal negate(const Decimal& a);
 
-// -1, 0 or 1 as a is below, equal to or above b; nullopt when they cannot be aligned.
-std::optional<int> compare(const Decimal& a, const Decimal& b);
-
 // The nearest penny, halves away from zero, as the double the cash holds.
 double toPenniesOf(const Decimal& d);
 
@@ -60,9 +57,5 @@ private:
     std::optional<Decimal> exact_;
     double approx_;
 };
-
-// price x quantity rounded to the penny once, halves away from zero (a sale's value, the
-// week's personal use bought at the market).
-double productPennies(double price, double quantity);
 
 } // namespace canopia::money

@@ -1,15 +1,10 @@
 // Scripts a player could type that once showed a yield below nothing, lost a half penny, left a
 // level a hair below 5, or let `set` write what the game never would.
 
-#include <filesystem>
-#include <random>
-
 #include "Harness.h"
 
 namespace canopia::cli::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A Haze flowering from day 20 under a small lamp: the lamp takes 0.009 oz in the turn, and
 // no ripening has added any yet.
@@ -95,13 +90,10 @@ TEST(PennyYieldFields, SetWritesAsTheGameWrites) {
 // The saved game keeps the harvesting window's options and yields but no plants: after a load
 // the window shows the slots as they are.
 TEST(PennyYieldFields, ALoadedGameHarvestsOnlyPlantsThatAreThere) {
-    std::random_device rd;
-    const fs::path dir = fs::temp_directory_path() / ("canopia-cli-harvest-" + std::to_string(rd()) + std::to_string(rd()));
+    GameDir dir;
     Output r = runScript(kGame + "set buttons.Harvest true\nset slots.2.strain Haze\nset slots.2.ounces 6.5\nharvest\nsave\n"
                                  "new 200 2 intermediate\nset buttons.Harvest true\nload\nharvest 2\nshow\n",
-                         {"--seed", "7", "--game-dir", dir.string()});
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+                         dir.args());
     EXPECT_EQ(r.tagged("error"), std::vector<std::string>{"the option of plant 2 is unusable"});
     const Json s = r.state();
     EXPECT_EQ(s["stashRows"][1]["oz"], 0);
