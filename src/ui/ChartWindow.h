@@ -50,7 +50,7 @@ class ChartMenu : public QObject {
 public:
     ChartMenu(WindowHub& hub, QWidget* mainWindow);
     void addEntries(QMenu* view);
-    // The window, built now if needed; nullptr if `kind` is unknown.
+    // The window, built now if needed.
     ChartWindow* window(ChartWindow::Kind kind);
     void open(ChartWindow::Kind kind);
 

@@ -459,8 +459,7 @@ void MainWindow::buildMenus() {
             [this] { openCommand(canopia::Command::ObjectivesMenu, canopia::openObjectivesWindow, win::Objectives); });
     connect(gated(action(view, QStringLiteral("&Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)), Command::LevelMenu),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::LevelMenu, canopia::openLevelWindow, win::Level); });
-    charts_ = new ChartMenu(hub_, this);
-    charts_->addEntries(view);
+    (new ChartMenu(hub_, this))->addEntries(view);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     for (size_t d = 0; d < climateMenus_.size(); ++d) {
@@ -474,11 +473,11 @@ void MainWindow::buildMenus() {
         connect(climateEntries_[e], &QAction::triggered, this, [this, e] { climateEntryChosen(static_cast<int>(e)); });
     }
     options->addSeparator();
-    quickClock_ = action(options, QStringLiteral("&Quick Clock"), "quickClock");
-    quickClock_->setCheckable(true);
+    QAction* quickClock = action(options, QStringLiteral("&Quick Clock"), "quickClock");
+    quickClock->setCheckable(true);
     hub_.setQuickClock(ui::readQuickClock());
-    quickClock_->setChecked(hub_.quickClock());
-    connect(quickClock_, &QAction::toggled, this, [this](bool on) {
+    quickClock->setChecked(hub_.quickClock());
+    connect(quickClock, &QAction::toggled, this, [this](bool on) {
         hub_.setQuickClock(on);
         ui::writeQuickClock(on);
     });

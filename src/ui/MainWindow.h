@@ -20,7 +20,6 @@ class QRadioButton;
 class QSlider;
 class QTabWidget;
 class PlantTabView;
-class ChartMenu;
 class WindowHub;
 
 class MainWindow : public QMainWindow {
@@ -112,7 +111,5 @@ private:
     // The other menu entries the gate answers for.
     std::vector<std::pair<QAction*, canopia::Command>> gatedEntries_;
 
-    ChartMenu* charts_ = nullptr;
-    QAction* quickClock_ = nullptr;
     QLabel* dayWeek_ = nullptr;   // the status bar's "Day 12 · Week 2"
 };

@@ -18,7 +18,6 @@ OptionRows::OptionRows(const QString& title, int rows, std::initializer_list<Col
     grid_ = new QGridLayout;
     column_->addLayout(grid_);
     grid_->setColumnStretch(0, 1);
-    columnCount_ = static_cast<int>(columns.size());
     bool headings = false;
     for (const Column& c : columns)
         headings = headings || !std::visit([](const auto& col) { return col.heading.isEmpty(); }, c);

@@ -51,7 +51,6 @@ public:
     QGridLayout* grid() const { return grid_; }
     // Room under the rows for a note.
     QVBoxLayout* column() const { return column_; }
-    int columns() const { return columnCount_; }
 
     // Shows a row as the state has it: its values in column order, its option ticked or not,
     // usable or not, without the change counting as a click.
@@ -61,7 +60,6 @@ public:
 private:
     QGridLayout* grid_ = nullptr;
     QVBoxLayout* column_ = nullptr;
-    int columnCount_ = 0;
     std::vector<QAbstractButton*> options_;
     std::vector<std::vector<ValueBox*>> values_;
 };
