@@ -148,7 +148,10 @@ void openShop(Game& g, ShopId shop) {
 }
 
 void closeShop(Game& g, ShopId shop) {
-    g.s.shops[index(shop)] = ShopWindow{};
+    // As a fresh window, without making one: the box keeps its room for the next opening.
+    ShopWindow& w = g.s.shops[index(shop)];
+    w.selected = -1;   // the prompt
+    w.budgetBox.clear();
     // Every turn closes the four shops, most often with no window open at all.
     if (!g.s.openWindows.empty()) g.closeWindow(shopWindowName(shop));
 }
