@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <random>
 
 namespace canopia {
 
@@ -14,6 +13,26 @@ class UniformSource {
 public:
     virtual ~UniformSource() = default;
     virtual double next() = 0;   // in [0, 1)
+};
+
+// The 64-bit Mersenne Twister, number for number the sequence of std::mt19937_64 with the same
+// seed (a seeded game must replay the same), but a turn's two dozen draws cost less: the state
+// is twisted and tempered a block at a time, so a draw reads the next finished word.
+class Twister64 {
+public:
+    static constexpr int kWords = 312;
+    explicit Twister64(std::uint64_t seed) { this->seed(seed); }
+    void seed(std::uint64_t seed);
+    std::uint64_t operator()() {
+        if (next_ == kWords) [[unlikely]] refill();
+        return out_[static_cast<unsigned>(next_++)];
+    }
+
+private:
+    void refill();
+    std::uint64_t state_[kWords];
+    std::uint64_t out_[kWords];   // the tempered words of the current block
+    int next_ = kWords;
 };
 
 class SeededSource final : public UniformSource {
@@ -24,7 +43,7 @@ public:
     void reseed(std::uint64_t seed) { gen_.seed(seed); }
 
 private:
-    std::mt19937_64 gen_;
+    Twister64 gen_;
 };
 
 class Random {

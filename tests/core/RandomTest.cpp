@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "engine/Random.h"
@@ -14,6 +16,21 @@ std::vector<double> seededDraws(int count) {
     std::vector<double> out;
     for (int i = 0; i < count; ++i) out.push_back(fresh.uniform());
     return out;
+}
+
+// A seeded game replays the same: the generator gives the standard 64-bit Mersenne Twister's
+// numbers, across many blocks of the state, for seeds at the ends of the range too, and again
+// from the start after a new seed given part-way through a block.
+TEST(Random, TheSeededGeneratorIsTheStandardMersenneTwister) {
+    for (const std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{42}, std::uint64_t{5489},
+                                     std::uint64_t{0x9E3779B97F4A7C15}, ~std::uint64_t{0}}) {
+        Twister64 ours(seed);
+        std::mt19937_64 standard(seed);
+        for (int i = 0; i < 10 * Twister64::kWords + 7; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed << ", draw " << i;
+        ours.seed(seed + 1);
+        standard.seed(seed + 1);
+        for (int i = 0; i < 2 * Twister64::kWords; ++i) ASSERT_EQ(ours(), standard()) << "reseeded " << seed + 1 << ", draw " << i;
+    }
 }
 
 class FixedSource final : public UniformSource {
