@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 
@@ -29,7 +32,7 @@ namespace {
 // game keeps thousands of them.
 constexpr std::size_t kSampleColumns = 4 + 4 * kSlots;
 
-Json toJson(const FieldValue& v) {
+Json toJson(FieldValue&& v) {
     struct Visit {
         Json operator()(std::nullptr_t) const { return nullptr; }
         Json operator()(bool b) const { return b; }
@@ -38,57 +41,73 @@ Json toJson(const FieldValue& v) {
             if (d == std::trunc(d) && std::fabs(d) < 9e15) return static_cast<std::int64_t>(d);
             return d;
         }
-        Json operator()(const std::string& s) const { return s; }
-        Json operator()(const FieldList& l) const { return l; }
+        Json operator()(std::string& s) const { return std::move(s); }
+        Json operator()(FieldList& l) const { return std::move(l); }
     };
     return std::visit(Visit{}, v);
 }
 
-// A JSON value as the field table reads values; nullopt for what no field ever holds.
-std::optional<FieldValue> fromJson(const Json& j) {
-    if (j.is_boolean()) return FieldValue(j.get<bool>());
-    if (j.is_number()) return FieldValue(j.get<double>());
-    if (j.is_string()) return FieldValue(j.get<std::string>());
-    if (j.is_array()) {
-        FieldList list;
-        list.reserve(j.size());
-        for (const Json& item : j) {
-            if (!item.is_string()) return std::nullopt;
-            list.push_back(item.get<std::string>());
-        }
-        return FieldValue(std::move(list));
+// Writes JSON text as the library's own dump does, value by value, into one string: the text
+// comes out as the dump of the whole tree would be, without the tree, and without the buffers
+// a dump sets up each time.
+class JsonWriter {
+public:
+    explicit JsonWriter(std::string& out)
+        : out_(out), serializer_(nlohmann::detail::output_adapter<char>(out), ' ', Json::error_handler_t::replace) {}
+    JsonWriter& operator<<(const Json& value) {
+        serializer_.dump(value, false, false, 0);
+        return *this;
     }
-    return std::nullopt;
+    JsonWriter& operator<<(const char* text) {
+        out_ += text;
+        return *this;
+    }
+    JsonWriter& operator<<(char c) {
+        out_ += c;
+        return *this;
+    }
+
+private:
+    std::string& out_;
+    nlohmann::detail::serializer<Json> serializer_;
+};
+
+void writeSampleRow(JsonWriter& w, const ChartSample& c) {
+    w << '[' << Json(c.ref) << ',' << Json(c.dayref) << ',' << Json(c.price) << ',' << Json(c.cash);
+    for (const PlantSample& p : c.plants)
+        w << ',' << Json(p.status) << ',' << Json(p.days) << ',' << Json(p.height) << ',' << Json(p.bar);
+    w << ']';
 }
 
-Json sampleRow(const ChartSample& c) {
-    Json row = Json::array({c.ref, c.dayref, c.price, c.cash});
-    for (const PlantSample& p : c.plants) {
-        row.push_back(p.status);
-        row.push_back(p.days);
-        row.push_back(p.height);
-        row.push_back(p.bar);
-    }
-    return row;
-}
-
-// A number within [lo, hi] at row[i].
+// A number within [lo, hi].
 template <class T>
-bool finiteAt(const Json& row, std::size_t i, double lo, double hi, T& out) {
-    const Json& v = row[i];
-    if (!v.is_number()) return false;
-    const double d = v.get<double>();
+bool within(double d, double lo, double hi, T& out) {
     if (!(d >= lo && d <= hi)) return false;
     out = static_cast<T>(d);
     return true;
 }
 
-// A whole number within [lo, hi] at row[i].
+// A whole number within [lo, hi].
 template <class T>
-bool wholeAt(const Json& row, std::size_t i, double lo, double hi, T& out) {
-    double d = 0;
-    if (!finiteAt(row, i, lo, hi, d) || d != std::trunc(d)) return false;
+bool wholeWithin(double d, double lo, double hi, T& out) {
+    if (!(d >= lo && d <= hi) || d != std::trunc(d)) return false;
     out = static_cast<T>(d);
+    return true;
+}
+
+// A chart row's numbers as a sample; false when one is out of its range.
+bool sampleOf(const std::array<double, kSampleColumns>& row, ChartSample& c) {
+    if (!wholeWithin(row[0], 0, 2e9, c.ref) || !wholeWithin(row[1], 0, 2e9, c.dayref) ||
+        !within(row[2], -1e300, 1e300, c.price) || !within(row[3], -1e300, 1e300, c.cash))
+        return false;
+    for (std::size_t n = 0; n < c.plants.size(); ++n) {
+        PlantSample& p = c.plants[n];
+        const std::size_t at = 4 + 4 * n;
+        if (!wholeWithin(row[at], 0, static_cast<double>(Words<PlantStatus>::list.size() - 1), p.status) ||
+            !wholeWithin(row[at + 1], -1, 32767, p.days) || !within(row[at + 2], -3e38, 3e38, p.height) ||
+            !within(row[at + 3], -3e38, 3e38, p.bar))
+            return false;
+    }
     return true;
 }
 
@@ -115,9 +134,11 @@ public:
         kept_.resize(same);
         ends_.resize(same);
         text_.resize(same == 0 ? 0 : ends_.back());
+        if (same == samples.size()) return text_;
+        JsonWriter w(text_);
         for (std::size_t k = same; k < samples.size(); ++k) {
-            if (k > 0) text_ += ',';
-            text_ += sampleRow(samples[k]).dump(-1, ' ', false, Json::error_handler_t::replace);
+            if (k > 0) w << ',';
+            writeSampleRow(w, samples[k]);
             kept_.push_back(samples[k]);
             ends_.push_back(text_.size());
         }
@@ -130,30 +151,306 @@ private:
     std::string text_;
 };
 
-std::string readSamples(const Json& chart, std::vector<ChartSample>& out) {
-    if (!chart.is_array()) return "the chart history is not a list";
-    if (chart.size() > 4 * ChartHistory::kMaxSamples) return "the chart history is too long";
-    out.reserve(chart.size());
-    for (std::size_t k = 0; k < chart.size(); ++k) {
-        const Json& row = chart[k];
-        auto why = [k] { return "chart sample " + std::to_string(k + 1) + " is damaged"; };
-        if (!row.is_array() || row.size() != kSampleColumns) return why();
-        ChartSample c;
-        if (!wholeAt(row, 0, 0, 2e9, c.ref) || !wholeAt(row, 1, 0, 2e9, c.dayref) ||
-            !finiteAt(row, 2, -1e300, 1e300, c.price) || !finiteAt(row, 3, -1e300, 1e300, c.cash))
-            return why();
-        for (std::size_t n = 0; n < c.plants.size(); ++n) {
-            PlantSample& p = c.plants[n];
-            const std::size_t at = 4 + 4 * n;
-            if (!wholeAt(row, at, 0, static_cast<double>(Words<PlantStatus>::list.size() - 1), p.status) ||
-                !wholeAt(row, at + 1, -1, 32767, p.days) || !finiteAt(row, at + 2, -3e38, 3e38, p.height) ||
-                !finiteAt(row, at + 3, -3e38, 3e38, p.bar))
-                return why();
+// The fields a snapshot restores, in the order of their keys (the order the file holds them),
+// each with its key already written as JSON, and the places of all fields by key.
+struct RestoredFields {
+    struct Entry {
+        const Field* field;
+        std::size_t place;     // in the field table
+        std::string keyText;   // "key":
+    };
+    std::vector<Entry> byKey;
+    // Every field by its key (the keys are unique).
+    std::unordered_map<std::string_view, std::size_t> place;
+    std::vector<std::size_t> inOrder;   // a restored field's position in byKey, by its place
+
+    RestoredFields() {
+        const std::vector<Field>& all = fields();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            place.emplace(all[i].key, i);
+            if (all[i].restore) byKey.push_back({&all[i], i, Json(all[i].key).dump() + ":"});
         }
-        out.push_back(c);
+        std::sort(byKey.begin(), byKey.end(), [](const Entry& a, const Entry& b) { return a.field->key < b.field->key; });
+        inOrder.resize(all.size());
+        for (std::size_t k = 0; k < byKey.size(); ++k) inOrder[byKey[k].place] = k;
     }
-    return "";
+    std::optional<std::size_t> find(std::string_view key) const {
+        const auto it = place.find(key);
+        if (it == place.end()) return std::nullopt;
+        return it->second;
+    }
+};
+
+const RestoredFields& restoredFields() {
+    static const RestoredFields table;
+    return table;
 }
+
+// Reads the snapshot's JSON as it streams past the parser and keeps only what the checks look
+// at: no tree of the whole text is built. What it keeps is what the tree would give: a key
+// given twice counts with its last value, and of the keys a snapshot must not hold, the first
+// in key order is the one named.
+class SnapshotReader {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    SnapshotReader() : values(fields().size()) {}
+
+    bool rootIsObject = false;
+    bool formatIsOurs = false;   // "format" is there and is this format's name
+    Json version;                // scalars as given; an object or a list as an empty one
+    Json draws;
+    std::optional<std::string> unknownPart;
+
+    bool fieldsIsObject = false;
+    // By the field's place in the table: whether its key came, and its value as the field table
+    // reads values (none for what no field ever holds).
+    struct Value {
+        bool given = false;
+        bool valid = false;
+        FieldValue value;
+    };
+    std::vector<Value> values;
+    std::optional<std::string> unknownValue;
+
+    bool chartIsList = false;
+    std::size_t chartRows = 0;
+    std::size_t firstDamagedRow = 0;   // counted from 1; 0 while none is
+    std::vector<ChartSample> samples;
+
+    // The parser's events: each says "go on".
+    bool null() { return scalar(Scalar::Null); }
+    bool boolean(bool b) { return scalar(Scalar::Bool, b); }
+    bool number_integer(number_integer_t i) {
+        if (here_ == In::Row) return number(static_cast<double>(i));
+        return scalar(Scalar::Integer, false, static_cast<double>(i), i);
+    }
+    bool number_unsigned(number_unsigned_t u) {
+        if (here_ == In::Row) return number(static_cast<double>(u));
+        return scalar(Scalar::Unsigned, false, static_cast<double>(u), 0, u);
+    }
+    bool number_float(number_float_t d, const string_t&) {
+        if (here_ == In::Row) return number(d);
+        return scalar(Scalar::Float, false, d);
+    }
+    bool string(string_t& s) { return scalar(Scalar::String, false, 0, 0, 0, &s); }
+    bool binary(binary_t&) { return scalar(Scalar::Null); }   // never in JSON text
+    bool start_object(std::size_t) { return open(false); }
+    bool start_array(std::size_t) { return open(true); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(string_t& k) {
+        if (here_ == In::Fields) {
+            // The game writes the keys in order, so the one after the last is tried first.
+            const std::vector<RestoredFields::Entry>& byKey = restoredFields().byKey;
+            if (nextKey_ < byKey.size() && byKey[nextKey_].field->key == k) {
+                value_ = &values[byKey[nextKey_].place];
+                value_->given = true;
+                value_->valid = false;
+                ++nextKey_;
+            } else {
+                fieldKey(k);
+            }
+        } else if (here_ == In::Root) {
+            startPart(k);
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    // What a value is part of: the root object, the fields, a field's list, the chart, a row.
+    enum class In : unsigned char { Nothing, Top, Root, Fields, List, Chart, Row };
+    enum class Part : unsigned char { Unknown, Format, Version, Fields, Chart, Draws };
+    static constexpr int kTracked = 3;   // nothing deeper than a row's numbers is looked at
+
+    struct Scalar {
+        enum Kind { Null, Bool, Integer, Unsigned, Float, String };
+        static Json json(Kind kind, bool b, double d, std::int64_t i, std::uint64_t u, const string_t* s) {
+            switch (kind) {
+            case Null: break;
+            case Bool: return b;
+            case Integer: return i;
+            case Unsigned: return u;
+            case Float: return d;
+            case String: return *s;
+            }
+            return nullptr;
+        }
+    };
+
+    // A key of the fields out of the order the game writes.
+    [[gnu::noinline]] void fieldKey(const std::string& k) {
+        const RestoredFields& table = restoredFields();
+        const std::optional<std::size_t> at = table.find(k);
+        const bool restored = at && fields()[*at].restore;
+        value_ = at ? &values[*at] : nullptr;
+        // Where a key was changed, the next is the one after it.
+        nextKey_ = restored ? table.inOrder[*at] + 1 : nextKey_ + 1;
+        if (!restored && (!unknownValue || k < *unknownValue)) unknownValue = k;
+        if (value_) {
+            value_->given = true;
+            value_->valid = false;
+        }
+    }
+
+    [[gnu::noinline]] void startPart(const std::string& k) {
+        if (k == "format") {
+            part_ = Part::Format;
+            formatIsOurs = false;
+        } else if (k == "version") {
+            part_ = Part::Version;
+            version = nullptr;
+        } else if (k == "fields") {
+            part_ = Part::Fields;
+            fieldsIsObject = false;
+            for (Value& v : values) v.given = v.valid = false;
+            unknownValue.reset();
+            nextKey_ = 0;
+        } else if (k == "chart") {
+            part_ = Part::Chart;
+            chartIsList = false;
+            chartRows = 0;
+            firstDamagedRow = 0;
+            samples.clear();
+        } else if (k == "draws") {
+            part_ = Part::Draws;
+            draws = nullptr;
+        } else {
+            part_ = Part::Unknown;
+            if (!unknownPart || k < *unknownPart) unknownPart = k;
+        }
+    }
+
+    void damagedRow() {
+        ++chartRows;
+        if (firstDamagedRow == 0) firstDamagedRow = chartRows;
+    }
+
+    bool number(double d) {
+        if (columns_ < kSampleColumns) row_[columns_] = d;
+        ++columns_;
+        return true;
+    }
+
+    bool scalar(Scalar::Kind kind, bool b = false, double d = 0, std::int64_t i = 0, std::uint64_t u = 0,
+                string_t* s = nullptr) {
+        switch (here_) {
+        case In::Nothing: case In::Top: break;
+        case In::Root:
+            if (part_ == Part::Format) formatIsOurs = kind == Scalar::String && *s == kSnapshotFormat;
+            else if (part_ == Part::Version) version = Scalar::json(kind, b, d, i, u, s);
+            else if (part_ == Part::Draws) draws = Scalar::json(kind, b, d, i, u, s);
+            break;
+        case In::Fields:
+            if (!value_) break;
+            value_->valid = kind != Scalar::Null;
+            if (kind == Scalar::Bool) value_->value = b;
+            else if (kind == Scalar::String) value_->value = *s;
+            else if (kind != Scalar::Null) value_->value = d;
+            break;
+        case In::List:
+            if (kind == Scalar::String) list_.push_back(*s);
+            else listHolds_ = false;
+            break;
+        case In::Chart: damagedRow(); break;
+        case In::Row:
+            rowHolds_ = false;   // not a number
+            ++columns_;
+            break;
+        }
+        return true;
+    }
+
+    bool open(bool list) {
+        In inside = In::Nothing;
+        switch (here_) {
+        case In::Nothing: break;
+        case In::Top:
+            rootIsObject = !list;
+            inside = list ? In::Nothing : In::Root;
+            break;
+        case In::Root:
+            switch (part_) {
+            case Part::Format: formatIsOurs = false; break;
+            case Part::Version: version = list ? Json::array() : Json::object(); break;
+            case Part::Draws: draws = list ? Json::array() : Json::object(); break;
+            case Part::Fields:
+                fieldsIsObject = !list;
+                inside = list ? In::Nothing : In::Fields;
+                break;
+            case Part::Chart:
+                chartIsList = list;
+                inside = list ? In::Chart : In::Nothing;
+                break;
+            case Part::Unknown: break;
+            }
+            break;
+        case In::Fields:
+            if (!value_) break;
+            if (list) {
+                list_.clear();
+                listHolds_ = true;
+                inside = In::List;
+            }
+            break;
+        case In::List: listHolds_ = false; break;
+        case In::Chart:
+            if (list) {
+                columns_ = 0;
+                rowHolds_ = true;
+                inside = In::Row;
+            } else {
+                damagedRow();
+            }
+            break;
+        case In::Row:
+            rowHolds_ = false;
+            ++columns_;
+            break;
+        }
+        ++depth_;
+        if (depth_ <= kTracked) in_[static_cast<std::size_t>(depth_)] = inside;
+        here_ = inside;
+        return true;
+    }
+
+    bool close() {
+        const In closing = here_;
+        --depth_;
+        here_ = depth_ == 0 ? In::Top : depth_ <= kTracked ? in_[static_cast<std::size_t>(depth_)] : In::Nothing;
+        if (closing == In::List) {
+            value_->valid = listHolds_;
+            if (listHolds_) value_->value = std::move(list_);
+            list_ = FieldList{};
+        } else if (closing == In::Row) {
+            ChartSample c;
+            if (!rowHolds_ || columns_ != kSampleColumns || !sampleOf(row_, c)) {
+                damagedRow();
+            } else {
+                ++chartRows;
+                if (firstDamagedRow == 0 && chartRows <= 4 * ChartHistory::kMaxSamples) samples.push_back(c);
+            }
+        }
+        return true;
+    }
+
+    int depth_ = 0;
+    std::array<In, kTracked + 1> in_{};
+    In here_ = In::Top;                  // what the next value is part of
+    Part part_ = Part::Unknown;
+    Value* value_ = nullptr;             // the field whose value comes next
+    std::size_t nextKey_ = 0;            // the key expected next in the fields, in byKey
+    FieldList list_;
+    bool listHolds_ = true;              // only texts so far
+    std::array<double, kSampleColumns> row_{};
+    std::size_t columns_ = 0;
+    bool rowHolds_ = true;               // only numbers so far
+};
 
 // Syncs an open file or folder to the disk; false when the system says it failed.
 bool syncPath(const fs::path& path, bool folder) {
@@ -167,34 +464,25 @@ bool syncPath(const fs::path& path, bool folder) {
 } // namespace
 
 std::string snapshotText(const Game& g, long earlierDraws) {
-    Json fieldsJson = Json::object();
-    for (const Field& f : fields())
-        if (f.restore) fieldsJson[f.key] = toJson(f.read(g.s));
-    Json root = Json::object();
-    root["format"] = kSnapshotFormat;
-    root["version"] = kSnapshotVersion;
-    root["fields"] = std::move(fieldsJson);
-    root["chart"] = 0;   // stands in for the rows, which are written apart
-    root["draws"] = g.rng.draws() + earlierDraws;
-    std::string text = root.dump(-1, ' ', false, Json::error_handler_t::replace);
-    // An object's keys come out in order, so "chart" is the first.
-    static const std::string kStandIn = "{\"chart\":0,";
-    if (text.compare(0, kStandIn.size(), kStandIn) != 0) {   // not reached; written whole then
-        Json chart = Json::array();
-        for (const ChartSample& c : g.history.samples()) chart.push_back(sampleRow(c));
-        root["chart"] = std::move(chart);
-        return root.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
-    }
     // One per thread: the comparison of the rows lets games share it, but not threads.
     thread_local ChartRowsText rows;
     const std::string& chart = rows.rows(g.history.samples());
+    // The parts in the order of their keys, as the library writes an object.
     std::string out;
-    out.reserve(text.size() + chart.size() + 8);
+    out.reserve(chart.size() + 16384);
     out += "{\"chart\":[";
     out += chart;
-    out += "],";
-    out.append(text, kStandIn.size(), std::string::npos);
-    out += '\n';
+    out += "],\"draws\":";
+    JsonWriter w(out);
+    w << Json(g.rng.draws() + earlierDraws) << ",\"fields\":{";
+    bool first = true;
+    for (const RestoredFields::Entry& e : restoredFields().byKey) {
+        if (!first) w << ',';
+        first = false;
+        out += e.keyText;
+        w << toJson(e.field->read(g.s));
+    }
+    w << "},\"format\":" << Json(kSnapshotFormat) << ",\"version\":" << Json(kSnapshotVersion) << "}\n";
     return out;
 }
 
@@ -205,16 +493,16 @@ SnapshotRead parseSnapshot(std::string_view text) {
         r.why = "the file is too large";
         return r;
     }
-    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
+    SnapshotReader in;
+    if (!Json::sax_parse(text.begin(), text.end(), &in)) {
         r.why = "the file is damaged (not whole JSON)";
         return r;
     }
-    if (!root.is_object() || !root.contains("format") || root["format"] != kSnapshotFormat) {
+    if (!in.rootIsObject || !in.formatIsOurs) {
         r.why = "it is not a Canopia snapshot";
         return r;
     }
-    const Json& version = root["version"];
+    const Json& version = in.version;
     if (!version.is_number_integer()) {
         r.why = "it has no format version";
         return r;
@@ -228,58 +516,59 @@ SnapshotRead parseSnapshot(std::string_view text) {
         r.why = "its format " + version.dump() + " is not one this Canopia reads";
         return r;
     }
-    for (const auto& [key, value] : root.items())
-        if (key != "format" && key != "version" && key != "fields" && key != "chart" && key != "draws") {
-            r.why = "it holds an unknown part: " + key;
-            return r;
-        }
+    if (in.unknownPart) {
+        r.why = "it holds an unknown part: " + *in.unknownPart;
+        return r;
+    }
 
-    const Json& values = root["fields"];
-    if (!values.is_object()) {
+    if (!in.fieldsIsObject) {
         r.why = "it holds no game";
         return r;
     }
     auto snap = std::make_optional<Snapshot>();
-    std::size_t restored = 0;
     // A field whose check reads another one (the humidity needs the humidifier on) may come
     // before it in the table: what is refused once is tried again when all the rest is in.
-    std::vector<std::pair<const Field*, FieldValue>> later;
-    for (const Field& f : fields()) {
+    std::vector<std::pair<const Field*, const FieldValue*>> later;
+    const std::vector<Field>& all = fields();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Field& f = all[i];
         if (!f.restore) continue;
-        auto it = values.find(f.key);
-        if (it == values.end()) {
+        const SnapshotReader::Value& given = in.values[i];
+        if (!given.given) {
             r.why = "the value of " + f.key + " is missing";
             return r;
         }
-        auto value = fromJson(*it);
-        if (!value) {
+        if (!given.valid) {
             r.why = "the value of " + f.key + " is refused: not a value of this field";
             return r;
         }
-        if (!f.restore(snap->s, *value).empty()) later.emplace_back(&f, std::move(*value));
-        ++restored;
+        if (!f.restore(snap->s, given.value).empty()) later.emplace_back(&f, &given.value);
     }
     for (const auto& [f, value] : later) {
-        if (std::string why = f->restore(snap->s, value); !why.empty()) {
+        if (std::string why = f->restore(snap->s, *value); !why.empty()) {
             r.why = "the value of " + f->key + " is refused: " + why;
             return r;
         }
     }
-    if (restored != values.size()) {
-        for (const auto& [key, value] : values.items()) {
-            const Field* f = findField(key);
-            if (!f || !f->restore) {
-                r.why = "it holds an unknown value: " + key;
-                return r;
-            }
-        }
-    }
-
-    if (std::string why = readSamples(root["chart"], snap->samples); !why.empty()) {
-        r.why = why;
+    if (in.unknownValue) {
+        r.why = "it holds an unknown value: " + *in.unknownValue;
         return r;
     }
-    const Json& draws = root["draws"];
+
+    if (!in.chartIsList) {
+        r.why = "the chart history is not a list";
+        return r;
+    }
+    if (in.chartRows > 4 * ChartHistory::kMaxSamples) {
+        r.why = "the chart history is too long";
+        return r;
+    }
+    if (in.firstDamagedRow != 0) {
+        r.why = "chart sample " + std::to_string(in.firstDamagedRow) + " is damaged";
+        return r;
+    }
+    snap->samples = std::move(in.samples);
+    const Json& draws = in.draws;
     if (!draws.is_number_integer() || draws.get<std::int64_t>() < 0) {
         r.why = "the count of draws is damaged";
         return r;

@@ -198,6 +198,120 @@ TEST_F(SnapshotTest, DamagedForeignAndNewerSnapshotsAreRefusedWithAReason) {
     }
 }
 
+// What is refused and why, to the letter, where the JSON itself is odd: keys given twice (the
+// last one counts), several unknown keys (the first in key order is named), numbers of every
+// kind where a whole number is wanted, nesting where a plain value is wanted.
+TEST_F(SnapshotTest, OddJsonIsReadToTheLetter) {
+    startGame();
+    const std::string text = Json::parse(snapshotText(g)).dump();
+    const std::string fieldsAt = "\"fields\":{";
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string t = text;
+        const std::size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return t.replace(at, from.size(), to);
+    };
+    auto inFields = [&](const std::string& entries) { return replaced(fieldsAt, fieldsAt + entries); };
+    auto atFieldsEnd = [&](const std::string& entries) { return replaced("},\"format\"", entries + "},\"format\""); };
+    auto atEnd = [&](const std::string& parts) { return text.substr(0, text.size() - 1) + parts + "}"; };
+    auto chart = [&](const std::string& rows) { return replaced("\"chart\":[]", "\"chart\":" + rows); };
+    std::string row = "[1,1,160.5,300";
+    for (int n = 0; n < 5; ++n) row += ",0,-1,0,0";
+    row += "]";
+    std::string tooLong = "[";
+    for (std::size_t k = 0; k <= 4 * ChartHistory::kMaxSamples; ++k) tooLong += k ? ",[1]" : "[1]";
+    tooLong += "]";
+    std::string deep = "1";
+    for (int k = 0; k < 500; ++k) deep = "[{\"a\":" + deep + "}]";
+    std::string firstRestored;
+    for (const Field& f : fields())
+        if (f.restore && firstRestored.empty()) firstRestored = f.key;
+    ASSERT_NE(text.find("\"chart\":[]"), std::string::npos);
+    ASSERT_NE(text.find("\"version\":1"), std::string::npos);
+
+    struct Case { std::string name, text, why; };
+    const std::vector<Case> cases{
+        {"as written", text, ""},
+        {"a bad format given first", "{\"format\":5," + text.substr(1), ""},
+        {"a bad format given last", atEnd(",\"format\":\"canopia\""), "it is not a Canopia snapshot"},
+        {"format in a list", replaced("\"format\":\"canopia-continue\"", "\"format\":[\"canopia-continue\"]"),
+         "it is not a Canopia snapshot"},
+        {"an empty object", "{}", "it is not a Canopia snapshot"},
+        {"a text", "\"canopia-continue\"", "it is not a Canopia snapshot"},
+        {"version as -0", replaced("\"version\":1", "\"version\":-0"), "its format 0 is not one this Canopia reads"},
+        {"version beyond signed", replaced("\"version\":1", "\"version\":9223372036854775808"),
+         "its format 9223372036854775808 is not one this Canopia reads"},
+        {"version at the largest", replaced("\"version\":1", "\"version\":9223372036854775807"),
+         "it was written by a newer Canopia (format 9223372036854775807, this one reads 1)"},
+        {"version as 1.0", replaced("\"version\":1", "\"version\":1.0"), "it has no format version"},
+        {"version as an object", replaced("\"version\":1", "\"version\":{\"v\":1}"), "it has no format version"},
+        {"version given twice", replaced("\"version\":1", "\"version\":1,\"version\":2"),
+         "it was written by a newer Canopia (format 2, this one reads 1)"},
+        {"version only", "{\"format\":\"canopia-continue\",\"version\":1}", "it holds no game"},
+        {"fields as a list", "{\"fields\":[],\"format\":\"canopia-continue\",\"version\":1}", "it holds no game"},
+        {"unknown parts", atEnd(",\"zeta\":1,\"alpha\":" + deep), "it holds an unknown part: alpha"},
+        {"fields given again, empty", atEnd(",\"fields\":{}"), "the value of " + firstRestored + " is missing"},
+        {"a value given twice, the last good", inFields("\"level\":null,"), ""},
+        {"a value given twice, the last bad", atFieldsEnd(",\"level\":null"),
+         "the value of level is refused: not a value of this field"},
+        {"a value as an object", atFieldsEnd(",\"level\":{\"a\":2}"),
+         "the value of level is refused: not a value of this field"},
+        {"a list holding a number", atFieldsEnd(",\"open\":[\"Dialog9\",1]"),
+         "the value of open is refused: not a value of this field"},
+        {"a list holding a list", atFieldsEnd(",\"open\":[[\"Dialog9\"]]"),
+         "the value of open is refused: not a value of this field"},
+        {"a whole number written with a point", atFieldsEnd(",\"level\":2.0"), ""},
+        {"unknown values", inFields("\"zz.unknown\":1,\"aa.unknown\":[[]],\"\":{},"),
+         "it holds an unknown value: "},
+        {"unknown values, named", inFields("\"zz.unknown\":1,\"aa.unknown\":[[]],"),
+         "it holds an unknown value: aa.unknown"},
+        {"chart as an object", chart("{}"), "the chart history is not a list"},
+        {"chart given again", atEnd(",\"chart\":[" + row + ",[1]]"), "chart sample 2 is damaged"},
+        {"chart given first, then right", "{\"chart\":[5]," + text.substr(1), ""},
+        {"chart rows", chart("[" + row + "," + row + "]"), ""},
+        {"a chart row as an object", chart("[" + row + ",{}]"), "chart sample 2 is damaged"},
+        {"a chart row holding a list", chart("[" + row + ",[[1]," + row.substr(3) + "]"), "chart sample 2 is damaged"},
+        {"a chart row too long", chart("[" + row.substr(0, row.size() - 1) + ",0]]"), "chart sample 1 is damaged"},
+        {"a chart row with a fraction of a turn", chart("[[1.5" + row.substr(2) + "]"), "chart sample 1 is damaged"},
+        {"chart too long", chart(tooLong), "the chart history is too long"},
+        {"an unknown part beside bad draws", replaced("\"draws\":", "\"draws\":3.0,\"x\":"), "it holds an unknown part: x"},
+        {"draws as a fraction", atEnd(",\"draws\":3.0"), "the count of draws is damaged"},
+        {"draws beyond signed", atEnd(",\"draws\":18446744073709551615"), "the count of draws is damaged"},
+        {"draws as a list", atEnd(",\"draws\":[3]"), "the count of draws is damaged"},
+        {"draws at the largest", atEnd(",\"draws\":9223372036854775807"), ""},
+        {"more after the object", text + " x", "the file is damaged (not whole JSON)"},
+        {"a lone surrogate", inFields("\"zz\":\"\\ud800\","), "the file is damaged (not whole JSON)"},
+        {"a byte that is not UTF-8", inFields("\"zz\":\"\xff\","), "the file is damaged (not whole JSON)"},
+        {"a number too large", inFields("\"zz\":1e999,"), "the file is damaged (not whole JSON)"},
+    };
+    for (const Case& c : cases) {
+        const SnapshotRead r = parseSnapshot(c.text);
+        EXPECT_EQ(r.why, c.why) << c.name;
+        EXPECT_EQ(bool(r.snapshot), c.why.empty()) << c.name;
+        EXPECT_EQ(r.outcome, c.why.empty() ? SnapshotRead::Outcome::Read : SnapshotRead::Outcome::Refused) << c.name;
+    }
+}
+
+// The snapshot is written as the JSON library writes the same content: keys in order, numbers
+// in their shortest exact form, texts escaped, bytes that are not UTF-8 replaced.
+TEST_F(SnapshotTest, TheTextIsTheLibrarysOwnFormOfItsContent) {
+    playAndDirty();
+    std::vector<ChartSample> samples(3);
+    samples[1].price = 0.1;
+    samples[1].cash = -1e300;
+    samples[2].plants[4].height = 0.1f;
+    samples[2].plants[4].bar = 1e30f;
+    g.history.restore(std::move(samples));
+    for (const Field& f : fields())
+        if (f.restore && f.accepts.kind == Accepts::Kind::Text && f.restore(g.s, std::string("bad \xff byte")).empty())
+            break;
+    const std::string text = snapshotText(g, 5);
+    const Json j = Json::parse(text);
+    EXPECT_EQ(text, j.dump() + "\n");
+    EXPECT_NE(text.find("bad \xef\xbf\xbd byte"), std::string::npos);
+    EXPECT_EQ(j["chart"].size(), 3u);
+}
+
 // ---- the file ---------------------------------------------------------------------------------
 
 TEST_F(SnapshotTest, AProgramClosedWithoutAGameKeepsTheGameBefore) {
