@@ -198,7 +198,7 @@ public:
     using string_t = Json::string_t;
     using binary_t = Json::binary_t;
 
-    SnapshotReader() : values(givenValues().at), fieldsPart_(++givenValues().parts) {}
+    SnapshotReader() : values(fields().size()) {}
 
     bool rootIsObject = false;
     bool formatIsOurs = false;   // "format" is there and is this format's name
@@ -207,15 +207,14 @@ public:
     std::optional<std::string> unknownPart;
 
     bool fieldsIsObject = false;
-    // By the field's place in the table: its value as the field table reads values (not valid
-    // for what no field ever holds), and the fields part it came in.
+    // By the field's place in the table: whether its key came, and its value as the field table
+    // reads values (none for what no field ever holds).
     struct Value {
-        std::uint64_t part = 0;
+        bool given = false;
         bool valid = false;
         FieldValue value;
     };
-    std::vector<Value>& values;
-    bool given(const Value& v) const { return v.part == fieldsPart_; }
+    std::vector<Value> values;
     std::optional<std::string> unknownValue;
 
     bool chartIsList = false;
@@ -250,7 +249,7 @@ public:
             const std::vector<RestoredFields::Entry>& byKey = restoredFields().byKey;
             if (nextKey_ < byKey.size() && byKey[nextKey_].field->key == k) {
                 value_ = &values[byKey[nextKey_].place];
-                value_->part = fieldsPart_;
+                value_->given = true;
                 value_->valid = false;
                 ++nextKey_;
             } else {
@@ -294,7 +293,7 @@ private:
         nextKey_ = restored ? table.inOrder[*at] + 1 : nextKey_ + 1;
         if (!restored && (!unknownValue || k < *unknownValue)) unknownValue = k;
         if (value_) {
-            value_->part = fieldsPart_;
+            value_->given = true;
             value_->valid = false;
         }
     }
@@ -309,7 +308,7 @@ private:
         } else if (k == "fields") {
             part_ = Part::Fields;
             fieldsIsObject = false;
-            fieldsPart_ = ++givenValues().parts;   // a fields part given again replaces the first
+            for (Value& v : values) v.given = v.valid = false;
             unknownValue.reset();
             nextKey_ = 0;
         } else if (k == "chart") {
@@ -440,18 +439,6 @@ private:
         return true;
     }
 
-    // The table of values, kept by each thread from one read to the next: a read neither makes
-    // nor clears one (values from an earlier read or part are told apart by their part).
-    struct GivenValues {
-        std::vector<Value> at = std::vector<Value>(fields().size());
-        std::uint64_t parts = 0;   // fields parts numbered so far
-    };
-    static GivenValues& givenValues() {
-        thread_local GivenValues table;
-        return table;
-    }
-
-    std::uint64_t fieldsPart_;           // the number of the fields part being read
     int depth_ = 0;
     std::array<In, kTracked + 1> in_{};
     In here_ = In::Top;                  // what the next value is part of
@@ -547,7 +534,7 @@ SnapshotRead parseSnapshot(std::string_view text) {
         const Field& f = all[i];
         if (!f.restore) continue;
         const SnapshotReader::Value& given = in.values[i];
-        if (!in.given(given)) {
+        if (!given.given) {
             r.why = "the value of " + f.key + " is missing";
             return r;
         }
