@@ -97,13 +97,17 @@ void GameDialog::showEvent(QShowEvent* event) {
         byDefault->setDefault(true);
     }
     defaultsSettled_ = true;
-    // A window opens with the focus on its first control; where that is a command button, the
-    // focus goes to the default button instead, so that the focus shows what Enter does.
-    if (byDefault && !focusWidget()) {
+    // Every opening starts with the focus on the first control; where that is a command button,
+    // on the default button instead, so that the focus shows what Enter does. Left where the
+    // player last had it, the focus could sit on the Cancel or Close that closed the window,
+    // and the first Enter after opening it again would close it. A window brought back from
+    // the task bar is shown by the system and keeps its focus.
+    if (!event->spontaneous()) {
         QWidget* first = nextInFocusChain();
         while (first != this && !((first->focusPolicy() & Qt::TabFocus) && first->isEnabled() && first->isVisibleTo(this)))
             first = first->nextInFocusChain();
-        if (qobject_cast<QPushButton*>(first)) byDefault->setFocus(Qt::ActiveWindowFocusReason);
+        if (byDefault && (first == this || qobject_cast<QPushButton*>(first))) first = byDefault;
+        if (first != this) first->setFocus(Qt::OtherFocusReason);
     }
     // The size is fixed before the window maps, so the window manager sees a window that cannot
     // be resized (and so offers no maximise button) from the start.

@@ -92,6 +92,57 @@ private Q_SLOTS:
         if (name == win::Settings) QCOMPARE(f.game.s.main.level, 0);   // no game was started
     }
 
+    // Each opening puts the focus where the first one did. Left where the player had it, it
+    // would sit on the Cancel or Close the player last left the window by, and the first Enter
+    // after opening it again would close it.
+    void everyOpeningStartsTheFocusAfresh_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("closer");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("settings: Cancel") << QString::fromLatin1(win::Settings) << "CancelButton" << "budget";
+        QTest::newRow("pot size: Cancel") << QString::fromLatin1(win::Pots) << "Cancel" << "";
+        QTest::newRow("watering: Cancel") << QString::fromLatin1(win::Watering) << "CancelButton" << "";
+        QTest::newRow("cheat: Cancel") << QString::fromLatin1(win::Cheat) << "CancelButton" << "";
+        QTest::newRow("seeds: Close") << QString::fromLatin1(win::Seeds) << "Close" << "";
+        QTest::newRow("lighting: Close") << QString::fromLatin1(win::Lighting) << "Close" << "";
+        QTest::newRow("seed shop: Close") << QString::fromLatin1(win::SeedShop) << "Close" << "";
+        QTest::newRow("history: Close") << QString::fromLatin1(win::History) << "Close" << "";
+        QTest::newRow("harvesting: Done") << QString::fromLatin1(win::Harvesting) << "Done" << "";
+        QTest::newRow("market: Done") << QString::fromLatin1(win::Market) << "Done" << "";
+    }
+    void everyOpeningStartsTheFocusAfresh() {
+        QFETCH(QString, name);
+        QFETCH(QString, closer);
+        QFETCH(QString, first);
+        UiFixture f;
+        f.startGame();
+        QWidget* w = open(f, name);
+        QVERIFY(w);
+        auto defaults = [w] {
+            QStringList names;
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->isDefault()) names << b->objectName();
+            return names;
+        };
+        const QString opening = focusName(w);
+        const QStringList openingDefaults = defaults();
+        if (!first.isEmpty()) QCOMPARE(opening, first);
+
+        // Tab round to the button, then leave by Escape, as the player does.
+        auto* button = w->findChild<QPushButton*>(closer);
+        QVERIFY(button);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        for (int i = 0; i < 40 && w->focusWidget() != button; ++i) QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(w->focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+
+        QCOMPARE(open(f, name), w);
+        QCOMPARE(focusName(w), opening);
+        // Enter goes where it went at the first opening, not to the button the window was left by.
+        QCOMPARE(defaults(), openingDefaults);
+    }
+
     // "Default" refills the boxes and leaves the window open: a click does not take the focus,
     // so the Enter after it presses OK. Tabbed to, it is pressed by Enter like any button.
     void aClickOnDefaultLeavesTheFocusWhereItWas() {

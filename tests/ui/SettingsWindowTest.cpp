@@ -182,6 +182,40 @@ private Q_SLOTS:
         QVERIFY(!f.hub.busy());
     }
 
+    // F2, Tab to Cancel, Escape, F2: the window opens with the focus in Grow Budget again, and
+    // Enter starts the game instead of cancelling it.
+    void everyOpeningStartsInGrowBudget() {
+        UiFixture f;
+        f.startGame();
+        QWidget* w = f.window(win::Settings);
+        auto pressF2 = [&] {
+            f.main->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+            QTest::keyClick(f.main.get(), Qt::Key_F2);
+        };
+        for (int round = 0; round < 2; ++round) {
+            pressF2();
+            QVERIFY(w->isVisible());
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QCOMPARE(w->focusWidget(), box(f, "budget"));
+            auto* cancel = f.child<QPushButton>(w, "CancelButton");
+            for (int i = 0; i < 10 && w->focusWidget() != cancel; ++i)
+                QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(w->focusWidget(), cancel);
+            QTest::keyClick(cancel, Qt::Key_Escape);
+            QVERIFY(!w->isVisible());
+            QCOMPARE(f.game.s.main.level, 0);
+        }
+        pressF2();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(w->focusWidget(), box(f, "budget"));
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(f.game.s.main.level, 2);
+    }
+
     void escapeCancels() {
         UiFixture f;
         f.menuAction("newGame")->trigger();
