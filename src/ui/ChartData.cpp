@@ -1,6 +1,8 @@
 #include "ui/ChartData.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <array>
 
 #include "state/GameState.h"
@@ -24,13 +26,27 @@ struct Extent {
             high = std::max(high, v);
         }
     }
-    // The range to draw, at least `span` wide and taking in the floor and ceiling asked for.
-    ChartRange range(double floor, double ceiling, double span = 1) const {
-        double lo = any ? std::min(low, floor) : floor;
-        double hi = any ? std::max(high, ceiling) : ceiling;
-        if (hi - lo < span) hi = lo + span;
-        return {lo, hi};
+    // The axis to draw: taking in the data and the floor and ceiling asked for (none by
+    // default), at least `span` wide, with its ends on whole steps. An end the data sets keeps a
+    // small margin, so that a line does not run along the chart's frame; an end at a floor or
+    // ceiling keeps none.
+    ChartRange range(double span, double floor = kNone, double ceiling = -kNone, bool margin = true) const {
+        double lo = std::min(any ? low : 0.0, floor);
+        double hi = std::max(any ? high : lo, ceiling);
+        const bool dataLow = any && low < floor;
+        bool dataHigh = any && high > ceiling;
+        if (hi - lo < span) {
+            hi = lo + span;
+            dataHigh = false;
+        }
+        if (margin) {
+            const double pad = (hi - lo) * 0.03;
+            if (dataLow) lo -= pad;
+            if (dataHigh) hi += pad;
+        }
+        return niceRange(lo, hi);
     }
+    static constexpr double kNone = std::numeric_limits<double>::infinity();
 };
 
 // A line never needs more points than a chart is wide: past kMaxPoints, each run of samples
@@ -61,6 +77,25 @@ void thinLine(QList<QPointF>& points) {
 }
 
 } // namespace
+
+ChartRange niceRange(double low, double high) {
+    if (!(high > low)) high = low + 1;
+    constexpr double kMaxSteps = 8;
+    const double rough = (high - low) / kMaxSteps;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10 * power;
+    for (double m : {1.0, 2.0, 5.0}) {
+        // A hair of tolerance: (high - low) / 8 computed as 0.2000000001 still takes 0.2.
+        if (m * power >= rough * (1 - 1e-9)) {
+            step = m * power;
+            break;
+        }
+    }
+    // The same hair at the ends: 159.8 / 0.2 may come out as 798.9999999.
+    const double first = std::floor(low / step + 1e-9);
+    const double last = std::ceil(high / step - 1e-9);
+    return {first * step, std::max(last, first + 1) * step, step};
+}
 
 ChartFigure growFigure(const std::vector<ChartSample>& samples) {
     const auto runs = canopia::plantRuns(samples);
@@ -98,10 +133,10 @@ ChartFigure growFigure(const std::vector<ChartSample>& samples) {
     }
     for (ChartPanel* panel : {&height, &health}) {
         panel->xTitle = QStringLiteral("Days since potting");
-        panel->x = days.range(0, 0, 1);
+        panel->x = days.range(1, 0, 0, false);
     }
-    height.y[0] = cm.range(0, 0, 1);
-    health.y[0] = bar.range(0, 100, 1);
+    height.y[0] = cm.range(1, 0);
+    health.y[0] = bar.range(1, 0, 100);
     ChartFigure f;
     f.panels = {std::move(height), std::move(health)};
     return f;
@@ -128,9 +163,11 @@ ChartFigure marketFigure(const std::vector<ChartSample>& samples) {
     thinLine(price.points);
     thinLine(cash.points);
     const double firstDay = day.any ? day.low : 1;
-    market.x = day.range(firstDay, firstDay, 1);
-    market.y[0] = pounds.range(pounds.any ? pounds.low : 0, pounds.any ? pounds.high : 1, 1);
-    market.y[1] = money.range(std::min(0.0, money.any ? money.low : 0), money.any ? money.high : 1, 1);
+    market.x = day.range(1, firstDay, firstDay, false);
+    // The price takes the range it moves in; the cash axis always shows where zero is, the
+    // line the game ends below.
+    market.y[0] = pounds.range(1);
+    market.y[1] = money.range(1, 0, 0);
     market.lines = {std::move(price), std::move(cash)};
     ChartFigure f;
     f.panels = {std::move(market)};

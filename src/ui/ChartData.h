@@ -8,6 +8,11 @@
 
 namespace ui {
 
+// The axis for values from `low` to `high`: its step is the smallest of 1, 2 or 5 times a power
+// of ten that spans them in eight steps, and its ends are the whole steps around them (ten steps
+// at most).
+ChartRange niceRange(double low, double high);
+
 // Each slot's latest potted plant: its height and its health (the bar) against the days since
 // it was potted, one panel each.
 ChartFigure growFigure(const std::vector<canopia::ChartSample>& samples);

@@ -15,9 +15,11 @@ struct ChartLine {
     int colour = 0;          // an index into the drawing library's palette
 };
 
+// An axis: its ends and the distance between its labelled ticks, which divides high - low.
 struct ChartRange {
     double low = 0;
     double high = 1;
+    double step = 0.25;
 };
 
 struct ChartPanel {

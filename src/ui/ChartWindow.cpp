@@ -7,9 +7,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/Game.h"
 #include "ui/ChartCanvas.h"
@@ -100,6 +103,15 @@ void ChartWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+void ChartWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void ChartWindow::refresh() {
     if (!built_ || !canvas_) return;
     const canopia::ChartHistory& history = hub_.game().history;
@@ -131,19 +143,61 @@ void ChartMenu::addEntries(QMenu* view) {
         a->setShortcut(e.key);
         const auto kind = e.kind;
         connect(a, &QAction::triggered, this, [this, kind] { open(kind); });
+        keys_.append(a);
     }
 }
 
 ChartWindow* ChartMenu::window(ChartWindow::Kind kind) {
     auto& w = windows_[kind == ChartWindow::Kind::Grow ? 0 : 1];
-    if (!w) w = new ChartWindow(hub_, kind, main_);
+    if (!w) {
+        w = new ChartWindow(hub_, kind, main_);
+        w->addActions(keys_);
+    }
     return w;
 }
 
 void ChartMenu::open(ChartWindow::Kind kind) {
     ChartWindow* w = window(kind);
     if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    if (!w->isVisible()) place(w);
     w->show();
     w->raise();
     w->activateWindow();
+}
+
+QRect placeBeside(const QRect& beside, const QSize& size, const QRect& area) {
+    const QSize fit = size.boundedTo(area.size());
+    const int rightRoom = area.right() - beside.right();
+    const int leftRoom = beside.left() - area.left();
+    int x;
+    if (rightRoom >= fit.width())
+        x = beside.right() + 1;
+    else if (leftRoom >= fit.width())
+        x = beside.left() - fit.width();
+    else if (rightRoom >= leftRoom)
+        x = area.right() + 1 - fit.width();
+    else
+        x = area.left();
+    const int y = std::clamp(beside.top(), area.top(), area.bottom() + 1 - fit.height());
+    return {QPoint(x, y), fit};
+}
+
+void ChartMenu::place(ChartWindow* w) {
+    const std::size_t k = w == windows_[0] ? 0 : 1;
+    if (placed_[k]) return;
+    placed_[k] = true;
+    QScreen* screen = main_->screen();
+    if (!screen) return;
+    // The chart's frame is not known before it maps: the grow room's stands in for it.
+    const QRect room = main_->frameGeometry();
+    const QRect inner = main_->geometry();
+    const QMargins frame(inner.left() - room.left(), inner.top() - room.top(), room.right() - inner.right(),
+                         room.bottom() - inner.bottom());
+    QRect at = placeBeside(room, w->size().grownBy(frame), screen->availableGeometry());
+    // The second chart opened beside the first one steps down by a title bar, so both show.
+    const ChartWindow* other = windows_[1 - k];
+    if (other && other->isVisible() && other->frameGeometry().topLeft() == at.topLeft())
+        at = placeBeside(room.translated(0, frame.top() + 8), at.size(), screen->availableGeometry());
+    w->resize(at.size().shrunkBy(frame));
+    w->move(at.topLeft());
 }

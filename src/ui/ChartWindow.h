@@ -4,7 +4,9 @@
 // only when a turn has added something. The charting library is loaded when the first chart
 // opens, never at start-up.
 
+#include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -12,6 +14,8 @@
 
 #include "ui/ChartFigure.h"
 
+class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class ChartCanvas;
@@ -30,6 +34,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape closes the chart, as it closes every other window of the game.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();
@@ -41,6 +47,12 @@ private:
     bool built_ = false;
     std::uint64_t drawn_ = ~std::uint64_t{0};
 };
+
+// Where a window of `size` (its frame included) opens beside the window at `beside`, within
+// `area`: to its right at its top, else to its left; where neither side has room, against the
+// edge of the side with more room, covering as little of it as the area allows. A window
+// larger than the area is made to fit.
+QRect placeBeside(const QRect& beside, const QSize& size, const QRect& area);
 
 // Loads the charting library (once) and makes a canvas; nullptr with `why` set when it cannot.
 ChartCanvas* makeChartCanvas(QWidget* parent, QString* why);
@@ -55,7 +67,14 @@ public:
     void open(ChartWindow::Kind kind);
 
 private:
+    // The first opening puts the chart beside the grow room; later ones leave it where the
+    // player put it.
+    void place(ChartWindow* w);
+
     WindowHub& hub_;
     QWidget* main_;
     std::array<QPointer<ChartWindow>, 2> windows_{};
+    std::array<bool, 2> placed_{};
+    // The chart keys work from the charts too.
+    QList<QAction*> keys_;
 };

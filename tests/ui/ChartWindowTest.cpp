@@ -1,5 +1,6 @@
 // The grow and market charts, the status bar's day and week, and the Quick Clock setting.
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
@@ -7,7 +8,11 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QScreen>
 #include <QStatusBar>
+#include <QValueAxis>
+#include <cmath>
+#include <memory>
 
 #include "UiFixture.h"
 #include "ui/ChartCanvas.h"
@@ -164,6 +169,150 @@ private Q_SLOTS:
         QVERIFY(has(QPointF(canopia::dayPosition(6790), -3)));
         QCOMPARE(f.panels.at(0).lines.at(1).points.back().y(), 9999.0);
         QVERIFY(f.panels.at(0).y[0].low <= -3 && f.panels.at(0).y[0].high >= 5000);
+    }
+
+    // Escape closes a chart, and Ctrl+G and Ctrl+M work from either chart as from the grow room.
+    void chartKeysWorkFromTheCharts() {
+        UiFixture f;
+        f.startGame();
+        auto key = [](QWidget* window, int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+            QTest::keyClick(target, Qt::Key(k), mods);
+        };
+        key(f.main.get(), Qt::Key_G, Qt::ControlModifier);
+        auto* grow = f.main->findChild<ChartWindow*>("growChart");
+        QVERIFY(grow && grow->isVisible());
+        key(grow, Qt::Key_M, Qt::ControlModifier);
+        auto* market = f.main->findChild<ChartWindow*>("marketChart");
+        QVERIFY(market && market->isVisible());
+        key(market, Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(grow));
+        key(grow, Qt::Key_Escape);
+        QVERIFY(!grow->isVisible());
+        market->activateWindow();
+        key(market, Qt::Key_Escape);
+        QVERIFY(!market->isVisible());
+        // Closed by Escape, a chart opens again with its key.
+        f.main->activateWindow();
+        key(f.main.get(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(market->isVisible());
+    }
+
+    // Each axis ends on whole steps of 1, 2 or 5 times a power of ten around the values it shows,
+    // the step the smallest that spans them in eight; rounded out to whole steps, ten at most.
+    void axesTakeANiceRange_data() {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<double>("step");
+        QTest::newRow("cash down to -13") << -13.0 << 7328.0 << -1000.0 << 8000.0 << 1000.0;
+        QTest::newRow("health bar") << 0.0 << 100.0 << 0.0 << 100.0 << 20.0;
+        QTest::newRow("price") << 140.0 << 180.0 << 140.0 << 180.0 << 5.0;
+        QTest::newRow("price, narrow") << 159.8 << 161.0 << 159.8 << 161.0 << 0.2;
+        QTest::newRow("days") << 0.25 << 27.0 << 0.0 << 30.0 << 5.0;
+        QTest::newRow("one value") << 5.0 << 5.0 << 5.0 << 6.0 << 0.2;
+        QTest::newRow("deep debt") << -123456.0 << -98765.0 << -125000.0 << -95000.0 << 5000.0;
+        QTest::newRow("a fortune") << 0.0 << 2.45e6 << 0.0 << 2.5e6 << 5e5;
+    }
+    void axesTakeANiceRange() {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(double, step);
+        const ChartRange r = ui::niceRange(low, high);
+        QVERIFY2(qFuzzyCompare(r.low + 1e6, from + 1e6) && qFuzzyCompare(r.high + 1e6, to + 1e6) &&
+                     qFuzzyCompare(r.step, step),
+                 qPrintable(QStringLiteral("%1 to %2 by %3").arg(r.low).arg(r.high).arg(r.step)));
+        const double steps = (r.high - r.low) / r.step;
+        QVERIFY(std::abs(steps - std::round(steps)) < 1e-6 && steps <= 10.5);
+    }
+
+    // The market chart of a game whose cash fell to -13 and rose to 7,328: the cash axis runs
+    // from -1,000 to 8,000 in steps of 1,000, and the price axis around the prices.
+    void theMarketChartDrawsNiceAxes() {
+        std::vector<canopia::ChartSample> samples(3);
+        const double cash[] = {200, -13, 7328};
+        const double price[] = {160, 140.5, 178.3};
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i].ref = static_cast<int>(i) + 1;
+            samples[i].cash = cash[i];
+            samples[i].price = price[i];
+        }
+        QString why;
+        std::unique_ptr<ChartCanvas> canvas(makeChartCanvas(nullptr, &why));
+        QVERIFY2(canvas, qPrintable(why));
+        canvas->draw(ui::marketFigure(samples));
+        auto* view = canvas->findChild<QChartView*>();
+        QVERIFY(view);
+        auto* left = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).at(0));
+        auto* right = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).at(1));
+        QVERIFY(left && right);
+        QCOMPARE(right->min(), -1000.0);
+        QCOMPARE(right->max(), 8000.0);
+        QCOMPARE(right->tickCount(), 10);
+        QVERIFY(left->min() <= 140.5 && left->min() >= 120);
+        QVERIFY(left->max() >= 178.3 && left->max() <= 200);
+        // The lines stay off the frame: the margin above the highest cash and below the lowest.
+        QVERIFY(right->max() > 7328 && right->min() < -13);
+    }
+
+    // Where a chart opens: beside the grow room, right or else left, at its top, inside the
+    // screen's free area.
+    void placeBesideTheGrowRoom_data() {
+        QTest::addColumn<QRect>("room");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("expected");
+        const QRect screen(0, 0, 1280, 900);
+        QTest::newRow("room on the right") << QRect(0, 0, 500, 400) << QSize(720, 640) << screen << QRect(500, 0, 720, 640);
+        QTest::newRow("room on the left") << QRect(700, 100, 500, 400) << QSize(600, 500) << screen
+                                          << QRect(100, 100, 600, 500);
+        QTest::newRow("no room: the wider side") << QRect(100, 50, 500, 400) << QSize(700, 640) << screen
+                                                 << QRect(580, 50, 700, 640);
+        QTest::newRow("no room: the left side") << QRect(700, 50, 500, 400) << QSize(760, 460) << screen
+                                                << QRect(0, 50, 760, 460);
+        QTest::newRow("grow room filling the width") << QRect(0, 0, 1280, 860) << QSize(760, 460) << screen
+                                                     << QRect(520, 0, 760, 460);
+        QTest::newRow("low grow room: kept above the bottom") << QRect(0, 400, 500, 480) << QSize(720, 640) << screen
+                                                              << QRect(500, 260, 720, 640);
+        QTest::newRow("a panel at the top") << QRect(0, 0, 960, 700) << QSize(720, 640) << QRect(0, 30, 1280, 870)
+                                            << QRect(560, 30, 720, 640);
+        QTest::newRow("small screen: made to fit") << QRect(0, 0, 800, 600) << QSize(720, 640) << QRect(0, 0, 800, 600)
+                                                   << QRect(80, 0, 720, 600);
+    }
+    void placeBesideTheGrowRoom() {
+        QFETCH(QRect, room);
+        QFETCH(QSize, size);
+        QFETCH(QRect, area);
+        QFETCH(QRect, expected);
+        const QRect at = placeBeside(room, size, area);
+        QCOMPARE(at, expected);
+        QVERIFY(area.contains(at));
+    }
+
+    // Opened, a chart stands inside the screen's free area, at the grow room's top where the
+    // screen allows; closed and opened again, it stays where it was.
+    void chartsOpenInsideTheScreen() {
+        UiFixture f;
+        const QRect area = f.main->screen()->availableGeometry();
+        f.main->move(area.topLeft() + QPoint(0, 20));
+        for (const char* entry : {"growChartMenu", "marketChartMenu"}) f.menuAction(entry)->trigger();
+        auto* grow = f.main->findChild<ChartWindow*>("growChart");
+        auto* market = f.main->findChild<ChartWindow*>("marketChart");
+        for (ChartWindow* w : {grow, market}) {
+            QVERIFY(w->isVisible());
+            QVERIFY2(area.contains(w->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())));
+        }
+        QVERIFY(grow->frameGeometry().topLeft() != market->frameGeometry().topLeft());
+        grow->move(grow->pos() + QPoint(-10, 10));
+        const QPoint left = grow->pos();
+        grow->close();
+        f.menuAction("growChartMenu")->trigger();
+        QCOMPARE(grow->pos(), left);
     }
 
     void statusBarShowsTheDayAndWeek_data() {

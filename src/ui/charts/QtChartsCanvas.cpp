@@ -11,6 +11,7 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "ui/ChartCanvas.h"
@@ -55,9 +56,12 @@ private:
         std::vector<QLineSeries*> lines;
     };
 
+    // The figure chose the ends and the step; a label shows as many decimals as the step has.
     static void setRange(QValueAxis* axis, const ChartRange& r) {
         axis->setRange(r.low, r.high);
-        axis->applyNiceNumbers();
+        axis->setTickCount(static_cast<int>(std::lround((r.high - r.low) / r.step)) + 1);
+        const int decimals = r.step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(r.step) - 1e-9));
+        axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f"));
     }
 
     bool sameShape(const ChartFigure& f) const {
@@ -84,13 +88,13 @@ private:
             out.chart->legend()->setAlignment(Qt::AlignBottom);
             out.x = new QValueAxis;
             out.x->setTitleText(in.xTitle);
-            out.x->setLabelFormat(QStringLiteral("%g"));
             out.chart->addAxis(out.x, Qt::AlignBottom);
             for (std::size_t a = 0; a < out.y.size(); ++a) {
                 if (in.yTitle[a].isEmpty()) continue;
                 out.y[a] = new QValueAxis;
                 out.y[a]->setTitleText(in.yTitle[a]);
-                out.y[a]->setLabelFormat(QStringLiteral("%g"));
+                // The right axis has steps of its own: its grid would cross the left one's.
+                out.y[a]->setGridLineVisible(a == 0);
                 out.chart->addAxis(out.y[a], a == 0 ? Qt::AlignLeft : Qt::AlignRight);
             }
             for (const ChartLine& line : in.lines) {
