@@ -35,7 +35,7 @@
 #include "progress/Help.h"
 #include "progress/NewGame.h"
 #include "savegame/SaveWindows.h"
-#include "state/Fields.h"
+#include "state/GameState.h"
 #include "state/Values.h"
 #include "economy/Harvest.h"
 #include "progress/Objectives.h"
@@ -68,9 +68,6 @@ using canopia::Game;
 namespace win = canopia::win;
 
 namespace {
-
-// A climate slider runs over the range its field accepts.
-int sliderMax(std::string_view key) { return static_cast<int>(canopia::findField(key)->accepts.hi); }
 
 QPushButton* button(const QString& caption, const char* name) {
     auto* b = new QPushButton(caption);
@@ -354,10 +351,12 @@ QWidget* MainWindow::buildBottomStrip() {
     climate->setHorizontalSpacing(8);   // keeps "Temperature" clear of its slider's handle
     humidity_ = new QSlider(Qt::Horizontal);
     humidity_->setObjectName(QStringLiteral("humidity"));
-    humidity_->setRange(0, sliderMax("humidity"));
+    // The climate sliders run over the ranges their fields accept. The limits are read from the
+    // record's constants, not the field table, whose making would cost start-up a millisecond.
+    humidity_->setRange(0, canopia::kHumidityMax);
     temperature_ = new QSlider(Qt::Horizontal);
     temperature_->setObjectName(QStringLiteral("temperature"));
-    temperature_->setRange(0, sliderMax("temperature"));
+    temperature_->setRange(0, canopia::kTemperatureMax);
     QLabel* humidityScale = plainLabel(QStringLiteral(" 0%                  50%               100%"));
     QLabel* temperatureScale = plainLabel(QStringLiteral(" 68oF              81.5oF             95oF"));
     humidity_->setFixedWidth(humidityScale->sizeHint().width());

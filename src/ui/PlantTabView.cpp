@@ -39,8 +39,14 @@ QStringList longValueWords() {
 int valueColumnWidth(ui::ValueBox* box) {
     const QFontMetrics fm = box->fontMetrics();
     QString widest;
-    for (const QString& w : longValueWords())
-        if (fm.horizontalAdvance(w) > fm.horizontalAdvance(widest)) widest = w;
+    int widestAdvance = -1;
+    for (const QString& w : longValueWords()) {
+        const int advance = fm.horizontalAdvance(w);
+        if (advance > widestAdvance) {
+            widest = w;
+            widestAdvance = advance;
+        }
+    }
     const QString held = box->text();
     box->setText(widest);
     // The label indents its text from the left edge only; the same room on the right keeps
