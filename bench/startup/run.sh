@@ -5,11 +5,21 @@
 # it prints figures and never fails on them.
 #
 #   bench/startup/run.sh [RUNS]        RUNS defaults to 21
+#   bench/startup/run.sh --instructions
+#                                      instead of timing: the instructions each program runs
+#                                      to its first paint and out, counted by callgrind (all
+#                                      threads), which the machine's load does not move
 #   CANOPIA_BUILD=dir                  the game's build folder (default build/)
 #   STARTUP_PLATFORM=xvfb              run under Xvfb instead of the offscreen platform
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+instructions=0
+if [ "${1:-}" = --instructions ]; then
+  instructions=1
+  shift
+  command -v valgrind >/dev/null || { echo "error: --instructions needs valgrind" >&2; exit 1; }
+fi
 runs="${1:-21}"
 game_build="${CANOPIA_BUILD:-$root/build}"
 bench_build="$game_build/bench-startup"
@@ -49,6 +59,23 @@ one_run() {   # program -> "ms kB"
   fi
   echo "$ms $kb"
 }
+
+# The instructions of one start under callgrind, the same on every run of the same build.
+count_instructions() {   # program -> instructions
+  local out run=()
+  [ "$platform" = xvfb ] && run=(xvfb-run -a -s "-screen 0 1280x900x24")
+  out="$("${run[@]}" valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" --quit-after-first-paint 2>&1 >/dev/null)"
+  sed -n 's/.*Collected : *\([0-9]*\).*/\1/p' <<<"$out"
+}
+
+if [ "$instructions" = 1 ]; then
+  gi=$(count_instructions "$game")
+  ri=$(count_instructions "$reference")
+  echo "start-up to first paint, instructions (callgrind), platform $platform"
+  printf '  %-22s %14d\n' "canopia" "$gi" "reference window" "$ri"
+  awk -v g="$gi" -v r="$ri" 'BEGIN { printf "  instruction ratio %.2fx\n", g / r }'
+  exit 0
+fi
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
