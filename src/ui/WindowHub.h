@@ -96,8 +96,8 @@ public:
     }
     bool allows(canopia::Command gate, int index = 0) const;
     // A control is usable exactly when the gate lets its command run now. A control of a window
-    // that is not showing is left as it is, so that a hidden window keeps its keyboard focus
-    // where the player left it; the window reads the gate again as it shows.
+    // that is not showing is left as it is; the window reads the gate again as it shows, before
+    // it puts the focus on its first usable control.
     void enable(QWidget* control, canopia::Command gate, int index = 0) const;
     // What enable() would leave the control at: for a control shown by a helper that sets it.
     bool usable(const QWidget* control, canopia::Command gate, int index = 0) const;
