@@ -95,15 +95,14 @@ constexpr std::array<TurnStep, kTurnSteps> kTable{{
 }};
 
 // The table keeps its own order: a step numbered twice, one left out or one put in without
-// renumbering the rest, or a step without its rule, does not compile.
+// renumbering the rest, or a step without its owner, does not compile. (Whether each has its
+// rule is a test's: a sanitizer build does not take a function's address as a constant.)
 constexpr bool numberedInPlace() {
     for (size_t i = 0; i < kTable.size(); ++i)
-        if (kTable[i].number != static_cast<int>(i) + 1 || kTable[i].run == nullptr || kTable[i].name == nullptr ||
-            kTable[i].owner.first == Module::None)
-            return false;
+        if (kTable[i].number != static_cast<int>(i) + 1 || kTable[i].owner.first == Module::None) return false;
     return true;
 }
-static_assert(numberedInPlace(), "every step of the turn table has its rule, and its number is its place");
+static_assert(numberedInPlace(), "every step of the turn table has its owner, and its number is its place");
 
 // The runner calls each step where the table lists it, a call of its own for every step: the
 // processor then meets 57 calls it can foresee, not one call through a pointer that goes

@@ -56,6 +56,14 @@ TEST_F(Invariants, NameEachBreach) {
     }
 }
 
+// Every step of the turn table has its rule and its name (its number and owner the compiler checks).
+TEST(TurnTable, EveryStepHasItsRule) {
+    for (const TurnStep& step : turnSteps()) {
+        EXPECT_NE(step.run, nullptr) << step.number;
+        EXPECT_NE(step.name, nullptr) << step.number;
+    }
+}
+
 class Watch : public GameTest {
 protected:
     const TurnStep& step(int number) { return turnSteps()[static_cast<size_t>(number - 1)]; }
