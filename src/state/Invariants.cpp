@@ -37,8 +37,9 @@ std::string outsideRange(const Accepts& a, const FieldValue& v) {
     return "";
 }
 
-void notBelowZero(Breaches& out, const std::string& what, double v) {
-    if (v < 0) out.emplace(what + " below zero", numberText(v));
+// The name is made only for a breach: the turn looks after every step in a strict build.
+void notBelowZero(Breaches& out, const char* list, int k, const char* tail, double v) {
+    if (v < 0) out.emplace(std::string(list) + std::to_string(k) + tail + " below zero", numberText(v));
 }
 
 } // namespace
@@ -65,25 +66,28 @@ Breaches brokenInvariants(const GameState& s) {
     if (rowsSound) {
         if (!(m.stash <= rows + rounding + 1e-9 * std::fabs(rows)))
             out.emplace("stash", numberText(m.stash) + " with its rows holding " + numberText(rows));
-        notBelowZero(out, "stash", m.stash);
+        if (m.stash < 0) out.emplace("stash below zero", numberText(m.stash));
     }
     for (int k = 1; k <= kSeedRows; ++k)
-        notBelowZero(out, "seedStock." + std::to_string(k) + ".quantity", s.seeds[static_cast<size_t>(k - 1)].quantity);
+        notBelowZero(out, "seedStock.", k, ".quantity", s.seeds[static_cast<size_t>(k - 1)].quantity);
     for (int k = 1; k <= kCompostBags; ++k)
-        notBelowZero(out, "compost." + std::to_string(k) + ".litres", s.pots.bags[static_cast<size_t>(k - 1)].litres);
+        notBelowZero(out, "compost.", k, ".litres", s.pots.bags[static_cast<size_t>(k - 1)].litres);
     for (int k = 1; k <= kPotSizes; ++k)
-        notBelowZero(out, "pots." + std::to_string(k), s.pots.sizes[static_cast<size_t>(k - 1)].count);
+        notBelowZero(out, "pots.", k, "", s.pots.sizes[static_cast<size_t>(k - 1)].count);
     for (int k = 1; k <= kStashRows; ++k) {
         const StashRow& row = s.harvest.stash[static_cast<size_t>(k - 1)];
-        notBelowZero(out, "stashRows." + std::to_string(k) + ".oz", row.oz);
-        notBelowZero(out, "stashRows." + std::to_string(k) + ".value", row.value);
+        notBelowZero(out, "stashRows.", k, ".oz", row.oz);
+        notBelowZero(out, "stashRows.", k, ".value", row.value);
     }
     for (int n = 1; n <= kSlots; ++n) {
-        notBelowZero(out, "slots." + std::to_string(n) + ".ounces", s.slot(n).ounces);
-        notBelowZero(out, "slots." + std::to_string(n) + ".moisture", s.slot(n).moisture);
+        notBelowZero(out, "slots.", n, ".ounces", s.slot(n).ounces);
+        notBelowZero(out, "slots.", n, ".moisture", s.slot(n).moisture);
     }
 
     for (const Field& f : fields()) {
+        // A text or a flag holds no number and has no range: not read, as the turn looks
+        // after every step in a strict build.
+        if (f.accepts.kind == Accepts::Kind::Text || f.accepts.kind == Accepts::Kind::Flag) continue;
         const FieldValue v = f.read(s);
         if (const double* d = std::get_if<double>(&v); d && !std::isfinite(*d)) {
             out.emplace(f.key + " not finite", numberText(*d));
