@@ -223,17 +223,19 @@ struct MarketWindow {
 
 // ---- progress -------------------------------------------------------------------------------
 
+// A fresh game holds the lowest title only.
+constexpr std::array<bool, kTitles> onlyTheLowestTitle() {
+    std::array<bool, kTitles> titles{};
+    titles[kTitles - 1] = true;
+    return titles;
+}
+
 struct Progress {
-    std::array<bool, kTitles> titleSelected{};   // Option1 (top) .. Option10 (Clueless)
-    std::array<bool, kTitles> titleEnabled{};
+    std::array<bool, kTitles> titleSelected = onlyTheLowestTitle();   // Option1 (top) .. Option10 (Clueless)
+    std::array<bool, kTitles> titleEnabled = onlyTheLowestTitle();
     bool Check1 = false, Check2 = false, Check3 = false, Check4 = false, Check7 = false,
          Check8 = false;
     std::array<bool, 20> strainsGrown{};          // in the order of strainGrownKeys()
-
-    Progress() {
-        titleSelected[kTitles - 1] = true;
-        titleEnabled[kTitles - 1] = true;
-    }
 };
 
 // ---- hidden statistics window ---------------------------------------------------------------

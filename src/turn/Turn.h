@@ -8,11 +8,27 @@
 
 namespace canopia {
 
+// The modules whose rules the turn runs.
+enum class Module {
+    None,
+    Turn, CashWrite, Objectives,
+    Death, Germination, Lighting, LightCycle, Maturity, Potting,
+    Growth, Watering, Nutrients, SoilPh, Climate, LightStress,
+    Stash, Cash, Market, Harvest, Advice,
+};
+
+// The module a step's rule belongs to; a step may join the rules of two.
+struct StepOwner {
+    Module first;
+    Module second = Module::None;
+    constexpr bool is(Module m) const { return m != Module::None && (first == m || second == m); }
+};
+
 struct TurnStep {
-    int number;
+    int number;               // its place in the table, from 1; the compiler holds the two equal
     const char* name;
-    const char* owner;        // the module whose rule the step is
-    void (*run)(Game&);       // nullptr: the rule has not been built yet
+    StepOwner owner;
+    void (*run)(Game&);
 };
 
 inline constexpr int kTurnSteps = 57;

@@ -1,6 +1,6 @@
 // What one six-hour turn does, in order. Later steps see what earlier steps changed, message
 // boxes come in step order, and the information box ends the turn with the message of the
-// last step that posted one. A rule that is not built yet has nullptr and is skipped.
+// last step that posted one.
 
 #include <utility>
 
@@ -17,6 +17,7 @@
 #include "health/Watering.h"
 #include "progress/CashWrite.h"
 #include "turn/Turn.h"
+#include "turn/TurnInvariants.h"
 #include "lifecycle/Death.h"
 #include "lifecycle/Germination.h"
 #include "lifecycle/LightCycle.h"
@@ -34,87 +35,98 @@ namespace {
 void heatThenWatering(Game& g) { wateringAndDryness(g, heatStep(g)); }
 
 constexpr std::array<TurnStep, kTurnSteps> kTable{{
-    {1, "Rewrite the cash with two decimals and grouping", "progress/CashWrite", &rewriteCash},
-    {2, "Close the four shop windows", "turn/Turn", &closeShopWindows},
-    {3, "Advance the clock by six hours", "turn/Turn", &advanceClock},
-    {4, "ref increases by 1", "turn/Turn", &advanceRef},
-    {5, "dayref moves to the next quarter", "turn/Turn", &advanceDayref},
-    {6, "Day counters of growing plants", "turn/Turn", &advanceDayCounters},
-    {7, "Clear the new-message mark", "turn/Turn", &clearNewMark},
-    {8, "Feeding statistic and health display", "health/Growth", &feedingStatistic},
-    {9, "Death check", "lifecycle/Death", &deathCheck},
-    {10, "Hide the secondary windows", "turn/Turn", &hideSecondaryWindows},
-    {11, "Stash total", "economy/Stash", &stashTotal},
-    {12, "Personal use", "economy/Cash", &personalUse},
-    {13, "Market price move and bounds", "economy/Market", &moveMarketPrice},
-    {14, "Market value message", "economy/Market", &marketValueMessage},
-    {15, "Germination notices", "lifecycle/Germination", &germinationNotices},
-    {16, "Germination timer", "lifecycle/Germination", &germinationTimer},
-    {17, "Germination outcome", "lifecycle/Germination", &germinationOutcome},
-    {18, "Sprouting", "lifecycle/Lighting", &sprouting},
-    {19, "Planting deadline", "lifecycle/Germination", &plantingDeadline},
-    {20, "Light-cycle check", "lifecycle/LightCycle", &lightCycleCheck},
-    {21, "Hours since watering", "health/Watering", &hoursSinceWatering},
-    {22, "Hours since feeding", "health/Nutrients", &hoursSinceFeeding},
-    {23, "Heat effects, then watering and dryness", "health/Climate, health/Watering", &heatThenWatering},
-    {24, "Growth", "health/Growth", &growth},
-    {25, "Light distance warnings", "health/LightStress", &lightDistanceWarnings},
-    {26, "Humidity and mould", "health/Climate", &humidityAndMould},
-    {27, "Temperature, lamps, fan and heater", "health/Climate", &temperatureStep},
-    {28, "No humidifier", "health/Climate", &noHumidifier},
-    {29, "Lamp effects on health and yield", "health/LightStress", &lampEffects},
-    {30, "Height against light distance", "health/LightStress", &heightAgainstDistance},
-    {31, "Long vegetation and automatic flowering", "lifecycle/LightCycle", &longVegetation},
-    {32, "Flowering progress, yield and maturity", "lifecycle/Maturity", &ripening},
-    {33, "Sexing", "lifecycle/LightCycle", &sexing},
-    {34, "Never-watered warning", "health/Watering", &neverWateredWarning},
-    {35, "Bankruptcy", "economy/Cash", &bankruptcyCheck},
-    {36, "Harvesting window rows", "economy/Harvest", &refreshHarvestWindow},
-    {37, "Soil additives", "lifecycle/Potting", &soilAdditives},
-    {38, "Nutrient levels", "health/Nutrients", &nutrientLevels},
-    {39, "Missing pH reading", "health/SoilPh", &missingPhReading},
-    {40, "pH reading refresh", "health/SoilPh", &phReadingRefresh},
-    {41, "Early 24/0 bonus", "lifecycle/LightCycle", &early24Bonus},
-    {42, "18/6 bonus", "lifecycle/LightCycle", &bonus18},
-    {43, "pH fluctuation", "health/SoilPh", &phFluctuation},
-    {44, "Advice and random events, deficiency checks, the bust", "economy/Advice", &adviceStep},
-    {45, "Lamp type against growth stage", "health/LightStress", &lampTypeAgainstStage},
-    {46, "Title promotions by elapsed time", "progress/Objectives", &timePromotions},
-    {47, "Pot-bound stunting", "lifecycle/Potting", &potBoundStunting},
-    {48, "Low humidity", "health/Climate", &lowHumidity},
-    {49, "Cash follow-up: cash objective, shop budget boxes", "economy/Cash", &cashFollowUp},
-    {50, "Negative yields become 0", "lifecycle/Maturity", &negativeYields},
-    {51, "Basement", "economy/Advice", &basementStep},
-    {52, "Novice health help", "health/Growth", &noviceHealthHelp},
-    {53, "Vegetating without a light cycle", "lifecycle/Lighting", &vegetatingWithoutCycle},
-    {54, "Lamp of its own", "health/LightStress", &lampOfItsOwn},
-    {55, "Strain growth modifiers", "health/Growth", &strainGrowthModifiers},
-    {56, "Moisture loss", "health/Watering", &moistureLoss},
-    {57, "Overwatering warning", "health/Watering", &overwateringWarning},
+    {1, "Rewrite the cash with two decimals and grouping", {Module::CashWrite}, &rewriteCash},
+    {2, "Close the four shop windows", {Module::Turn}, &closeShopWindows},
+    {3, "Advance the clock by six hours", {Module::Turn}, &advanceClock},
+    {4, "ref increases by 1", {Module::Turn}, &advanceRef},
+    {5, "dayref moves to the next quarter", {Module::Turn}, &advanceDayref},
+    {6, "Day counters of growing plants", {Module::Turn}, &advanceDayCounters},
+    {7, "Clear the new-message mark", {Module::Turn}, &clearNewMark},
+    {8, "Feeding statistic and health display", {Module::Growth}, &feedingStatistic},
+    {9, "Death check", {Module::Death}, &deathCheck},
+    {10, "Hide the secondary windows", {Module::Turn}, &hideSecondaryWindows},
+    {11, "Stash total", {Module::Stash}, &stashTotal},
+    {12, "Personal use", {Module::Cash}, &personalUse},
+    {13, "Market price move and bounds", {Module::Market}, &moveMarketPrice},
+    {14, "Market value message", {Module::Market}, &marketValueMessage},
+    {15, "Germination notices", {Module::Germination}, &germinationNotices},
+    {16, "Germination timer", {Module::Germination}, &germinationTimer},
+    {17, "Germination outcome", {Module::Germination}, &germinationOutcome},
+    {18, "Sprouting", {Module::Lighting}, &sprouting},
+    {19, "Planting deadline", {Module::Germination}, &plantingDeadline},
+    {20, "Light-cycle check", {Module::LightCycle}, &lightCycleCheck},
+    {21, "Hours since watering", {Module::Watering}, &hoursSinceWatering},
+    {22, "Hours since feeding", {Module::Nutrients}, &hoursSinceFeeding},
+    {23, "Heat effects, then watering and dryness", {Module::Climate, Module::Watering}, &heatThenWatering},
+    {24, "Growth", {Module::Growth}, &growth},
+    {25, "Light distance warnings", {Module::LightStress}, &lightDistanceWarnings},
+    {26, "Humidity and mould", {Module::Climate}, &humidityAndMould},
+    {27, "Temperature, lamps, fan and heater", {Module::Climate}, &temperatureStep},
+    {28, "No humidifier", {Module::Climate}, &noHumidifier},
+    {29, "Lamp effects on health and yield", {Module::LightStress}, &lampEffects},
+    {30, "Height against light distance", {Module::LightStress}, &heightAgainstDistance},
+    {31, "Long vegetation and automatic flowering", {Module::LightCycle}, &longVegetation},
+    {32, "Flowering progress, yield and maturity", {Module::Maturity}, &ripening},
+    {33, "Sexing", {Module::LightCycle}, &sexing},
+    {34, "Never-watered warning", {Module::Watering}, &neverWateredWarning},
+    {35, "Bankruptcy", {Module::Cash}, &bankruptcyCheck},
+    {36, "Harvesting window rows", {Module::Harvest}, &refreshHarvestWindow},
+    {37, "Soil additives", {Module::Potting}, &soilAdditives},
+    {38, "Nutrient levels", {Module::Nutrients}, &nutrientLevels},
+    {39, "Missing pH reading", {Module::SoilPh}, &missingPhReading},
+    {40, "pH reading refresh", {Module::SoilPh}, &phReadingRefresh},
+    {41, "Early 24/0 bonus", {Module::LightCycle}, &early24Bonus},
+    {42, "18/6 bonus", {Module::LightCycle}, &bonus18},
+    {43, "pH fluctuation", {Module::SoilPh}, &phFluctuation},
+    {44, "Advice and random events, deficiency checks, the bust", {Module::Advice}, &adviceStep},
+    {45, "Lamp type against growth stage", {Module::LightStress}, &lampTypeAgainstStage},
+    {46, "Title promotions by elapsed time", {Module::Objectives}, &timePromotions},
+    {47, "Pot-bound stunting", {Module::Potting}, &potBoundStunting},
+    {48, "Low humidity", {Module::Climate}, &lowHumidity},
+    {49, "Cash follow-up: cash objective, shop budget boxes", {Module::Cash}, &cashFollowUp},
+    {50, "Negative yields become 0", {Module::Maturity}, &negativeYields},
+    {51, "Basement", {Module::Advice}, &basementStep},
+    {52, "Novice health help", {Module::Growth}, &noviceHealthHelp},
+    {53, "Vegetating without a light cycle", {Module::Lighting}, &vegetatingWithoutCycle},
+    {54, "Lamp of its own", {Module::LightStress}, &lampOfItsOwn},
+    {55, "Strain growth modifiers", {Module::Growth}, &strainGrowthModifiers},
+    {56, "Moisture loss", {Module::Watering}, &moistureLoss},
+    {57, "Overwatering warning", {Module::Watering}, &overwateringWarning},
 }};
+
+// The table keeps its own order: a step numbered twice, one left out or one put in without
+// renumbering the rest, or a step without its owner, does not compile. (Whether each has its
+// rule is a test's: a sanitizer build does not take a function's address as a constant.)
+constexpr bool numberedInPlace() {
+    for (size_t i = 0; i < kTable.size(); ++i)
+        if (kTable[i].number != static_cast<int>(i) + 1 || kTable[i].owner.first == Module::None) return false;
+    return true;
+}
+static_assert(numberedInPlace(), "every step of the turn table has its owner, and its number is its place");
 
 // The runner calls each step where the table lists it, a call of its own for every step: the
 // processor then meets 57 calls it can foresee, not one call through a pointer that goes
 // somewhere else every time. The table stays the one list of the steps.
 template <size_t I>
-bool runStep(Game& g) {
-    constexpr auto run = kTable[I].run;
-    // A plain test: the compiler folds it all the same, and a sanitizer build, which does not
-    // take a function's address as a constant, still compiles it.
-    if (run == nullptr) return true;
-    run(g);
+bool runStep(Game& g, InvariantWatch& watch) {
+    kTable[I].run(g);
+    watch.afterStep(g.s, kTable[I]);
     return !g.turnStopped();
 }
 
 template <size_t... I>
-void runSteps(Game& g, std::index_sequence<I...>) {
-    (runStep<I>(g) && ...);   // stops after the step that ends the game
+void runSteps(Game& g, InvariantWatch& watch, std::index_sequence<I...>) {
+    (runStep<I>(g, watch) && ...);   // stops after the step that ends the game
 }
 
 } // namespace
 
 const std::array<TurnStep, kTurnSteps>& turnSteps() { return kTable; }
 
-void runTurnSteps(Game& g) { runSteps(g, std::make_index_sequence<kTurnSteps>{}); }
+void runTurnSteps(Game& g) {
+    InvariantWatch watch(g.s, kStrictInvariants);
+    runSteps(g, watch, std::make_index_sequence<kTurnSteps>{});
+    reportTurnBreaches(watch.brokenByTurn(g.s, g.turnStopped()));
+}
 
 } // namespace canopia

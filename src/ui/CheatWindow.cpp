@@ -78,6 +78,7 @@ CheatWindow::CheatWindow(WindowHub& hub, QWidget* parent)
     });
     connect(activate_, &QPushButton::clicked, this,
             [this] { this->hub().command(canopia::Command::ActivateCheat, canopia::activateCheat); });
+    this->hub().bind(activate_, canopia::Command::ActivateCheat);
     connect(cancel, &QPushButton::clicked, this, [this] { closedByPlayer(); });
 
     refreshView();
@@ -88,7 +89,6 @@ void CheatWindow::refreshView() {
     ui::setTextKeepingCursor(code_, w.code);
     const QString text = ui::qs(w.description);
     if (description_->toPlainText() != text) description_->setPlainText(text);
-    hub().enable(activate_, canopia::Command::ActivateCheat);
     if (w.progress != shownProgress_) {
         fill_.stop();
         if (w.progress > shownProgress_ && isVisible()) {

@@ -83,9 +83,10 @@ void GameDialog::setVisible(bool visible) {
 // A fixed window takes the size its contents ask for; the layout exists only once the subclass
 // has built it.
 void GameDialog::showEvent(QShowEvent* event) {
-    // Hidden, the window left its controls alone (WindowHub::enable): the gate is asked again
+    // Hidden, the window left its controls alone (WindowHub::bind): the gate is asked again
     // before the focus goes to the first usable control.
     refreshView();
+    hub().applyBindings(this);
     // A default button named while its button box stood outside the window is not the window's
     // own yet, and the first button to take the focus would take the role for good. Named again
     // now, it gets Enter back whenever the focus leaves another button.

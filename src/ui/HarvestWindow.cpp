@@ -63,6 +63,7 @@ QWidget* HarvestWindow::buildPlantFrame() {
         [this](int n, bool) {
             this->hub().command(Command::HarvestPlant, n, [n](Game& g) { canopia::chooseHarvestPlant(g, n); });
         });
+    for (int n = 1; n <= canopia::kSlots; ++n) this->hub().bind(plants_->option(n), Command::HarvestPlant, n);
     return plants_;
 }
 
@@ -76,6 +77,7 @@ QWidget* HarvestWindow::buildStashFrame() {
         [this](int k, bool on) {
             this->hub().command(Command::SaleMark, k, [k, on](Game& g) { canopia::markForSale(g, k, on); });
         });
+    for (int k = 1; k <= canopia::kStashRows; ++k) this->hub().bind(stash_->option(k), Command::SaleMark, k);
     auto* note = new QLabel(QStringLiteral(
         "Note: The value of your harvested plants will change regularly, refer to the market form for more information."));
     note->setObjectName(QStringLiteral("note"));
@@ -91,13 +93,12 @@ void HarvestWindow::refreshView() {
     for (int n = 1; n <= canopia::kSlots; ++n) {
         const auto i = static_cast<size_t>(n - 1);
         plants_->showCaption(n, ui::qs(w.plantCaption[i]));
-        plants_->showRow(n, {ui::roundedNumberText(w.weight[i], ui::places::ounces)}, w.selectedPlant == n,
-                         hub().usable(plants_->option(n), Command::HarvestPlant, n));
+        plants_->showRow(n, {ui::roundedNumberText(w.weight[i], ui::places::ounces)}, w.selectedPlant == n);
     }
     for (int k = 1; k <= canopia::kStashRows; ++k) {
         const canopia::StashRow& row = w.stash[static_cast<size_t>(k - 1)];
         stash_->showRow(k, {ui::qs(row.hstrain), ui::rounded(row.oz, ui::places::ounces), ui::rounded(row.value, ui::places::money)},
-                        row.marked, hub().usable(stash_->option(k), Command::SaleMark, k));
+                        row.marked);
     }
     ui::setLabelText(money_, w.money);
 }

@@ -33,6 +33,7 @@ LightingWindow::LightingWindow(WindowHub& hub, QWidget* parent)
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(rows_);
+    for (int k = 1; k <= canopia::kLampRows; ++k) this->hub().bind(rows_->option(k), canopia::Command::LampRow, k);
     top->addWidget(buttons);
     // Stretched, the rows of lamps drift apart from their captions and buttons.
     keepLayoutFixed();
@@ -53,6 +54,6 @@ void LightingWindow::refreshView() {
     const auto& lamps = game().s.lighting.lamps;
     for (int k = 1; k <= canopia::kLampRows; ++k) {
         const auto& lamp = lamps[static_cast<size_t>(k - 1)];
-        rows_->showRow(k, {ui::qs(lamp.type)}, lamp.chosen, hub().usable(rows_->option(k), canopia::Command::LampRow, k));
+        rows_->showRow(k, {ui::qs(lamp.type)}, lamp.chosen);
     }
 }

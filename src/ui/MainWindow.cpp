@@ -229,6 +229,13 @@ QWidget* MainWindow::buildTopRow() {
     buttons_.harvest = button(QStringLiteral("Ha&rvest"), "harvest2");
     buttons_.shopping = button(QStringLiteral("Shoppin&g"), "buy");
     buttons_.value = button(QStringLiteral("V&alue"), "ph");
+    hub_.bind(buttons_.seeds, canopia::Command::SeedsButton);
+    hub_.bind(buttons_.water, canopia::Command::WaterButton);
+    hub_.bind(buttons_.lights, canopia::Command::LightsButton);
+    hub_.bind(buttons_.pots, canopia::Command::PotsButton);
+    hub_.bind(buttons_.harvest, canopia::Command::HarvestButton);
+    hub_.bind(buttons_.shopping, canopia::Command::ShoppingButton);
+    hub_.bind(buttons_.value, canopia::Command::ValueButton);
     for (QPushButton* b : {buttons_.seeds, buttons_.water, buttons_.lights, buttons_.pots,
                            buttons_.harvest, buttons_.shopping, buttons_.value}) {
         // They only open a window: a click leaves the focus where it was, so the next Enter
@@ -256,6 +263,7 @@ QWidget* MainWindow::buildTimeRow() {
     buttons_.done->setDefault(true);
     buttons_.done->setMinimumWidth(90);
     connect(buttons_.done, &QPushButton::clicked, this, &MainWindow::doneClicked);
+    hub_.bind(buttons_.done, canopia::Command::Done);
     h->addWidget(buttons_.done);
     h->addSpacing(12);
 
@@ -284,6 +292,8 @@ QWidget* MainWindow::buildTimeRow() {
     day_->setObjectName(QStringLiteral("option1"));
     sixHours_ = new QRadioButton(QStringLiteral("&6 Hours"));
     sixHours_->setObjectName(QStringLiteral("Option2"));
+    hub_.bind(day_, canopia::Command::TimeStep);
+    hub_.bind(sixHours_, canopia::Command::TimeStep);
     day_->setAutoExclusive(false);
     sixHours_->setAutoExclusive(false);
     t->addWidget(day_);
@@ -384,6 +394,9 @@ QWidget* MainWindow::buildBottomStrip() {
     climate->addWidget(temperatureScale, 4, 1);
     climate->setRowStretch(5, 1);
     connect(humidity_, &QSlider::valueChanged, this, &MainWindow::humidityMoved);
+    hub_.bind(humidity_, canopia::Command::HumiditySlider);
+    hub_.bind(humidityText_, canopia::Command::HumiditySlider);
+    hub_.bind(temperature_, canopia::Command::TemperatureSlider);
     h->addLayout(climate);
     h->addStretch(1);
 
@@ -408,6 +421,8 @@ QWidget* MainWindow::buildBottomStrip() {
         inches->setTextFormat(Qt::PlainText);
         inches->setMinimumWidth(inchesWidth);
         distanceText_[n - 1] = inches;
+        hub_.bind(s, canopia::Command::LightDistance, n);
+        hub_.bind(inches, canopia::Command::LightDistance, n);
         lg->addWidget(s, 0, 2 * (n - 1), Qt::AlignRight);
         lg->addWidget(inches, 0, 2 * (n - 1) + 1, Qt::AlignLeft | Qt::AlignVCenter);
         auto* num = new QLabel(QString::number(n));
@@ -432,7 +447,7 @@ QWidget* MainWindow::buildBottomStrip() {
 void MainWindow::buildMenus() {
     using canopia::Command;
     const auto gated = [this](QAction* entry, Command gate) {
-        gatedEntries_.emplace_back(entry, gate);
+        hub_.bind(entry, gate);
         return entry;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -464,12 +479,14 @@ void MainWindow::buildMenus() {
     for (size_t d = 0; d < climateMenus_.size(); ++d) {
         climateMenus_[d] = options->addMenu(QString::fromLatin1(canopia::kClimateDeviceInfo[d].caption));
         climateMenus_[d]->setObjectName(QString::fromLatin1(kClimateDeviceNames[d]));
+        hub_.bind(climateMenus_[d], Command::ClimateDevice, canopia::menuIndex(static_cast<canopia::ClimateDevice>(d)));
     }
     for (size_t e = 0; e < climateEntries_.size(); ++e) {
         const canopia::ClimateEntryInfo& entry = canopia::kClimateEntryInfo[e];
         climateEntries_[e] = action(climateMenus_[static_cast<size_t>(entry.device)], QString::fromLatin1(entry.caption),
                                     kClimateEntryNames[e]);
         connect(climateEntries_[e], &QAction::triggered, this, [this, e] { climateEntryChosen(static_cast<int>(e)); });
+        hub_.bind(climateEntries_[e], Command::ClimateMenu, canopia::menuIndex(static_cast<canopia::ClimateEntry>(e)));
     }
     options->addSeparator();
     QAction* quickClock = action(options, QStringLiteral("&Quick Clock"), "quickClock");
@@ -542,9 +559,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-// Hidden, the window left its controls alone (WindowHub::enable); shown again, it reads the gate.
+// Hidden, the window left its controls alone (WindowHub::bind); shown again, it reads the gate.
 void MainWindow::showEvent(QShowEvent* event) {
     refreshView();
+    hub_.applyBindings(this);
     QMainWindow::showEvent(event);
 }
 
@@ -586,16 +604,6 @@ void MainWindow::refreshClock() {
     ui::setLabelText(minutes_, canopia::twoDigits(m.Text1));
 }
 
-void MainWindow::refreshMenus() {
-    // A submenu is a window of its own, hidden until it pops up: it is told every time.
-    for (size_t d = 0; d < climateMenus_.size(); ++d)
-        climateMenus_[d]->setEnabled(
-            hub_.allows(canopia::Command::ClimateDevice, canopia::menuIndex(static_cast<canopia::ClimateDevice>(d))));
-    for (size_t e = 0; e < climateEntries_.size(); ++e)
-        hub_.enable(climateEntries_[e], canopia::Command::ClimateMenu, canopia::menuIndex(static_cast<canopia::ClimateEntry>(e)));
-    for (const auto& [entry, gate] : gatedEntries_) hub_.enable(entry, gate);
-}
-
 void MainWindow::refreshView() {
     const auto& s = game().s;
     const auto& m = s.main;
@@ -604,23 +612,11 @@ void MainWindow::refreshView() {
         windowMade_ = s.mainWindowMade;
         tabs_->setCurrentIndex(1);
     }
-    using canopia::Command;
-    hub_.enable(buttons_.seeds, Command::SeedsButton);
-    hub_.enable(buttons_.water, Command::WaterButton);
-    hub_.enable(buttons_.lights, Command::LightsButton);
-    hub_.enable(buttons_.pots, Command::PotsButton);
-    hub_.enable(buttons_.harvest, Command::HarvestButton);
-    hub_.enable(buttons_.shopping, Command::ShoppingButton);
-    hub_.enable(buttons_.value, Command::ValueButton);
-    hub_.enable(buttons_.done, Command::Done);
-
     ui::setLabelText(cash_, m.budgetText);
     ui::setLabelText(stash_, ui::rounded(m.stash, ui::places::ounces));
     refreshClock();
     day_->setChecked(m.timeStep == canopia::TimeStep::Day);
     sixHours_->setChecked(m.timeStep == canopia::TimeStep::SixHours);
-    hub_.enable(day_, Command::TimeStep);
-    hub_.enable(sixHours_, Command::TimeStep);
 
     for (PlantTabView* tab : plantTabs_) tab->refreshView();
 
@@ -630,28 +626,22 @@ void MainWindow::refreshView() {
     {
         const QSignalBlocker hb(humidity_);
         humidity_->setValue(m.humidity);
-        hub_.enable(humidity_, Command::HumiditySlider);
         ui::setLabelText(humidityText_, QStringLiteral("%1%").arg(m.humidity));
-        hub_.enable(humidityText_, Command::HumiditySlider);
     }
     {
         const QSignalBlocker tb(temperature_);
         temperature_->setValue(m.temperature);
-        hub_.enable(temperature_, Command::TemperatureSlider);
         temperature_->setToolTip(QStringLiteral("%1oF").arg(canopia::temperatureFahrenheit(m.temperature)));
     }
     for (int n = 1; n <= canopia::kSlots; ++n) {
         QSlider* d = distance_[n - 1];
         const QSignalBlocker db(d);
         d->setValue(s.slot(n).lightDistance);
-        hub_.enable(d, Command::LightDistance, n);
         ui::setLabelText(distanceText_[n - 1], QStringLiteral("%1 in").arg(s.slot(n).lightDistance));
-        hub_.enable(distanceText_[n - 1], Command::LightDistance, n);
     }
     if (s.settings.autoStart && !autoStart_.isActive()) autoStart_.start();
     ui::setLabelText(level_, QString::number(m.level));
     ui::setLabelText(personal_, m.personal);
-    refreshMenus();
     // No day to show before a game has started.
     ui::setLabelText(dayWeek_, m.level == 0 ? QString()
                                             : QStringLiteral("Day %1 \u00B7 Week %2")

@@ -68,7 +68,6 @@ private:
     QWidget* buildInformation();
     QWidget* buildBottomStrip();
     void refreshClock();
-    void refreshMenus();
     // A player command that opens a window: the window comes to the front even when it shows.
     void openCommand(canopia::Command gate, void (*op)(canopia::Game&), const char* window);
     canopia::Game& game();
@@ -109,7 +108,6 @@ private:
     std::array<QMenu*, canopia::kClimateDevices> climateMenus_{};
     std::array<QAction*, canopia::kClimateEntries> climateEntries_{};
     // The other menu entries the gate answers for.
-    std::vector<std::pair<QAction*, canopia::Command>> gatedEntries_;
 
     QLabel* dayWeek_ = nullptr;   // the status bar's "Day 12 · Week 2"
 };

@@ -107,9 +107,12 @@ void ObjectivesWindow::closedByPlayer() { this->hub().command(canopia::closeObje
 
 void ObjectivesWindow::refreshView() {
     const auto options = canopia::titleOptions(game().s);
-    for (size_t r = 0; r < titles_.size(); ++r) ui::showOption(titles_[r], options[r].selected, options[r].enabled);
+    for (size_t r = 0; r < titles_.size(); ++r) {
+        ui::showOption(titles_[r], options[r].selected);
+        hub().showGreyed(titles_[r], !options[r].enabled);
+    }
     const auto boxes = canopia::taskBoxes(game().s);
-    for (size_t t = 0; t < tasks_.size(); ++t) ui::showOption(tasks_[t], boxes[t].ticked, true);
+    for (size_t t = 0; t < tasks_.size(); ++t) ui::showOption(tasks_[t], boxes[t].ticked);
 }
 
 // ---- Form9 ----------------------------------------------------------------------------------
@@ -151,7 +154,7 @@ void StrainsWindow::closedByPlayer() { this->hub().command(canopia::closeStrains
 // A strain not yet grown is greyed out.
 void StrainsWindow::refreshView() {
     const auto labels = canopia::strainLabels(game().s);
-    for (size_t i = 0; i < labels_.size(); ++i) labels_[i]->setEnabled(labels[i].grown);
+    for (size_t i = 0; i < labels_.size(); ++i) hub().showGreyed(labels_[i], !labels[i].grown);
 }
 
 // ---- frmSplash1 -----------------------------------------------------------------------------

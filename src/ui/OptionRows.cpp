@@ -66,11 +66,11 @@ ValueBox* OptionRows::value(int row, int nth) const {
     return values_.at(static_cast<size_t>(row - 1)).at(static_cast<size_t>(nth));
 }
 
-void OptionRows::showRow(int row, std::initializer_list<QString> values, bool chosen, bool enabled) {
+void OptionRows::showRow(int row, std::initializer_list<QString> values, bool chosen) {
     const auto& boxes = values_.at(static_cast<size_t>(row - 1));
     size_t i = 0;
     for (const QString& v : values) setLabelText(boxes.at(i++), v);
-    showOption(option(row), chosen, enabled);
+    showOption(option(row), chosen);
 }
 
 void OptionRows::showCaption(int row, const QString& caption) {

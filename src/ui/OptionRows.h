@@ -53,8 +53,9 @@ public:
     QVBoxLayout* column() const { return column_; }
 
     // Shows a row as the state has it: its values in column order, its option ticked or not,
-    // usable or not, without the change counting as a click.
-    void showRow(int row, std::initializer_list<QString> values, bool chosen, bool enabled);
+    // without the change counting as a click. Whether the option is usable is the gate's
+    // (WindowHub::bind).
+    void showRow(int row, std::initializer_list<QString> values, bool chosen);
     void showCaption(int row, const QString& caption);
 
 private:

@@ -169,6 +169,8 @@ void PlantTabView::build() {
     connect(select_, &QCheckBox::clicked, this, [this](bool on) {
         hub_.command(canopia::Command::SelectBox, n_, [&](Game& g) { canopia::selectPlant(g, n_, on); });
     });
+    hub_.bind(cycle_, canopia::Command::CycleBox, n_);
+    hub_.bind(select_, canopia::Command::SelectBox, n_);
     // Built after the grow room, the tab's controls would come last in its Tab order; they
     // follow the tab bar instead, where the player sees them.
     setTabOrder(this, cycle_);
@@ -183,14 +185,12 @@ void PlantTabView::refreshView() {
     ui::setLabelText(strain_, p.strain);
     ui::setLabelText(status_, std::string(canopia::wordOf(p.status)));
     ui::setTextKeepingCursor(cycle_, p.cycle);
-    hub_.enable(cycle_, canopia::Command::CycleBox, n_);
     ui::setLabelText(light_, p.light);
     ui::setLabelText(watered_, p.watered.text());
     ui::setLabelText(nutrients_, p.nutrients.text());
     ui::setLabelText(height_, ui::rounded(p.height, ui::places::height));
     ui::setLabelText(potsize_, std::string(canopia::wordOf(p.potsize)));
     ui::setLabelText(ph_, p.phReading);
-    hub_.enable(select_, canopia::Command::SelectBox, n_);
     select_->setChecked(p.selected);
     health_->setValue(std::clamp(p.bar, 0, 100));
     ui::setLabelText(percent_, ui::rounded(p.percent, ui::places::percent));

@@ -68,6 +68,8 @@ QWidget* PotWindow::buildCompostFrame() {
         grid->addWidget(bag.discard, k, 3);
         connect(bag.discard, &QPushButton::clicked, this,
                 [this, k] { this->hub().command(canopia::Command::DiscardBag, k, [k](Game& g) { canopia::discardBag(g, k); }); });
+        this->hub().bind(bags_->option(k), canopia::Command::CompostBag, k);
+        this->hub().bind(bag.discard, canopia::Command::DiscardBag, k);
     }
     return bags_;
 }
@@ -80,7 +82,10 @@ QWidget* PotWindow::buildSizeFrame() {
         {ui::OptionRows::Option{QString(), QStringLiteral("size%1"), QString(), false, true},
          ui::OptionRows::Value{QString(), QStringLiteral("count%1"), 40, true}},
         [this](int k, bool) { this->hub().command(canopia::Command::PotSize, k, [k](Game& g) { canopia::potChooseSize(g, k); }); });
-    for (int k = 1; k <= canopia::kPotSizes; ++k) sizes_->showCaption(k, QString::fromLatin1(captions[k - 1]));
+    for (int k = 1; k <= canopia::kPotSizes; ++k) {
+        sizes_->showCaption(k, QString::fromLatin1(captions[k - 1]));
+        this->hub().bind(sizes_->option(k), canopia::Command::PotSize, k);
+    }
     return sizes_;
 }
 
@@ -98,6 +103,8 @@ QWidget* PotWindow::buildMixFrame() {
             [this](bool on) { this->hub().command(canopia::Command::AddVermiculite, [on](Game& g) { canopia::potSetVermiculite(g, on); }); });
     connect(perlite_, &QCheckBox::clicked, this,
             [this](bool on) { this->hub().command(canopia::Command::AddPerlite, [on](Game& g) { canopia::potSetPerlite(g, on); }); });
+    this->hub().bind(vermiculite_, canopia::Command::AddVermiculite);
+    this->hub().bind(perlite_, canopia::Command::AddPerlite);
     return frame;
 }
 
@@ -108,16 +115,13 @@ void PotWindow::refreshView() {
     for (int k = 1; k <= canopia::kCompostBags; ++k) {
         const auto& stock = pots.bags[static_cast<size_t>(k - 1)];
         const Bag& bag = bagCells_[static_cast<size_t>(k - 1)];
-        bags_->showRow(k, {ui::qs(stock.type)}, stock.chosen, hub().usable(bags_->option(k), Command::CompostBag, k));
+        bags_->showRow(k, {ui::qs(stock.type)}, stock.chosen);
         ui::setLabelText(bag.contents, std::string(canopia::wordOf(stock.contents())));
-        hub().enable(bag.discard, Command::DiscardBag, k);
     }
     for (int k = 1; k <= canopia::kPotSizes; ++k) {
         const auto& stock = pots.sizes[static_cast<size_t>(k - 1)];
-        sizes_->showRow(k, {QString::number(stock.count)}, stock.chosen, hub().usable(sizes_->option(k), Command::PotSize, k));
+        sizes_->showRow(k, {QString::number(stock.count)}, stock.chosen);
     }
     ui::showOption(vermiculite_, pots.addVermiculite);
-    hub().enable(vermiculite_, Command::AddVermiculite);
     ui::showOption(perlite_, pots.addPerlite);
-    hub().enable(perlite_, Command::AddPerlite);
 }

@@ -143,6 +143,7 @@ SavedGameWindow::SavedGameWindow(WindowHub& hub, Kind kind, QWidget* parent)
     else top->addWidget(ui::buttonBox({{button_, QDialogButtonBox::AcceptRole}}, button_));
     setMinimumWidth(320);
     connect(button_, &QPushButton::clicked, this, &SavedGameWindow::pressed);
+    this->hub().bind(button_, save ? canopia::Command::SaveWindow : canopia::Command::LoadWindow);
     refreshView();
 }
 
@@ -169,7 +170,6 @@ void SavedGameWindow::refreshView() {
     const auto& w = game().s.saveLoad;
     const bool save = kind_ == Kind::Save;
     status_->showStatus(save ? w.saveStatus : w.loadStatus);
-    hub().enable(button_, save ? canopia::Command::SaveWindow : canopia::Command::LoadWindow);
     bar_->setValue(0);
 }
 

@@ -36,6 +36,7 @@ SeedWindow::SeedWindow(WindowHub& hub, QWidget* parent)
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(rows_, 1);
+    for (int k = 1; k <= canopia::kSeedRows; ++k) this->hub().bind(rows_->option(k), canopia::Command::SeedRow, k);
     top->addWidget(buttons);
 
     connect(germinate, &QPushButton::clicked, this, [this] { this->hub().command(canopia::Command::SeedWindow, canopia::germinate); });
@@ -56,6 +57,6 @@ void SeedWindow::refreshView() {
         const auto& stock = seeds[static_cast<size_t>(k - 1)];
         // A free row shows no count.
         rows_->showRow(k, {ui::qs(stock.strain), stock.strain.empty() ? QString() : QString::number(stock.quantity)},
-                       stock.chosen, hub().usable(rows_->option(k), canopia::Command::SeedRow, k));
+                       stock.chosen);
     }
 }

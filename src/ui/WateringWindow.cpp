@@ -146,7 +146,7 @@ void WateringWindow::closedByPlayer() { this->hub().command(canopia::wateringCan
 void WateringWindow::refreshView() {
     const auto& s = game().s;
     const WateringMethod chosen = canopia::wateringMethod(s);
-    for (size_t k = 0; k < methods_.size(); ++k) ui::showOption(methods_[k], chosen == kMethods[k], true);
+    for (size_t k = 0; k < methods_.size(); ++k) ui::showOption(methods_[k], chosen == kMethods[k]);
     for (int n = 1; n <= canopia::kSlots; ++n)
         ui::setLabelText(moisture_[static_cast<size_t>(n - 1)], ui::roundedNumberText(canopia::moistureBox(s, n), ui::places::fixed4));
     for (int k = 1; k <= canopia::kNutrientSliders; ++k) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QWidget>
 #include <QWindow>
 #include <exception>
@@ -29,15 +30,47 @@ canopia::Game& WindowHub::game() { return game_; }
 
 bool WindowHub::allows(canopia::Command gate, int index) const { return canopia::mayRun(game_.s, gate, index); }
 
-void WindowHub::enable(QWidget* control, canopia::Command gate, int index) const {
-    if (control->window()->isVisible()) control->setEnabled(allows(gate, index));
+void WindowHub::bind(QWidget* control, canopia::Command gate, int index) {
+    for (const Binding& b : bindings_)
+        if (b.control == control) qFatal("canopia: %s is bound to the gate twice", qPrintable(control->objectName()));
+    bindings_.push_back(Binding{control, gate, index});
+    apply(bindings_.back());
 }
 
-bool WindowHub::usable(const QWidget* control, canopia::Command gate, int index) const {
-    return control->window()->isVisible() ? allows(gate, index) : control->isEnabled();
+void WindowHub::bind(QAction* entry, canopia::Command gate, int index) {
+    for (const Binding& b : bindings_)
+        if (b.control == entry) qFatal("canopia: %s is bound to the gate twice", qPrintable(entry->objectName()));
+    bindings_.push_back(Binding{entry, gate, index});
+    apply(bindings_.back());
 }
 
-void WindowHub::enable(QAction* entry, canopia::Command gate, int index) const { entry->setEnabled(allows(gate, index)); }
+void WindowHub::apply(const Binding& b) {
+    ++applying_;
+    if (auto* entry = qobject_cast<QAction*>(b.control)) {
+        entry->setEnabled(allows(b.gate, b.index));
+    } else if (auto* control = qobject_cast<QWidget*>(b.control)) {
+        // A submenu is a window of its own, hidden until it pops up.
+        if (qobject_cast<QMenu*>(control) || control->window()->isVisible()) control->setEnabled(allows(b.gate, b.index));
+    }
+    --applying_;
+}
+
+void WindowHub::applyBindings(const QWidget* window) {
+    std::erase_if(bindings_, [](const Binding& b) { return b.control.isNull(); });
+    for (const Binding& b : bindings_) {
+        if (window) {
+            auto* control = qobject_cast<QWidget*>(b.control);
+            if (!control || control->window() != window) continue;
+        }
+        apply(b);
+    }
+}
+
+void WindowHub::showGreyed(QWidget* widget, bool greyed) {
+    ++applying_;
+    widget->setEnabled(!greyed);
+    --applying_;
+}
 
 void WindowHub::add(QWidget* window) {
     windows_[window->objectName()] = Entry{window, nullptr};
@@ -151,6 +184,7 @@ void WindowHub::raise(const QString& name) {
 void WindowHub::changed() {
     sync();
     Q_EMIT refresh();
+    applyBindings();
 }
 
 void WindowHub::guarded(const std::function<void()>& f) {

@@ -95,13 +95,26 @@ public:
         command(gate, 0, std::forward<F>(f));
     }
     bool allows(canopia::Command gate, int index = 0) const;
-    // A control is usable exactly when the gate lets its command run now. A control of a window
-    // that is not showing is left as it is; the window reads the gate again as it shows, before
-    // it puts the focus on its first usable control.
-    void enable(QWidget* control, canopia::Command gate, int index = 0) const;
-    // What enable() would leave the control at: for a control shown by a helper that sets it.
-    bool usable(const QWidget* control, canopia::Command gate, int index = 0) const;
-    void enable(QAction* entry, canopia::Command gate, int index = 0) const;
+    // Binds a control to the command it gives, once, when the control is made: from then on the
+    // control is usable exactly when the gate lets its command run now, brought up to date after
+    // every player command and as its window shows. A control of a window that is not showing
+    // is left as it is: the window reads the gate again as it shows, before it puts the focus on
+    // its first usable control; a menu entry or submenu is told every time (it answers its shortcut, or pops up,
+    // whether or not its window shows). No other code sets a bound control's enabled state.
+    void bind(QWidget* control, canopia::Command gate, int index = 0);
+    void bind(QAction* entry, canopia::Command gate, int index = 0);
+    struct Binding {
+        QPointer<QObject> control;
+        canopia::Command gate;
+        int index;
+    };
+    const std::vector<Binding>& bindings() const { return bindings_; }
+    // Brings every bound control up to date; with a window, only that window's.
+    void applyBindings(const QWidget* window = nullptr);
+    // Greys a widget out for what the record shows (a strain not yet grown), not for a command.
+    void showGreyed(QWidget* widget, bool greyed);
+    // True while the hub itself sets enabled states.
+    bool settingEnabledStates() const { return applying_ > 0; }
     // The clock moved during a turn; the main window repaints it at once.
     void tickClock();
     // "Quick Clock": a turn's clock lands at the end of its six hours at once instead of being
@@ -134,6 +147,10 @@ private:
     bool mainPosKept_ = false;
     int depth_ = 0;
     bool showsQuietly(const QString& name) const;
+
+    void apply(const Binding& b);
+    std::vector<Binding> bindings_;
+    int applying_ = 0;
 
     int turns_ = 0;   // a press of "Done" is running
     QPointer<QWidget> lastActive_;

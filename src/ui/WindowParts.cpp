@@ -80,11 +80,6 @@ void lookReadOnly(QAbstractButton* button) {
     button->setPalette(p);
 }
 
-void showOption(QAbstractButton* option, bool checked, bool enabled) {
-    showOption(option, checked);
-    option->setEnabled(enabled);
-}
-
 void showOption(QAbstractButton* option, bool checked) {
     const QSignalBlocker block(option);
     if (option->isChecked() != checked) option->setChecked(checked);

@@ -42,9 +42,8 @@ void lookReadOnly(QAbstractScrollArea* area);
 // ... and for a check box or option that only reports the game: its mark is drawn on the
 // window's colour, as a box the player cannot tick.
 void lookReadOnly(QAbstractButton* button);
-// Shows an option as the state has it without letting the change count as a click.
-void showOption(QAbstractButton* option, bool checked, bool enabled);
-// The same for an option whose usable state comes from the command gate (WindowHub::enable).
+// Shows an option as the state has it without letting the change count as a click. Whether it
+// is usable is the command gate's (WindowHub::bind).
 void showOption(QAbstractButton* option, bool checked);
 
 // A button that leaves its window open ("Default", "Next Tip", "Buy"). A click does not take the

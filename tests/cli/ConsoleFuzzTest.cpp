@@ -30,6 +30,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/Fields.h"
+
 extern char** environ;
 
 namespace {
@@ -185,22 +187,31 @@ const std::vector<std::string> kEntries{
     "3.5 inch pots (Ten pack)", "5.0 inch pots (Ten pack)", "1 gallon container", "3 gallon container",
     "Vermiculite", "Perlite", "70w HPS", "150w HPS", "1000w HPS", "70w MH", "1000w MH", "Humidifier", "Fan",
     "Mini Heater", "pH Tester", "Nothing Such"};
-const std::vector<std::string> kSetPaths{
-    "time", "minutes", "ref", "dayref", "level", "budget", "cash", "personal", "stash", "p1", "timestep",
-    "feedback", "isnew", "history", "temperature", "humidity", "humidityUsable", "humidifier", "fan", "heater",
-    "location", "sex", "phtester", "count7", "gameover", "risk", "loca1", "friends.#", "seedStock.#.strain",
-    "seedStock.#.quantity", "seedStock.#.available", "seedStock.#.chosen", "compost.#.type",
-    "compost.#.litres", "compost.#.contents", "pots.#", "vermiculiteOwned", "perliteOwned", "lights.#",
-    "stashRows.#.hstrain", "stashRows.#.oz", "stashRows.#.value", "stashRows.#.marked", "stashRows.#.active",
-    "title", "tasks.Check1", "tasks.Check5", "strainsGrown.haze", "gameOver", "open", "menus.fanFast",
-    "buttons.Done", "watering.method", "watering.A", "watering.D", "harvesting.ounces.#", "harvesting.money",
-    "marketAmount", "titles.#", "draws", "nosuch", "slots", "slots.#", "slots.#.nosuch"};
-const std::vector<std::string> kSlotFields{
-    "strain", "status", "cycle", "cycleEditable", "light", "watered", "nutrients", "height", "potsize",
-    "phReading", "percent", "ounces", "days", "dueTurn", "selected", "selectable", "lightDistance",
-    "lightDistanceEditable", "bar", "health", "feeder", "sexed", "fem", "ph", "soil", "V", "P", "L", "LD",
-    "W", "wd", "temp", "H", "calcium", "nitrogen", "Phosphours", "Potassium", "calciumd", "nitrogend",
-    "phosphoursd", "potassiumd", "moisture"};
+// The keys `set` takes, from the field table: a plant's with the slot left out ("strain"), every
+// other one with each list position a '#' ("seedStock.#.strain"), and a few that name no single
+// field.
+std::vector<std::string> tableKeys(bool plant) {
+    std::vector<std::string> out;
+    for (const canopia::Field& f : canopia::fields()) {
+        if (!f.shown || (f.slot != 0) != plant) continue;
+        std::string key;
+        std::stringstream parts(f.key);
+        for (std::string part; std::getline(parts, part, '.');) {
+            if (plant && key.empty() && part == "slots") {
+                std::getline(parts, part, '.');   // the slot
+                continue;
+            }
+            const bool position = !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+            key += (key.empty() ? "" : ".") + (position ? std::string("#") : part);
+        }
+        if (std::find(out.begin(), out.end(), key) == out.end()) out.push_back(key);
+    }
+    if (!plant)
+        for (const char* odd : {"tasks.Check5", "draws", "nosuch", "slots", "slots.#", "slots.#.nosuch"}) out.push_back(odd);
+    return out;
+}
+const std::vector<std::string> kSetPaths = tableKeys(false);
+const std::vector<std::string> kSlotFields = tableKeys(true);
 
 std::vector<std::string> Gen::plan() {
     const std::string slot = std::to_string(between(1, 5));
@@ -640,6 +651,34 @@ std::string stashAfterATurn(const std::string& command, const Json& before, cons
     double stash = number(after["stash"]);
     if (stash >= 0 && stash <= sum + 1e-3 + 1e-9 * sum) return "";
     return "stash " + after["stash"].dump() + " after a turn, with its rows summing to " + Json(sum).dump();
+}
+
+// Every field `show` prints has its range check above: a field added to the table without one
+// would pass the fuzzing unchecked. A rule covers a key that it matches segment by segment ('*'
+// standing for any segment), that is an item of the list it checks ("friends" covers
+// "friends.3"), or whose value is the list whose items it checks ("history.*" covers "history").
+TEST(ConsoleFuzzRanges, CoverEveryFieldOfTheTable) {
+    auto segments = [](const std::string& path) {
+        std::vector<std::string> out;
+        std::stringstream parts(path);
+        for (std::string part; std::getline(parts, part, '.');) out.push_back(part);
+        return out;
+    };
+    for (const canopia::Field& f : canopia::fields()) {
+        if (!f.shown) continue;
+        const auto key = segments(f.key);
+        bool covered = false;
+        for (const Rule& r : rules()) {
+            const auto rule = segments(r.path);
+            const bool item = rule.size() + 1 == key.size() && key.back().find_first_not_of("0123456789") == std::string::npos;
+            const bool items = rule.size() == key.size() + 1 && rule.back() == "*";
+            bool same = rule.size() == key.size() || item || items;
+            for (size_t i = 0; i < std::min(rule.size(), key.size()) && same; ++i)
+                same = rule[i] == "*" || rule[i] == key[i];
+            covered = covered || same;
+        }
+        EXPECT_TRUE(covered) << f.key << " has no range check in rules()";
+    }
 }
 
 // ---- the test ---------------------------------------------------------------------------

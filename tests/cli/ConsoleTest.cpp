@@ -1,9 +1,12 @@
 #include "Harness.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sys/wait.h>
+
+#include "state/Fields.h"
 
 namespace canopia::cli::test {
 namespace {
@@ -26,25 +29,21 @@ TEST(Console, StartsLikeTheProgramWithNoGame) {
     EXPECT_EQ(r.status, 0);
 }
 
-TEST(Console, ShowHasEveryDocumentedKeyInOrder) {
-    const std::vector<std::string> keys{
-        "time", "minutes", "ref", "dayref", "level", "budget", "cash", "personal", "stash", "p1",
-        "timestep", "feedback", "isnew", "history",
-        "buttons", "temperature", "humidity", "humidityUsable", "humidifier", "fan", "heater", "location",
-        "sex", "phtester", "count7", "gameover", "risk", "loca1", "friends",
-        "slots",
-        "seedStock", "compost", "pots", "vermiculiteOwned", "perliteOwned", "lights",
-        "stashRows",
-        "title", "tasks", "strainsGrown",
-        "gameOver",
-        "open", "menus", "watering", "harvesting", "marketAmount", "titles",
-        "draws"};
-    const std::vector<std::string> slotKeys{
-        "strain", "status", "cycle", "cycleEditable", "light", "watered", "nutrients", "height", "potsize",
-        "phReading", "percent", "ounces", "days", "dueTurn", "selected", "selectable", "lightDistance",
-        "lightDistanceEditable", "bar", "health", "feeder", "sexed", "fem", "ph", "soil", "V", "P", "L", "LD",
-        "W", "wd", "temp", "H", "calcium", "nitrogen", "Phosphours", "Potassium", "calciumd", "nitrogend",
-        "phosphoursd", "potassiumd", "moisture"};
+// The keys `show` prints right under `prefix` ("" for the top, "slots.1." for a plant), in the
+// order of the field table, which is the one list of them.
+std::vector<std::string> tableKeysUnder(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const Field& f : fields()) {
+        if (!f.shown || f.key.rfind(prefix, 0) != 0) continue;
+        const std::string next = f.key.substr(prefix.size(), f.key.find('.', prefix.size()) - prefix.size());
+        if (std::find(out.begin(), out.end(), next) == out.end()) out.push_back(next);
+    }
+    return out;
+}
+
+TEST(Console, ShowHasEveryKeyOfTheFieldTableInOrder) {
+    std::vector<std::string> keys = tableKeysUnder("");
+    keys.push_back("draws");
     auto keysOf = [](const Json& o) {
         std::vector<std::string> out;
         for (const auto& item : o.items()) out.push_back(item.key());
@@ -53,23 +52,16 @@ TEST(Console, ShowHasEveryDocumentedKeyInOrder) {
     Json s = runScript("show\n").state();
     EXPECT_EQ(keysOf(s), keys);
     ASSERT_EQ(s["slots"].size(), 5u);
-    for (const auto& slot : s["slots"]) EXPECT_EQ(keysOf(slot), slotKeys);
+    int n = 0;
+    for (const auto& slot : s["slots"]) EXPECT_EQ(keysOf(slot), tableKeysUnder("slots." + std::to_string(++n) + "."));
     EXPECT_EQ(s["seedStock"].size(), 10u);
-    EXPECT_EQ(keysOf(s["seedStock"][0]), (std::vector<std::string>{"strain", "quantity", "available", "chosen"}));
-    EXPECT_EQ(keysOf(s["compost"][4]), (std::vector<std::string>{"type", "litres", "contents"}));
-    EXPECT_EQ(keysOf(s["stashRows"][5]), (std::vector<std::string>{"hstrain", "oz", "value", "marked", "active"}));
-    EXPECT_EQ(keysOf(s["buttons"]), (std::vector<std::string>{"Seeds", "Water", "Lights", "Pots", "Harvest",
-                                                                "Shopping", "Value", "Done"}));
-    EXPECT_EQ(keysOf(s["tasks"]), (std::vector<std::string>{"Check1", "Check2", "Check3", "Check4", "Check7", "Check8"}));
-    EXPECT_EQ(s["strainsGrown"].size(), 20u);
-    EXPECT_EQ(s["friends"].size(), 8u);
-    EXPECT_EQ(s["pots"].size(), 4u);
-    EXPECT_EQ(s["lights"].size(), 5u);
-    EXPECT_EQ(s["titles"].size(), 10u);
-    EXPECT_EQ(keysOf(s["menus"]), (std::vector<std::string>{"humidifierOn", "humidifierOff", "fanFast", "fanNormal",
-                                                              "fanSlow", "fanOff", "heaterHigh", "heaterLow", "heaterOff"}));
-    EXPECT_EQ(keysOf(s["watering"]), (std::vector<std::string>{"method", "A", "B", "C", "D"}));
-    EXPECT_EQ(keysOf(s["harvesting"]), (std::vector<std::string>{"ounces", "money"}));
+    EXPECT_EQ(keysOf(s["seedStock"][0]), tableKeysUnder("seedStock.1."));
+    EXPECT_EQ(keysOf(s["compost"][4]), tableKeysUnder("compost.5."));
+    EXPECT_EQ(keysOf(s["stashRows"][5]), tableKeysUnder("stashRows.6."));
+    for (const char* group : {"buttons", "tasks", "strainsGrown", "menus", "watering", "harvesting"})
+        EXPECT_EQ(keysOf(s[group]), tableKeysUnder(std::string(group) + ".")) << group;
+    for (const char* list : {"friends", "pots", "lights", "titles"})
+        EXPECT_EQ(s[list].size(), tableKeysUnder(std::string(list) + ".").size()) << list;
 }
 
 // The example of the console's contract, then the rest of the first day.

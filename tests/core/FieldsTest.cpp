@@ -1,10 +1,15 @@
 #include "Fixture.h"
+#include "Members.h"
 
 #include <cmath>
+#include <array>
 #include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "economy/Harvest.h"
 #include "lifecycle/Death.h"
@@ -129,27 +134,9 @@ TEST_F(Fields, EveryNumberFieldKeepsTheEndsOfItsRange) {
 
 // ---- the end of a plant -----------------------------------------------------------------------
 
-// How many members an aggregate has: the most initializers it takes in braces, each a value
-// that converts to any type. The plant records are counted this way, so that a member added to
-// them without its line in the field table fails below rather than being left out of every
-// clearing and emptying: the compiler sees the record, the table is checked against it.
-struct AnyMember {
-    template <class T>
-    operator T() const;   // only ever named, never called
-};
-template <size_t>
-using Any = AnyMember;
-
-template <class T, size_t... I>
-constexpr bool takesInitializers(std::index_sequence<I...>) {
-    return requires { T{Any<I>{}...}; };
-}
-template <class T, size_t N = 0>
-constexpr size_t memberCount() {
-    static_assert(std::is_aggregate_v<T>, "the count needs an aggregate");
-    if constexpr (!takesInitializers<T>(std::make_index_sequence<N + 1>{})) return N;
-    else return memberCount<T, N + 1>();
-}
+// The plant records are counted (Members.h), so that a member added to them without its line in
+// the field table fails below rather than being left out of every clearing and emptying: the
+// compiler sees the record, the table is checked against it.
 // A PlantSlot's initializers are its two bases and its own members.
 constexpr size_t kPlantMembers = memberCount<PlantTab>() + memberCount<PlantStats>() + memberCount<PlantSlot>() - 2;
 
@@ -175,6 +162,110 @@ TEST(PlantFields, EveryMemberOfAPlantIsOneFieldOfEachSlotThatSaysHowItsPlantEnds
     }
     for (const Field& f : fields())
         if (f.slot == 0) { EXPECT_EQ(f.emptying, Emptying::NotAPlantField) << f.key; }
+}
+
+// ---- every value of the record is a field ------------------------------------------------------
+
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+template <class>
+inline constexpr bool kUnknownKind = false;
+
+// A record type's name, for the messages.
+template <class T>
+std::string recordName() {
+    const std::string_view f = __PRETTY_FUNCTION__;   // "... [with T = canopia::HiddenGlobals; ...]"
+    const size_t at = f.find("T = ") + 4;
+    std::string name(f.substr(at, f.find_first_of(";]", at) - at));
+    if (name.rfind("canopia::", 0) == 0) name.erase(0, 9);
+    return name;
+}
+
+// Calls f(value, where) for every value the record holds: each member of each record, each
+// item of each list, down to the values no record is made of.
+template <class V, class F>
+void eachValue(V& v, const std::string& where, F& f) {
+    using T = std::remove_cvref_t<V>;
+    if constexpr (std::is_same_v<T, PlantSlot>) {
+        eachValue(static_cast<PlantTab&>(v), where, f);
+        eachValue(static_cast<PlantStats&>(v), where, f);
+        eachValue(v.moisture, where + " > PlantSlot.moisture", f);
+    } else if constexpr (IsStdArray<T>::value) {
+        for (size_t i = 0; i < v.size(); ++i) eachValue(v[i], where + "[" + std::to_string(i) + "]", f);
+    } else if constexpr (std::is_class_v<T> && std::is_aggregate_v<T> && !std::is_same_v<T, Hours>) {
+        eachMember(v, [&](auto& m, size_t place) {
+            eachValue(m, where + (where.empty() ? "" : " > ") + recordName<T>() + " member " + std::to_string(place), f);
+        });
+    } else {
+        f(v, where);
+    }
+}
+
+// Gives a value another one of its kind.
+template <class T>
+void change(T& v) {
+    if constexpr (std::is_same_v<T, bool>) v = !v;
+    else if constexpr (std::is_enum_v<T>) v = static_cast<T>(static_cast<std::underlying_type_t<T>>(v) == 0 ? 1 : 0);
+    else if constexpr (std::is_arithmetic_v<T>) v = static_cast<T>(v + 1);
+    else if constexpr (std::is_same_v<T, std::string>) v += "x";
+    else if constexpr (std::is_same_v<T, std::optional<std::string>>) v = v ? std::nullopt : std::optional<std::string>("x");
+    else if constexpr (std::is_same_v<T, UnsetInt>) {
+        if (v.isSet()) v.unset();
+        else v.set(1);
+    } else if constexpr (std::is_same_v<T, Hours>) v = v.isNumber() ? Hours{} : Hours::of(1);
+    else if constexpr (std::is_same_v<T, std::vector<std::string>>) v.push_back("x");
+    else static_assert(kUnknownKind<T>, "a value of a kind `change` does not know: teach it");
+}
+
+std::vector<FieldValue> readEveryField(const GameState& s) {
+    std::vector<FieldValue> out;
+    for (const Field& f : fields()) out.push_back(f.read(s));
+    return out;
+}
+
+class RecordFields : public GameTest {};
+
+// Every value of every record of the game is read by a field of the table, and one that a
+// snapshot puts back: a member added to any record without its line is named here (by its
+// record and place), rather than left out of `show`, `set` and the snapshot.
+TEST_F(RecordFields, EveryValueOfEveryRecordIsAFieldASnapshotKeeps) {
+    startGame();
+    size_t values = 0;
+    auto count = [&](auto&, const std::string&) { ++values; };
+    eachValue(s, "", count);
+    ASSERT_GT(values, 400u);   // the walk sees the records' members
+
+    const std::vector<FieldValue> before = readEveryField(s);
+    std::vector<std::string> unread, unrestored;
+    for (size_t k = 0; k < values; ++k) {
+        GameState changed = s;
+        size_t at = 0;
+        std::string where;
+        auto changeOne = [&](auto& v, const std::string& w) {
+            if (at++ != k) return;
+            change(v);
+            where = w;
+        };
+        eachValue(changed, "", changeOne);
+        const std::vector<FieldValue> after = readEveryField(changed);
+        bool read = false, restored = false;
+        for (size_t i = 0; i < after.size(); ++i) {
+            if (after[i] == before[i]) continue;
+            read = true;
+            restored = restored || static_cast<bool>(fields()[i].restore);
+        }
+        if (!read) unread.push_back(where);
+        else if (!restored) unrestored.push_back(where);
+    }
+    // Two marks of the saved-game windows have no field yet: the re-save keeping the file as it
+    // was (resaveKeepsCopy) and the chooser opened with no game (chooserWithoutGame). A line
+    // for each would change `show` and the snapshot's file, so they wait for a change that may.
+    const std::vector<std::string> knownUnread{"GameState member 16 > SaveLoadWindows member 8",
+                                               "GameState member 16 > SaveLoadWindows member 9"};
+    EXPECT_EQ(unread, knownUnread) << "values no field reads";
+    EXPECT_EQ(unrestored, std::vector<std::string>{}) << "values only fields without a restore read";
 }
 
 // Values to try for a field, in order.

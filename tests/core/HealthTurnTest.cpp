@@ -24,11 +24,9 @@ protected:
     // are theirs; the steps keep their order. Step 23 brings the heat, which a cold room skips.
     void runTurnOfTheseRules() {
         for (const TurnStep& step : turnSteps()) {
-            const std::string owner = step.owner;
-            const bool ours = owner.starts_with("turn/") || owner.starts_with("health/Growth") ||
-                              owner.starts_with("health/Watering") || owner.starts_with("health/Nutrients") ||
-                              owner == "health/Climate, health/Watering";
-            if (step.run && ours) step.run(g);
+            const bool ours = step.owner.is(Module::Turn) || step.owner.is(Module::Growth) ||
+                              step.owner.is(Module::Watering) || step.owner.is(Module::Nutrients);
+            if (ours) step.run(g);
         }
     }
 

@@ -1,8 +1,13 @@
 // Every control of the windows is usable exactly when the command gate lets its command run,
-// walked over a game from the empty grow room to a lost game. A control added to a window is
-// one line of the table below.
+// walked over a game from the empty grow room to a lost game: the controls the hub has bound to
+// the gate (WindowHub::bind), and those of the table below, which also names the controls each
+// window must have. Along the way, any enabled state that changes anywhere, in a window that
+// shows or not, other than by the hub, fails the test: a control that reads a raw flag shows
+// at its first change.
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QWidget>
 
@@ -178,9 +183,57 @@ QStringList disagreements(const UiFixture& f) {
     return wrong;
 }
 
+// Every control bound to the gate, against the gate: a menu entry or submenu always, any other
+// control while its window shows.
+QStringList boundDisagreements(const UiFixture& f) {
+    QStringList wrong;
+    for (const WindowHub::Binding& b : f.hub.bindings()) {
+        if (!b.control) continue;
+        bool enabled = false;
+        QString name = b.control->objectName();
+        if (auto* entry = qobject_cast<QAction*>(b.control)) {
+            enabled = entry->isEnabled();
+        } else if (auto* control = qobject_cast<QWidget*>(b.control)) {
+            if (!qobject_cast<QMenu*>(control) && !control->window()->isVisible()) continue;
+            enabled = control->isEnabled();
+            name = control->window()->objectName() + QLatin1Char(' ') + name;
+        }
+        const std::string why = canopia::whyNot(f.game.s, b.gate, b.index);
+        if (enabled != why.empty())
+            wrong << QStringLiteral("bound %1 (index %2) is %3, the gate says %4")
+                         .arg(name)
+                         .arg(b.index)
+                         .arg(enabled ? QStringLiteral("usable") : QStringLiteral("unusable"),
+                              why.empty() ? QStringLiteral("yes") : QString::fromStdString(why));
+    }
+    return wrong;
+}
+
+// Every change of a widget's enabled state, in every window, that the hub did not make.
+class EnabledChangeWatch : public QObject {
+public:
+    explicit EnabledChangeWatch(const WindowHub& hub) : hub_(hub) { qApp->installEventFilter(this); }
+    ~EnabledChangeWatch() override { qApp->removeEventFilter(this); }
+    QStringList changes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange && watched->isWidgetType() && !hub_.settingEnabledStates()) {
+            auto* w = static_cast<QWidget*>(watched);
+            changes << QStringLiteral("%1 %2 (%3) became %4")
+                           .arg(w->window()->objectName(), w->objectName(), QString::fromLatin1(w->metaObject()->className()),
+                                w->isEnabled() ? QStringLiteral("usable") : QStringLiteral("unusable"));
+        }
+        return false;
+    }
+
+private:
+    const WindowHub& hub_;
+};
+
 #define AGREES(f, state)                                                                   \
     do {                                                                                   \
-        const QStringList wrong = disagreements(f);                                        \
+        const QStringList wrong = disagreements(f) + boundDisagreements(f);                \
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral(state ": ") + wrong.join(QStringLiteral("; ")))); \
     } while (false)
 
@@ -204,6 +257,7 @@ class GateAgreementTest : public QObject {
 private Q_SLOTS:
     void controlsAgreeWithTheGateThroughAGame() {
         UiFixture f;
+        EnabledChangeWatch watch(f.hub);
         lookAtEveryTab(f);
         AGREES(f, "no game");
         f.hub.command([](canopia::Game& g) { g.openByGame(win::Tip); });
@@ -316,6 +370,10 @@ private Q_SLOTS:
         f.hub.command([](canopia::Game& g) { canopia::loseGame(g); });
         QVERIFY(!f.main->isVisible());
         AGREES(f, "the game lost");
+
+        QVERIFY(f.hub.bindings().size() > 60);   // the walk saw the bound controls
+        QVERIFY2(watch.changes.isEmpty(),
+                 qPrintable(QStringLiteral("enabled states set outside the gate: ") + watch.changes.join(QStringLiteral("; "))));
     }
 };
 

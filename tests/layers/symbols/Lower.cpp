@@ -1,6 +1,8 @@
 // A lower layer calling a function of a higher one, declared by hand: it links, because the
-// programs link every layer, so only the symbol check can refuse it.
+// programs link every layer, so only the symbol check can refuse it. A weak declaration links
+// even without the higher layer, and is refused all the same.
 int higherLayerAnswer();
+[[gnu::weak]] int higherLayerWeakAnswer();
 int lowerLayerAsks();
 
-int lowerLayerAsks() { return higherLayerAnswer() + 1; }
+int lowerLayerAsks() { return higherLayerAnswer() + (higherLayerWeakAnswer ? higherLayerWeakAnswer() : 0) + 1; }
