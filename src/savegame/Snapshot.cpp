@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "savegame/FolderLock.h"
 #include "savegame/SaveFolder.h"
 #include "state/Fields.h"
 
@@ -512,7 +513,9 @@ SnapshotRead parseSnapshot(std::string_view text) {
                 std::to_string(kSnapshotVersion) + ")";
         return r;
     }
-    if (version.get<std::int64_t>() != kSnapshotVersion) {
+    // Every earlier format is read: what it lacks is what later versions added.
+    const std::int64_t fileVersion = version.get<std::int64_t>();
+    if (fileVersion < 1) {
         r.why = "its format " + version.dump() + " is not one this Canopia reads";
         return r;
     }
@@ -534,6 +537,11 @@ SnapshotRead parseSnapshot(std::string_view text) {
         const Field& f = all[i];
         if (!f.restore) continue;
         const SnapshotReader::Value& given = in.values[i];
+        if (!given.given && f.since > fileVersion) {
+            // Added after the file was written: the field starts as a fresh record has it.
+            if (f.whenMissing && !f.restore(snap->s, *f.whenMissing).empty()) later.emplace_back(&f, &*f.whenMissing);
+            continue;
+        }
         if (!given.given) {
             r.why = "the value of " + f.key + " is missing";
             return r;
@@ -601,10 +609,11 @@ void SnapshotFile::removeLeftovers() const {
 std::string SnapshotFile::write(const std::string& text) const {
     // Without a per-user folder nothing is written, least of all in whatever folder the
     // program was started in.
-    if (folder_.empty()) return "there is no per-user data folder to keep it in";
+    if (folder_.empty()) return whyNoFolder_.empty() ? kNoGameFolder : whyNoFolder_;
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) return "cannot make the folder " + folder_.string() + ": " + ec.message();
+    if (std::string why = folderLock(folder_).take(); !why.empty()) return why;
 
     removeLeftovers();
     // A name of our own beside the snapshot, so the rename stays within one file system and
@@ -647,7 +656,7 @@ SnapshotRead SnapshotFile::read() const {
     SnapshotRead r;
     if (folder_.empty()) {
         r.outcome = SnapshotRead::Outcome::Refused;
-        r.why = "there is no per-user data folder";
+        r.why = whyNoFolder_.empty() ? kNoGameFolder : whyNoFolder_;
         return r;
     }
     std::error_code ec;
