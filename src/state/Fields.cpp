@@ -70,24 +70,24 @@ const Accepts kText{Accepts::Kind::Text, 0, 0, false, {}, kMaxTextLength};
 const Accepts kFlag{Accepts::Kind::Flag, 0, 0, false, {}};
 
 // A refused value as a reason quotes it: a long one only by its start.
-std::string shown(std::string_view v) {
+std::string quoted(std::string_view v) {
     constexpr std::size_t kShown = 40;
     if (v.size() <= kShown) return std::string(v);
     return std::string(v.substr(0, kShown)) + "... (" + std::to_string(v.size()) + " characters)";
 }
 
 std::string tooLong(std::string_view v) {
-    return "longer than " + std::to_string(kMaxTextLength) + " characters: " + shown(v);
+    return "longer than " + std::to_string(kMaxTextLength) + " characters: " + quoted(v);
 }
 
 std::optional<double> parseIn(std::string_view text, Range r, std::string& why) {
     auto v = parseFullNumber(text);
     if (!v) {
-        why = "not a number: " + shown(text);
+        why = "not a number: " + quoted(text);
     } else if (r.whole && *v != std::trunc(*v)) {
-        why = "not a whole number: " + shown(text);
+        why = "not a whole number: " + quoted(text);
     } else if (*v < r.lo || *v > r.hi) {
-        why = "out of range: " + shown(text);
+        why = "out of range: " + quoted(text);
     } else {
         return v;
     }
@@ -99,7 +99,7 @@ std::string oneOfReason(std::string_view value, const std::vector<std::string>& 
         if (a == value) return "";
     std::string why = "not one of";
     for (const auto& a : allowed) why += " \"" + a + "\"";
-    return why + ": " + shown(value);
+    return why + ": " + quoted(value);
 }
 
 std::optional<bool> parseFlag(std::string_view v) {
@@ -225,7 +225,7 @@ public:
         return add(key, [acc](const GameState& s) { return FieldValue(static_cast<bool>(acc(s))); },
                    [acc](GameState& s, std::string_view v) {
                        auto b = parseFlag(v);
-                       if (!b) return "not true or false: " + shown(v);
+                       if (!b) return "not true or false: " + quoted(v);
                        acc(s) = *b;
                        return std::string();
                    },
@@ -452,7 +452,7 @@ void reachedTitle(Table& t, int k) {
     Table::view(t.add("titles." + std::to_string(k + 1), [option](const GameState& s) { return FieldValue(option >= currentTitle(s)); },
           [option](GameState& s, std::string_view v) {
               auto b = parseFlag(v);
-              if (!b) return "not true or false: " + shown(v);
+              if (!b) return "not true or false: " + quoted(v);
               bool reached = option >= currentTitle(s);
               if (*b && !reached) makeCurrentTitle(s, option);
               if (!*b && reached) {
@@ -473,9 +473,9 @@ void cash(Table& t, const std::string& key, bool asText) {
               std::string why;
               if (asText) {
                   if (!isNumericText(v))
-                      why = "not an amount: " + shown(v);
+                      why = "not an amount: " + quoted(v);
                   else if (!(std::fabs(numberValue(v)) <= kMaxAmount))
-                      why = "out of range: " + shown(v);
+                      why = "out of range: " + quoted(v);
                   else
                       amount = numberValue(v);
               } else {
@@ -506,7 +506,7 @@ void clock(Table& t, const std::string& key, int MainWindow::*field, int highest
               std::string why;
               auto d = parseIn(v, {0, static_cast<double>(highest), true}, why);
               if (d && static_cast<int>(*d) % step != 0) {
-                  why = "not a multiple of " + std::to_string(step) + ": " + shown(v);
+                  why = "not a multiple of " + std::to_string(step) + ": " + quoted(v);
                   d.reset();
               }
               if (d) s.main.*field = static_cast<int>(*d);
@@ -532,7 +532,7 @@ void savedGameFields(Table& t) {
               [i](const GameState& s) { return FieldValue(s.progress.titleSelected[static_cast<size_t>(i)]); },
               [i](GameState& s, std::string_view v) {
                   auto b = parseFlag(v);
-                  if (!b) return "not true or false: " + shown(v);
+                  if (!b) return "not true or false: " + quoted(v);
                   // An option of a group is cleared only by selecting another one.
                   if (*b)
                       for (int j = 0; j < kTitles; ++j) s.progress.titleSelected[static_cast<size_t>(j)] = j == i;
@@ -568,9 +568,9 @@ void savedGameFields(Table& t) {
         Table::restoredAsText(t.add(at("harvesting.weight", i), [k](const GameState& s) { return FieldValue(s.harvest.weight[k]); },
               [k](GameState& s, std::string_view v) {
                   if (v.size() > kMaxTextLength) return tooLong(v);
-                  if (!v.empty() && !isNumericText(v)) return "not a number: " + shown(v);
+                  if (!v.empty() && !isNumericText(v)) return "not a number: " + quoted(v);
                   // A plant's yield: never below nothing.
-                  if (!v.empty() && !(numberValue(v) >= 0 && numberValue(v) <= kMaxAmount)) return "out of range: " + shown(v);
+                  if (!v.empty() && !(numberValue(v) >= 0 && numberValue(v) <= kMaxAmount)) return "out of range: " + quoted(v);
                   s.harvest.weight[k] = std::string(v);
                   return std::string();
               },
@@ -771,7 +771,7 @@ std::vector<Field> build() {
     t.add("personal", [](const GameState& s) { return FieldValue(s.main.personal); },
           [](GameState& s, std::string_view v) {
               const double grams = numberValue(v);
-              if (!(grams >= 0 && grams <= kMaxAmount)) return "out of range: " + shown(v);
+              if (!(grams >= 0 && grams <= kMaxAmount)) return "out of range: " + quoted(v);
               s.main.personal = std::string(v);
               return std::string();
           },
@@ -815,7 +815,7 @@ std::vector<Field> build() {
               std::string why;
               auto d = parseIn(v, {0, kHumidityMax, true}, why);
               if (d && *d != 0 && humidifierSetting(s) != HumidifierSetting::On)
-                  return "the humidifier is not on: " + shown(v);
+                  return "the humidifier is not on: " + quoted(v);
               if (d) s.main.humidity = static_cast<int>(*d);
               return why;
           },
@@ -823,9 +823,9 @@ std::vector<Field> build() {
     t.add("humidityUsable", [](const GameState& s) { return FieldValue(s.main.humidityUsable); },
           [](GameState& s, std::string_view v) {
               auto b = parseFlag(v);
-              if (!b) return "not true or false: " + shown(v);
+              if (!b) return "not true or false: " + quoted(v);
               if (*b && humidifierSetting(s) != HumidifierSetting::On)
-                  return "the humidifier is not on: " + shown(v);
+                  return "the humidifier is not on: " + quoted(v);
               s.main.humidityUsable = *b;
               return std::string();
           },

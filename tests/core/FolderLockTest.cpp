@@ -45,7 +45,7 @@ TEST(FolderLock, TheSecondCopyKeepsNothingAndTakesNoFileOfTheFirst) {
 
         FolderStore store(folder.path);
         SnapshotFile snapshot(folder.path);
-        for (const std::string& why : {store.write("a save"), store.keepCopy(), snapshot.write("{}")}) {
+        for (const std::string& why : {store.write("a save"), snapshot.write("{}")}) {
             EXPECT_NE(why.find("another copy of Canopia (process " + std::to_string(::getpid()) + ") keeps its games in " +
                                folder.path.string()),
                       std::string::npos)

@@ -54,7 +54,7 @@ std::string fingerprint(int version) {
 // `whenMissing` when a fresh record's value would not do), adds the new version's line here and
 // a kept game of it in tests/core/released/.
 const std::map<int, std::string> kReleasedFormats = {
-    {1, "FINGERPRINT-1"},
+    {1, "8093955a43fdbb1f (475 keys)"},
 };
 
 TEST(ReleasedFormats, EveryChangeToTheKeptFieldsRaisesTheFormatVersion) {
@@ -65,7 +65,7 @@ TEST(ReleasedFormats, EveryChangeToTheKeptFieldsRaisesTheFormatVersion) {
             << "the fields kept by format " << version << " changed: raise kSnapshotVersion and give the "
             << "new fields their `since`";
     for (const Field& f : fields())
-        if (f.restore) EXPECT_TRUE(f.since >= 1 && f.since <= kSnapshotVersion) << f.key;
+        if (f.restore) { EXPECT_TRUE(f.since >= 1 && f.since <= kSnapshotVersion) << f.key; }
 }
 
 // A kept game of every released format continues: it is read whole, holds the game it was
@@ -73,18 +73,20 @@ TEST(ReleasedFormats, EveryChangeToTheKeptFieldsRaisesTheFormatVersion) {
 TEST(ReleasedFormats, AKeptGameOfEachReleasedFormatContinues) {
     for (const auto& [version, print] : kReleasedFormats) {
         SCOPED_TRACE("format " + std::to_string(version));
-        const SnapshotRead r = parseSnapshot(fileText(kReleased / ("continue-" + std::to_string(version) + ".json")));
+        SnapshotRead r = parseSnapshot(fileText(kReleased / ("continue-" + std::to_string(version) + ".json")));
         ASSERT_TRUE(r.snapshot) << r.why;
-        // The game of the file: 21 turns of a novice's grow with a plant vegetating in slot 1
-        // and one germinating in slot 2, and ounces bought into the stash.
+        // The game of the file: 33 turns of a novice's grow, a plant vegetating under a lamp in
+        // slot 1 and one germinating in slot 2, an ounce bought of which the week's use took some.
         const GameState& k = r.snapshot->s;
-        EXPECT_EQ(k.main.ref, 21);
+        EXPECT_EQ(k.main.ref, 33);
         EXPECT_EQ(k.main.level, 1);
+        EXPECT_EQ(k.main.budgetText, "60.02");
         EXPECT_EQ(k.slot(1).strain, "Master Kush");
-        EXPECT_EQ(wordOf(k.slot(1).status), std::string("Vegetating"));
+        EXPECT_EQ(k.slot(1).status, PlantStatus::Vegetating);
         EXPECT_EQ(k.slot(1).light, "250w HPS");
-        EXPECT_EQ(wordOf(k.slot(2).status), std::string("Germinating"));
-        EXPECT_EQ(k.harvest.stash[5].oz, 2);
+        EXPECT_EQ(k.slot(2).status, PlantStatus::Germinating);
+        EXPECT_EQ(k.seeds[0].quantity, 8);
+        EXPECT_EQ(k.harvest.stash[5].oz, 0.956);
         EXPECT_FALSE(k.feed.history.empty());
         EXPECT_FALSE(r.snapshot->samples.empty());
 
@@ -93,15 +95,15 @@ TEST(ReleasedFormats, AKeptGameOfEachReleasedFormatContinues) {
         startProgram(g);
         applySnapshot(g, std::move(*r.snapshot));
         pressDone(g);
-        EXPECT_EQ(g.s.main.ref, 22);
+        EXPECT_EQ(g.s.main.ref, 34);
         const SnapshotRead again = parseSnapshot(snapshotText(g));
         ASSERT_TRUE(again.snapshot) << again.why;
-        EXPECT_EQ(again.snapshot->s.main.ref, 22);
+        EXPECT_EQ(again.snapshot->s.main.ref, 34);
     }
 }
 
-// The saved game has no version: its 176 places are what every saved game holds. One written
-// by the program of its time still loads.
+// The saved game has no version: its 176 places are what every saved game holds, pinned
+// exactly by the saved game's own tests. One written by the program of its time still loads.
 TEST(ReleasedFormats, ASavedGameOfTheFirstReleaseLoads) {
     const fs::path folder = fs::temp_directory_path() / ("canopia-released-" + std::to_string(std::random_device{}()));
     fs::create_directories(folder);
@@ -116,12 +118,14 @@ TEST(ReleasedFormats, ASavedGameOfTheFirstReleaseLoads) {
         chooserLoadGame(g);
         EXPECT_TRUE(pressLoad(g, store, kDefaultCipherKey));
         EXPECT_EQ(g.s.saveLoad.loadStatus, "Game Loaded Successfully");
-        EXPECT_EQ(g.s.main.budgetText, "123.45");
+        // The same game's saved game: stocks, cash and stash, not the plants.
+        EXPECT_EQ(g.s.main.budgetText, "60.02");
         EXPECT_EQ(g.s.seeds[0].strain, "Master Kush");
-        EXPECT_EQ(g.s.seeds[0].quantity, 9);
+        EXPECT_EQ(g.s.seeds[0].quantity, 8);
         EXPECT_EQ(g.s.lighting.lamps[0].type, "250w HPS");
-        EXPECT_EQ(g.s.harvest.stash[5].oz, 2);
-        EXPECT_EQ(g.s.main.ref, 21);
+        EXPECT_EQ(g.s.harvest.stash[5].oz, 0.956);
+        EXPECT_EQ(g.s.main.ref, 33);
+        EXPECT_EQ(g.s.slot(1).strain, "");
     }
     std::error_code ec;
     fs::remove_all(folder, ec);
