@@ -213,6 +213,7 @@ public:
     struct Value {
         bool given = false;
         bool valid = false;
+        bool tooLong = false;   // a text longer than any field holds, not kept
         FieldValue value;
     };
     std::vector<Value> values;
@@ -251,7 +252,7 @@ public:
             if (nextKey_ < byKey.size() && byKey[nextKey_].field->key == k) {
                 value_ = &values[byKey[nextKey_].place];
                 value_->given = true;
-                value_->valid = false;
+                value_->valid = value_->tooLong = false;
                 ++nextKey_;
             } else {
                 fieldKey(k);
@@ -295,7 +296,7 @@ private:
         if (!restored && (!unknownValue || k < *unknownValue)) unknownValue = k;
         if (value_) {
             value_->given = true;
-            value_->valid = false;
+            value_->valid = value_->tooLong = false;
         }
     }
 
@@ -350,12 +351,15 @@ private:
         case In::Fields:
             if (!value_) break;
             value_->valid = kind != Scalar::Null;
+            value_->tooLong = kind == Scalar::String && s->size() > kMaxTextLength;
             if (kind == Scalar::Bool) value_->value = b;
+            else if (value_->tooLong) value_->valid = false;
             else if (kind == Scalar::String) value_->value = *s;
             else if (kind != Scalar::Null) value_->value = d;
             break;
         case In::List:
-            if (kind == Scalar::String) list_.push_back(*s);
+            if (kind == Scalar::String && s->size() > kMaxTextLength) value_->tooLong = true;
+            if (kind == Scalar::String && !value_->tooLong) list_.push_back(*s);
             else listHolds_ = false;
             break;
         case In::Chart: damagedRow(); break;
@@ -425,8 +429,8 @@ private:
         --depth_;
         here_ = depth_ == 0 ? In::Top : depth_ <= kTracked ? in_[static_cast<std::size_t>(depth_)] : In::Nothing;
         if (closing == In::List) {
-            value_->valid = listHolds_;
-            if (listHolds_) value_->value = std::move(list_);
+            value_->valid = listHolds_ && !value_->tooLong;
+            if (value_->valid) value_->value = std::move(list_);
             list_ = FieldList{};
         } else if (closing == In::Row) {
             ChartSample c;
@@ -547,7 +551,9 @@ SnapshotRead parseSnapshot(std::string_view text) {
             return r;
         }
         if (!given.valid) {
-            r.why = "the value of " + f.key + " is refused: not a value of this field";
+            r.why = "the value of " + f.key + " is refused: " +
+                    (given.tooLong ? "longer than " + std::to_string(kMaxTextLength) + " characters"
+                                   : std::string("not a value of this field"));
             return r;
         }
         if (!f.restore(snap->s, given.value).empty()) later.emplace_back(&f, &given.value);

@@ -1,9 +1,11 @@
-// Two copies of the console on one game folder, as two programs: the first keeps its games
-// there; the second says so at its start, saves nothing and keeps nothing while the first runs,
-// and takes the folder over once the first has ended.
+// The console's game folder. Two copies on one folder, as two programs: the first keeps its
+// games there; the second says so at its start, saves nothing and keeps nothing while the first
+// runs, and takes the folder over once the first has ended. No folder at all: every refusal
+// names the real cause.
 
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <thread>
 
 #include "Harness.h"
@@ -80,6 +82,22 @@ TEST(TwoCopies, TheSecondTakesTheFolderOverOnceTheFirstHasEnded) {
     EXPECT_NE(printed.str().find("note: the other copy has ended"), std::string::npos) << printed.str();
     session->finish();
     EXPECT_NE(dir.read("continue.json").find("\"ref\":1"), std::string::npos);
+}
+
+// With `--game-dir ""` the save, the continue and the warning about the kept game all name
+// the empty --game-dir, not a missing per-user folder.
+TEST(NoGameFolder, EveryRefusalNamesTheEmptyGameDir) {
+    std::ostringstream warned;
+    std::streambuf* const stderrWas = std::cerr.rdbuf(warned.rdbuf());
+    const Output r = runScript("new 200 2 intermediate\nstep 6h\ndone\nsaveload\nsave\nload\ncontinue\n",
+                               {"--seed", "7", "--game-dir", ""});
+    std::cerr.rdbuf(stderrWas);
+    const auto errors = r.tagged("error");
+    ASSERT_EQ(errors.size(), 3u);
+    for (const std::string& e : errors) EXPECT_NE(e.find("--game-dir is empty"), std::string::npos) << e;
+    EXPECT_NE(warned.str().find("--game-dir is empty"), std::string::npos) << warned.str();
+    EXPECT_EQ(warned.str().find("per-user"), std::string::npos) << warned.str();
+    EXPECT_TRUE(r.tagged("note").empty());
 }
 
 } // namespace
