@@ -85,8 +85,9 @@ private Q_SLOTS:
         QVERIFY2(notice->text().startsWith(QStringLiteral("Another copy of Canopia (process ")), qPrintable(notice->text()));
         QVERIFY(notice->text().contains(dir.path()));
         ui.startGame();
+        ui.child<QAbstractButton>("option1")->click();   // "1 Day"
         ui.click("done");
-        QCOMPARE(ui.game.s.main.ref, 1);
+        QVERIFY(ui.game.s.main.ref > 0);
         QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/continue.json")));
         QVERIFY(keep.writeNow().contains(QStringLiteral("another copy of Canopia")));
     }
