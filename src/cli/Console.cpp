@@ -39,6 +39,7 @@
 #include "progress/Objectives.h"
 #include "progress/Cheats.h"
 #include "progress/Tips.h"
+#include "savegame/FolderLock.h"
 #include "savegame/SaveWindows.h"
 #include "savegame/Snapshot.h"
 
@@ -161,17 +162,23 @@ std::filesystem::path gameFolder(const Options& o) {
     return o.gameDir ? std::filesystem::path(*o.gameDir) : defaultGameFolder();
 }
 
+// Why there is no game folder, when there is none: the real cause, for the saved game and the
+// kept one alike.
+std::string noFolderReason(const Options& o) {
+    return o.gameDir ? "there is no folder to keep it in: --game-dir is empty" : kNoGameFolder;
+}
+
 // ---- the console --------------------------------------------------------------------------
 
 class Console {
 public:
     Console(std::ostream& out, const Options& options)
         : out_(out), ui_(out), g_(&ui_, options.seed), options_(options),
-          store_(gameFolder(options), systemFileCalls(),
-                 options.gameDir ? "there is no folder to keep it in: --game-dir is empty" : kNoGameFolder),
+          store_(gameFolder(options), systemFileCalls(), noFolderReason(options)),
           cipherKey_(cipherKeySetting()) {
         readEnvironmentSettings(g_.settings);
         startProgram(g_);
+        holdGameFolder();
     }
 
     enum class Outcome { Go, Quit, Fail };
@@ -180,6 +187,14 @@ public:
         if (isSkippedLine(line)) return Outcome::Go;
         std::string why;
         auto args = splitArguments(line, why);
+        // No box of the game takes a longer text, and no field holds one.
+        if (args)
+            for (const std::string& arg : *args)
+                if (arg.size() > kMaxTextLength) {
+                    why = "an argument is longer than " + std::to_string(kMaxTextLength) + " characters";
+                    args.reset();
+                    break;
+                }
         try {
             if (args) why = run(*args);
         } catch (const std::exception& e) {
@@ -187,6 +202,11 @@ public:
             why = std::string("internal error: ") + e.what();
         }
         out_.flush();
+        if (folderHeldElsewhere_ && folderLock(store_.folder()).held()) {
+            folderHeldElsewhere_ = false;
+            ui_.print("note", "the other copy has ended: this one saves and keeps its game in " +
+                                  store_.folder().string() + " again");
+        }
         if (!why.empty()) {
             ui_.print("error", why);
             out_.flush();
@@ -760,6 +780,18 @@ private:
         return "";
     }
 
+    // Only one copy of the game keeps its games in a folder: a later one plays on without
+    // saving or keeping its game (each save says why) until the first one ends.
+    void holdGameFolder() {
+        if (store_.folder().empty()) return;
+        FolderLock& lock = folderLock(store_.folder());
+        const std::string why = lock.take();
+        if (!lock.heldElsewhere()) return;
+        folderHeldElsewhere_ = true;
+        ui_.print("note", why + ": this copy cannot save or keep its game while that one runs");
+        out_.flush();
+    }
+
     // A snapshot that cannot be written is told once, beside the game's own output, and the
     // game goes on.
     void writeSnapshot() {
@@ -778,9 +810,10 @@ private:
     TipWindow tipWindow_;
     FolderStore store_;
     std::string cipherKey_;
-    SnapshotFile snapshot_{store_.folder()};
+    SnapshotFile snapshot_{store_.folder(), noFolderReason(options_)};
     long earlierDraws_ = 0;    // draws of the game before a `continue`, for `show`
     bool snapshotWarned_ = false;
+    bool folderHeldElsewhere_ = false;   // told so at the start; told again when it is free
     bool quit_ = false;
 };
 

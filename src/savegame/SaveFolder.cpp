@@ -10,6 +10,8 @@
 #include <random>
 #include <system_error>
 
+#include "savegame/FolderLock.h"
+
 namespace canopia {
 
 namespace fs = std::filesystem;
@@ -136,6 +138,9 @@ std::string FolderStore::replaceFile(const fs::path& target, const std::function
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) return "cannot make the folder " + folder_.string() + ": " + ec.message();
+    // Only the program holding the folder writes there, so a temporary file found now is no
+    // live program's: another copy's write in progress is never taken away.
+    if (std::string why = folderLock(folder_).take(); !why.empty()) return why;
     removeLeftovers();
 
     // A name of our own beside the saved game, so the rename stays within one file system.

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "savegame/FolderLock.h"
 #include "savegame/SaveFolder.h"
 #include "state/Fields.h"
 
@@ -212,6 +213,7 @@ public:
     struct Value {
         bool given = false;
         bool valid = false;
+        bool tooLong = false;   // a text longer than any field holds, not kept
         FieldValue value;
     };
     std::vector<Value> values;
@@ -250,7 +252,7 @@ public:
             if (nextKey_ < byKey.size() && byKey[nextKey_].field->key == k) {
                 value_ = &values[byKey[nextKey_].place];
                 value_->given = true;
-                value_->valid = false;
+                value_->valid = value_->tooLong = false;
                 ++nextKey_;
             } else {
                 fieldKey(k);
@@ -294,7 +296,7 @@ private:
         if (!restored && (!unknownValue || k < *unknownValue)) unknownValue = k;
         if (value_) {
             value_->given = true;
-            value_->valid = false;
+            value_->valid = value_->tooLong = false;
         }
     }
 
@@ -349,12 +351,15 @@ private:
         case In::Fields:
             if (!value_) break;
             value_->valid = kind != Scalar::Null;
+            value_->tooLong = kind == Scalar::String && s->size() > kMaxTextLength;
             if (kind == Scalar::Bool) value_->value = b;
+            else if (value_->tooLong) value_->valid = false;
             else if (kind == Scalar::String) value_->value = *s;
             else if (kind != Scalar::Null) value_->value = d;
             break;
         case In::List:
-            if (kind == Scalar::String) list_.push_back(*s);
+            if (kind == Scalar::String && s->size() > kMaxTextLength) value_->tooLong = true;
+            if (kind == Scalar::String && !value_->tooLong) list_.push_back(*s);
             else listHolds_ = false;
             break;
         case In::Chart: damagedRow(); break;
@@ -424,8 +429,8 @@ private:
         --depth_;
         here_ = depth_ == 0 ? In::Top : depth_ <= kTracked ? in_[static_cast<std::size_t>(depth_)] : In::Nothing;
         if (closing == In::List) {
-            value_->valid = listHolds_;
-            if (listHolds_) value_->value = std::move(list_);
+            value_->valid = listHolds_ && !value_->tooLong;
+            if (value_->valid) value_->value = std::move(list_);
             list_ = FieldList{};
         } else if (closing == In::Row) {
             ChartSample c;
@@ -512,7 +517,9 @@ SnapshotRead parseSnapshot(std::string_view text) {
                 std::to_string(kSnapshotVersion) + ")";
         return r;
     }
-    if (version.get<std::int64_t>() != kSnapshotVersion) {
+    // Every earlier format is read: what it lacks is what later versions added.
+    const std::int64_t fileVersion = version.get<std::int64_t>();
+    if (fileVersion < 1) {
         r.why = "its format " + version.dump() + " is not one this Canopia reads";
         return r;
     }
@@ -534,12 +541,19 @@ SnapshotRead parseSnapshot(std::string_view text) {
         const Field& f = all[i];
         if (!f.restore) continue;
         const SnapshotReader::Value& given = in.values[i];
+        if (!given.given && f.since > fileVersion) {
+            // Added after the file was written: the field starts as a fresh record has it.
+            if (f.whenMissing && !f.restore(snap->s, *f.whenMissing).empty()) later.emplace_back(&f, &*f.whenMissing);
+            continue;
+        }
         if (!given.given) {
             r.why = "the value of " + f.key + " is missing";
             return r;
         }
         if (!given.valid) {
-            r.why = "the value of " + f.key + " is refused: not a value of this field";
+            r.why = "the value of " + f.key + " is refused: " +
+                    (given.tooLong ? "longer than " + std::to_string(kMaxTextLength) + " characters"
+                                   : std::string("not a value of this field"));
             return r;
         }
         if (!f.restore(snap->s, given.value).empty()) later.emplace_back(&f, &given.value);
@@ -601,10 +615,11 @@ void SnapshotFile::removeLeftovers() const {
 std::string SnapshotFile::write(const std::string& text) const {
     // Without a per-user folder nothing is written, least of all in whatever folder the
     // program was started in.
-    if (folder_.empty()) return "there is no per-user data folder to keep it in";
+    if (folder_.empty()) return whyNoFolder_.empty() ? kNoGameFolder : whyNoFolder_;
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) return "cannot make the folder " + folder_.string() + ": " + ec.message();
+    if (std::string why = folderLock(folder_).take(); !why.empty()) return why;
 
     removeLeftovers();
     // A name of our own beside the snapshot, so the rename stays within one file system and
@@ -647,7 +662,7 @@ SnapshotRead SnapshotFile::read() const {
     SnapshotRead r;
     if (folder_.empty()) {
         r.outcome = SnapshotRead::Outcome::Refused;
-        r.why = "there is no per-user data folder";
+        r.why = whyNoFolder_.empty() ? kNoGameFolder : whyNoFolder_;
         return r;
     }
     std::error_code ec;

@@ -22,7 +22,8 @@ namespace canopia {
 
 inline constexpr const char* kSnapshotFile = "continue.json";
 inline constexpr const char* kSnapshotFormat = "canopia-continue";
-// Raised whenever a snapshot written by this program could not be read by the one before.
+// Raised by every change a program before could not read, and by every change to the fields
+// kept (a field added says since when: Field::since); every earlier version is still read.
 inline constexpr int kSnapshotVersion = 1;
 // No snapshot is ever longer (16384 chart samples fit several times over); a longer file is
 // refused unread.
@@ -57,7 +58,9 @@ void applySnapshot(Game& g, Snapshot&& snapshot);
 // The snapshot file in a per-user folder.
 class SnapshotFile {
 public:
-    explicit SnapshotFile(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // `whyNoFolder`: what to say when `folder` is empty, naming why there is none.
+    explicit SnapshotFile(std::filesystem::path folder, std::string whyNoFolder = "")
+        : folder_(std::move(folder)), whyNoFolder_(std::move(whyNoFolder)) {}
 
     std::filesystem::path file() const { return folder_ / kSnapshotFile; }
     const std::filesystem::path& folder() const { return folder_; }
@@ -77,6 +80,7 @@ private:
     void removeLeftovers() const;
 
     std::filesystem::path folder_;
+    std::string whyNoFolder_;
 };
 
 // Whether a game has been started in this record (a level chosen): only such a game is kept.

@@ -66,17 +66,28 @@ Accepts numbers(Range r, std::vector<std::string> placeholders = {}) {
     return {Accepts::Kind::Number, r.lo, r.hi, r.whole, std::move(placeholders)};
 }
 Accepts words(std::vector<std::string> allowed) { return {Accepts::Kind::Words, 0, 0, false, std::move(allowed)}; }
-const Accepts kText{Accepts::Kind::Text, 0, 0, false, {}};
+const Accepts kText{Accepts::Kind::Text, 0, 0, false, {}, kMaxTextLength};
 const Accepts kFlag{Accepts::Kind::Flag, 0, 0, false, {}};
+
+// A refused value as a reason quotes it: a long one only by its start.
+std::string quoted(std::string_view v) {
+    constexpr std::size_t kShown = 40;
+    if (v.size() <= kShown) return std::string(v);
+    return std::string(v.substr(0, kShown)) + "... (" + std::to_string(v.size()) + " characters)";
+}
+
+std::string tooLong(std::string_view v) {
+    return "longer than " + std::to_string(kMaxTextLength) + " characters: " + quoted(v);
+}
 
 std::optional<double> parseIn(std::string_view text, Range r, std::string& why) {
     auto v = parseFullNumber(text);
     if (!v) {
-        why = "not a number: " + std::string(text);
+        why = "not a number: " + quoted(text);
     } else if (r.whole && *v != std::trunc(*v)) {
-        why = "not a whole number: " + std::string(text);
+        why = "not a whole number: " + quoted(text);
     } else if (*v < r.lo || *v > r.hi) {
-        why = "out of range: " + std::string(text);
+        why = "out of range: " + quoted(text);
     } else {
         return v;
     }
@@ -88,7 +99,7 @@ std::string oneOfReason(std::string_view value, const std::vector<std::string>& 
         if (a == value) return "";
     std::string why = "not one of";
     for (const auto& a : allowed) why += " \"" + a + "\"";
-    return why + ": " + std::string(value);
+    return why + ": " + quoted(value);
 }
 
 std::optional<bool> parseFlag(std::string_view v) {
@@ -131,6 +142,11 @@ public:
         f.read = std::move(read);
         f.write = std::move(write);
         f.accepts = std::move(accepts);
+        // Every text has its limit, whoever writes it: a script, a saved game, a snapshot.
+        if (f.write && f.accepts.kind == Accepts::Kind::Text)
+            f.write = [write = std::move(f.write)](GameState& s, std::string_view v) {
+                return v.size() > kMaxTextLength ? tooLong(v) : write(s, v);
+            };
         f.group = group;
         f.shown = shown;
         f.slot = slot;
@@ -209,7 +225,7 @@ public:
         return add(key, [acc](const GameState& s) { return FieldValue(static_cast<bool>(acc(s))); },
                    [acc](GameState& s, std::string_view v) {
                        auto b = parseFlag(v);
-                       if (!b) return "not true or false: " + std::string(v);
+                       if (!b) return "not true or false: " + quoted(v);
                        acc(s) = *b;
                        return std::string();
                    },
@@ -280,10 +296,10 @@ Field& hours(Table& t, const std::string& key, Acc acc) {
               std::string why;
               if (v.empty()) acc(s) = Hours{};
               else if (v == "never") acc(s) = Hours::never();
-              else if (auto d = parseIn(v, rangeOf<double>(), why)) acc(s) = Hours::of(*d);
+              else if (auto d = parseIn(v, kNonNegative, why)) acc(s) = Hours::of(*d);
               return why;
           },
-          numbers(rangeOf<double>(), {"", "never"}));
+          numbers(kNonNegative, {"", "never"}));
 }
 
 // The end of a plant (see Emptying): the field returns to `cleared` and the emptying after a
@@ -334,7 +350,7 @@ void slotFields(Table& t, int n) {
     resets(t.number("height", f(FIELD(height))), 0.0);
     resets(t.word<PotSize>("potsize", f(FIELD(potsize))), wordValue(PotSize::None));
     resets(t.text("phReading", f(FIELD(phReading))), none);
-    resets(t.number("percent", f(FIELD(percent))), 0.0);
+    resets(t.number("percent", f(FIELD(percent)), {0, 100, false}), 0.0);
     resets(t.number("ounces", f(FIELD(ounces)), {0, kMaxAmount, false}), 0.0);   // a yield is never below nothing
     resetsUnset(t.unsetNumber("days", f(FIELD(days)), kCount, "D"));
     resetsUnset(t.unsetNumber("dueTurn", f(FIELD(dueTurn)), kCount, "G"));
@@ -436,7 +452,7 @@ void reachedTitle(Table& t, int k) {
     Table::view(t.add("titles." + std::to_string(k + 1), [option](const GameState& s) { return FieldValue(option >= currentTitle(s)); },
           [option](GameState& s, std::string_view v) {
               auto b = parseFlag(v);
-              if (!b) return "not true or false: " + std::string(v);
+              if (!b) return "not true or false: " + quoted(v);
               bool reached = option >= currentTitle(s);
               if (*b && !reached) makeCurrentTitle(s, option);
               if (!*b && reached) {
@@ -457,9 +473,9 @@ void cash(Table& t, const std::string& key, bool asText) {
               std::string why;
               if (asText) {
                   if (!isNumericText(v))
-                      why = "not an amount: " + std::string(v);
+                      why = "not an amount: " + quoted(v);
                   else if (!(std::fabs(numberValue(v)) <= kMaxAmount))
-                      why = "out of range: " + std::string(v);
+                      why = "out of range: " + quoted(v);
                   else
                       amount = numberValue(v);
               } else {
@@ -474,6 +490,7 @@ void cash(Table& t, const std::string& key, bool asText) {
     if (asText)
         t.out.back().restore = [](GameState& s, const FieldValue& v) {
             const std::string* text = std::get_if<std::string>(&v);
+            if (text && text->size() > kMaxTextLength) return tooLong(*text);
             if (!text || !isNumericText(*text)) return std::string("not an amount");
             if (!(std::fabs(numberValue(*text)) <= kMaxAmount)) return "out of range: " + *text;
             s.main.budgetText = *text;
@@ -489,7 +506,7 @@ void clock(Table& t, const std::string& key, int MainWindow::*field, int highest
               std::string why;
               auto d = parseIn(v, {0, static_cast<double>(highest), true}, why);
               if (d && static_cast<int>(*d) % step != 0) {
-                  why = "not a multiple of " + std::to_string(step) + ": " + std::string(v);
+                  why = "not a multiple of " + std::to_string(step) + ": " + quoted(v);
                   d.reset();
               }
               if (d) s.main.*field = static_cast<int>(*d);
@@ -515,7 +532,7 @@ void savedGameFields(Table& t) {
               [i](const GameState& s) { return FieldValue(s.progress.titleSelected[static_cast<size_t>(i)]); },
               [i](GameState& s, std::string_view v) {
                   auto b = parseFlag(v);
-                  if (!b) return "not true or false: " + std::string(v);
+                  if (!b) return "not true or false: " + quoted(v);
                   // An option of a group is cleared only by selecting another one.
                   if (*b)
                       for (int j = 0; j < kTitles; ++j) s.progress.titleSelected[static_cast<size_t>(j)] = j == i;
@@ -550,12 +567,14 @@ void savedGameFields(Table& t) {
         // The "Ounces" box as it shows: empty or a number.
         Table::restoredAsText(t.add(at("harvesting.weight", i), [k](const GameState& s) { return FieldValue(s.harvest.weight[k]); },
               [k](GameState& s, std::string_view v) {
-                  if (!v.empty() && !isNumericText(v)) return "not a number: " + std::string(v);
-                  if (!v.empty() && !(std::fabs(numberValue(v)) <= kMaxAmount)) return "out of range: " + std::string(v);
+                  if (v.size() > kMaxTextLength) return tooLong(v);
+                  if (!v.empty() && !isNumericText(v)) return "not a number: " + quoted(v);
+                  // A plant's yield: never below nothing.
+                  if (!v.empty() && !(numberValue(v) >= 0 && numberValue(v) <= kMaxAmount)) return "out of range: " + quoted(v);
                   s.harvest.weight[k] = std::string(v);
                   return std::string();
               },
-              numbers(kAmount, {""})));
+              numbers(kNonNegative, {""})));
     }
     t.text("harvesting.thename", FIELD(harvest.thename));
     for (int i = 0; i < kStashRows; ++i) {
@@ -639,6 +658,8 @@ void gameOnlyFields(Table& t) {
                 if (!values) return std::string("not a list");
                 if (!values->empty() && values->size() != static_cast<size_t>(kSavedValues))
                     return std::string("not a copy of the saved game's values");
+                for (const std::string& value : *values)
+                    if (value.size() > kMaxTextLength) return tooLong(value);
                 s.saveLoad.*list = *values;
                 return std::string();
             };
@@ -750,14 +771,14 @@ std::vector<Field> build() {
     t.add("personal", [](const GameState& s) { return FieldValue(s.main.personal); },
           [](GameState& s, std::string_view v) {
               const double grams = numberValue(v);
-              if (!(grams >= 0 && grams <= kMaxAmount)) return "out of range: " + std::string(v);
+              if (!(grams >= 0 && grams <= kMaxAmount)) return "out of range: " + quoted(v);
               s.main.personal = std::string(v);
               return std::string();
           },
           kText);
-    t.number("stash", FIELD(main.stash), kAmount);
+    t.number("stash", FIELD(main.stash), kNonNegative);
     t.group = G::Market;
-    t.number("p1", FIELD(market.p1), kAmount);
+    t.number("p1", FIELD(market.p1), kNonNegative);   // a price, never below nothing
 
     // the feed
     t.group = G::MainWindow;
@@ -770,6 +791,8 @@ std::vector<Field> build() {
         [](GameState& s, const FieldValue& v) {
             const FieldList* list = std::get_if<FieldList>(&v);
             if (!list) return std::string("not a list");
+            for (const std::string& line : *list)
+                if (line.size() > kMaxTextLength) return tooLong(line);
             s.feed.history = *list;
             return std::string();
         };
@@ -792,7 +815,7 @@ std::vector<Field> build() {
               std::string why;
               auto d = parseIn(v, {0, kHumidityMax, true}, why);
               if (d && *d != 0 && humidifierSetting(s) != HumidifierSetting::On)
-                  return "the humidifier is not on: " + std::string(v);
+                  return "the humidifier is not on: " + quoted(v);
               if (d) s.main.humidity = static_cast<int>(*d);
               return why;
           },
@@ -800,9 +823,9 @@ std::vector<Field> build() {
     t.add("humidityUsable", [](const GameState& s) { return FieldValue(s.main.humidityUsable); },
           [](GameState& s, std::string_view v) {
               auto b = parseFlag(v);
-              if (!b) return "not true or false: " + std::string(v);
+              if (!b) return "not true or false: " + quoted(v);
               if (*b && humidifierSetting(s) != HumidifierSetting::On)
-                  return "the humidifier is not on: " + std::string(v);
+                  return "the humidifier is not on: " + quoted(v);
               s.main.humidityUsable = *b;
               return std::string();
           },
@@ -861,8 +884,9 @@ std::vector<Field> build() {
         auto row = [i](auto& s) -> auto& { return s.harvest.stash[static_cast<size_t>(i)]; };
         t.prefix = at("stashRows", i) + ".";
         t.text("hstrain", [row](auto& s) -> auto& { return row(s).hstrain; });
-        t.number("oz", [row](auto& s) -> auto& { return row(s).oz; }, kAmount);
-        t.number("value", [row](auto& s) -> auto& { return row(s).value; }, kAmount);
+        // Ounces held and their worth at a price: neither is ever below nothing.
+        t.number("oz", [row](auto& s) -> auto& { return row(s).oz; }, kNonNegative);
+        t.number("value", [row](auto& s) -> auto& { return row(s).value; }, kNonNegative);
         t.flag("marked", [row](auto& s) -> auto& { return row(s).marked; });
         t.flag("active", [row](auto& s) -> auto& { return row(s).active; });
     }
@@ -933,10 +957,10 @@ std::vector<Field> build() {
         Table::view(t.add(at("harvesting.ounces", i), [box](const GameState& s) { return FieldValue(numberValue(box(s))); },
               [box](GameState& s, std::string_view v) {
                   std::string why;
-                  if (auto d = parseIn(v, rangeOf<double>(), why)) box(s) = formatNumber(*d);
+                  if (auto d = parseIn(v, kNonNegative, why)) box(s) = formatNumber(*d);
                   return why;
               },
-              numbers(rangeOf<double>())));
+              numbers(kNonNegative)));
     }
     t.text("harvesting.money", FIELD(harvest.money));
     t.group = G::Market;

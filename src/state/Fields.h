@@ -6,6 +6,7 @@
 // Keys are the console's: dotted, with list positions counted from 1 ("slots.2.health").
 // The list is in the order `show` prints.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -68,12 +69,18 @@ inline constexpr int kSavedFirstLine = 139;
 // The one position of the saved game that no field owns: always written empty, never read.
 inline constexpr int kSavedAlwaysEmpty = 28;
 
+// The longest text any field holds: a line edit's own limit, so no box of the window program
+// can be typed past it (the console refuses a longer argument). The game's own texts, its
+// messages and names, are far shorter.
+inline constexpr std::size_t kMaxTextLength = 32767;
+
 // What a field's write accepts, so that anything written from outside is in range.
 struct Accepts {
     enum class Kind { Text, Number, Flag, Words, Nothing } kind = Kind::Nothing;
     double lo = 0, hi = 0;
     bool whole = false;
     std::vector<std::string> words;   // Words: the allowed words; Number: placeholder words
+    std::size_t maxLength = 0;        // Text: the longest text taken
 };
 
 struct Field {
@@ -103,6 +110,12 @@ struct Field {
     // Its place in the hidden statistics window: the grow room's fields first, then each slot's;
     // 0 when that window does not show it.
     int statisticsPlace = 0;
+    // The format version of the snapshot of the whole game (savegame/Snapshot.h) since which the
+    // field is kept: every change to the fields a snapshot keeps raises that version, and a
+    // field added by it says so here. A snapshot of an older version lacks it, and the field keeps the value a fresh record gives
+    // it, or `whenMissing` when that is set (through `restore`, as if the file held it).
+    int since = 1;
+    std::optional<FieldValue> whenMissing;
 };
 
 const std::vector<Field>& fields();

@@ -16,7 +16,9 @@
 #include <unistd.h>
 
 #include "engine/CommandGate.h"
+#include "savegame/FolderLock.h"
 #include "ui/WindowHub.h"
+#include "ui/WindowParts.h"
 
 namespace {
 
@@ -34,7 +36,10 @@ QString fromStd(const std::string& text) { return QString::fromStdString(text); 
 
 ContinueGame::ContinueGame(WindowHub& hub, QMainWindow& window, const QString& folder, QObject* parent)
     : QObject(parent), hub_(hub), window_(window) {
-    if (!folder.isEmpty()) file_ = std::make_unique<canopia::SnapshotFile>(folder.toStdString());
+    if (!folder.isEmpty()) {
+        file_ = std::make_unique<canopia::SnapshotFile>(folder.toStdString());
+        holdFolder();
+    }
 
     // The entry goes first in the File menu's second part, before "Open and Save".
     QMenu* fileMenu = nullptr;
@@ -97,6 +102,17 @@ void ContinueGame::lookForKeptGame() {
     refreshEntry();
 }
 
+// Only one copy of the game keeps its games in the folder; a later one plays on without saving
+// or keeping its game, and says so for as long as the other one runs.
+void ContinueGame::holdFolder() {
+    canopia::FolderLock& lock = canopia::folderLock(file_->folder());
+    QString why = fromStd(lock.take());
+    if (!lock.heldElsewhere()) return;
+    why[0] = why[0].toUpper();
+    heldElsewhere_ = ui::statusNotice(window_, QStringLiteral("folderHeld"),
+                                      why + QStringLiteral(": this copy cannot save or keep its game while that one runs."));
+}
+
 ContinueGame::~ContinueGame() = default;
 
 void ContinueGame::refreshEntry() {
@@ -116,6 +132,10 @@ QString ContinueGame::writeNow() {
         if (!warned_) window_.statusBar()->showMessage(text, 15000);
         warned_ = true;
         return text;
+    }
+    if (heldElsewhere_) {   // the other copy has ended, and this one holds the folder now
+        delete heldElsewhere_;
+        heldElsewhere_ = nullptr;
     }
     looked_ = true;   // what was kept before is replaced
     offered_ = !g.s.gameOver;

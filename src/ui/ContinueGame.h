@@ -11,6 +11,7 @@
 #include "savegame/Snapshot.h"
 
 class QAction;
+class QLabel;
 class QMainWindow;
 class QSocketNotifier;
 class WindowHub;
@@ -43,6 +44,7 @@ protected:
 
 private:
     void refreshEntry();
+    void holdFolder();
 
     WindowHub& hub_;
     QMainWindow& window_;
@@ -52,4 +54,5 @@ private:
     QString notOffered_;
     bool warned_ = false;
     bool looked_ = false;
+    QLabel* heldElsewhere_ = nullptr;   // the status bar's notice while another copy holds the folder
 };

@@ -568,7 +568,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 // Closing the grow room ends the program, as "Exit" does, without saving.
 void MainWindow::restorePlace() {
-    const QSettings user;
+    const auto settings = ui::userSettings();
+    if (!settings) return;
+    const QSettings& user = *settings;
     const QByteArray place = user.value(QStringLiteral("MainWindow/geometry")).toByteArray();
     // A damaged or foreign value leaves the window where it was put.
     if (!place.isEmpty()) restoreGeometry(place);
@@ -580,7 +582,9 @@ void MainWindow::restorePlace() {
 // An unchanged place leaves the file alone: a write locks, rewrites and syncs the whole file,
 // which would lengthen every exit for nothing.
 void MainWindow::keepPlace() const {
-    QSettings user;
+    const auto settings = ui::userSettings();
+    if (!settings) return;
+    QSettings& user = *settings;
     const QByteArray place = saveGeometry();
     const int tab = tabs_->currentIndex();
     bool ok = false;

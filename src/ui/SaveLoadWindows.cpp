@@ -12,6 +12,7 @@
 #include "engine/Game.h"
 #include "engine/Windows.h"
 #include "savegame/SaveWindows.h"
+#include "ui/UserSettings.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
 
@@ -26,9 +27,11 @@ canopia::FolderStore& savedGameStore() {
 }
 
 std::string savedGameCipherKey() {
-    const QString key = QSettings().value(QStringLiteral("SavedGame/cipherKey"),
-                                          QString::fromLatin1(canopia::kDefaultCipherKey.data(),
-                                                              static_cast<int>(canopia::kDefaultCipherKey.size())))
+    const auto user = ui::userSettings();
+    if (!user) return std::string(canopia::kDefaultCipherKey);
+    const QString key = user->value(QStringLiteral("SavedGame/cipherKey"),
+                                    QString::fromLatin1(canopia::kDefaultCipherKey.data(),
+                                                        static_cast<int>(canopia::kDefaultCipherKey.size())))
                             .toString();
     return key.toStdString();
 }

@@ -6,8 +6,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <algorithm>
 
 namespace ui {
@@ -25,6 +27,15 @@ QPushButton* namedButton(const QString& caption, const QString& name) {
     // window's default button.
     b->setAutoDefault(true);
     return b;
+}
+
+QLabel* statusNotice(QMainWindow& window, const QString& name, const QString& text) {
+    auto* notice = new QLabel(text);
+    notice->setObjectName(name);
+    notice->setTextFormat(Qt::PlainText);
+    notice->setWordWrap(true);
+    window.statusBar()->addPermanentWidget(notice, 1);
+    return notice;
 }
 
 QLabel* columnHeading(const QString& text) {

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 class QAbstractButton;
+class QMainWindow;
 class QAbstractScrollArea;
 class QPushButton;
 
@@ -31,6 +32,9 @@ private:
 Qt::WindowFlags fixedWindowFlags(bool closeBox);
 
 QPushButton* namedButton(const QString& caption, const QString& name);
+// A notice that stays in a main window's status bar while the program runs: what the player
+// should know all the while (the settings or the games are not kept, and why).
+QLabel* statusNotice(QMainWindow& window, const QString& name, const QString& text);
 // A column caption over a list of rows.
 QLabel* columnHeading(const QString& text);
 // A value the player reads but cannot change. Every such box in the game looks the same: the

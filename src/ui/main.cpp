@@ -1,12 +1,12 @@
 // The window program: the grow room and its windows on one game.
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <chrono>
 #include <cstring>
 #include <random>
 
 #include "engine/Game.h"
+#include "savegame/SaveFolder.h"
 #include "turn/Startup.h"
 #include "ui/ContinueGame.h"
 #include "ui/FirstPaintQuit.h"
@@ -48,7 +48,9 @@ int main(int argc, char** argv) {
     canopia::startProgram(game);
     MainWindow window(hub);
     frontend.setDialogParent(&window);
-    ContinueGame keep(hub, window, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // The folder the saved game is kept in too; none when the environment names none.
+    ContinueGame keep(hub, window, QString::fromStdString(canopia::defaultGameFolder().string()));
+    ui::noteSettingsNotKept(window);
 
     FirstPaintQuit firstPaint(&window);
     if (quitAfterFirstPaint) firstPaint.arm();

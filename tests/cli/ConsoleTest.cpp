@@ -363,7 +363,8 @@ std::pair<int, std::vector<std::string>> runBinary(const std::string& script, co
     std::string input = ::testing::TempDir() + "canopia_cli_" +
                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::ofstream(input) << script;
-    std::string command = std::string(CANOPIA_CLI_PATH) + " " + args + " < " + input;
+    // The program keeps its games beside this one's, not in the folder this one holds.
+    std::string command = "XDG_DATA_HOME=\"$XDG_DATA_HOME/program\" " + std::string(CANOPIA_CLI_PATH) + " " + args + " < " + input;
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     if (!pipe) return {-1, {}};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -10,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -76,6 +79,21 @@ inline const std::string kStocked = kGame +
     "buy compost \"Multipurpose compost\"\n"
     "buy compost \"3.5 inch pots (Ten pack)\"\n"
     "buy lights \"250w HPS\"\n";
+
+// Each test program keeps the games of the scripts that name no folder in a data folder of its
+// own: the tests run side by side, and two programs on one folder would find it held.
+inline const bool kOwnDataHome = [] {
+    const char* shared = std::getenv("XDG_DATA_HOME");
+    if (!shared || !*shared) return false;
+    static const std::filesystem::path own =
+        std::filesystem::path(shared) / ("run-" + std::to_string(::getpid()));
+    ::setenv("XDG_DATA_HOME", own.c_str(), 1);
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(own, ec);
+    });
+    return true;
+}();
 
 // A game folder of its own for one test, removed afterwards.
 struct GameDir {

@@ -17,6 +17,7 @@
 #include "engine/Windows.h"
 #include "progress/FieldWrites.h"
 #include "progress/Objectives.h"
+#include "savegame/FolderLock.h"
 #include "savegame/SaveWindows.h"
 #include "state/Fields.h"
 
@@ -44,7 +45,11 @@ struct TempFolder {
     void writeFile(const std::string& bytes) const {
         std::ofstream(path / kSavedGameFile, std::ios::binary) << bytes;
     }
-    size_t entries() const { return static_cast<size_t>(std::distance(fs::directory_iterator(path), {})); }
+    // The files in the folder besides the lock the program holds on it.
+    size_t entries() const {
+        return static_cast<size_t>(std::count_if(fs::directory_iterator(path), fs::directory_iterator(),
+                                                 [](const fs::directory_entry& e) { return e.path().filename() != kFolderLockFile; }));
+    }
 };
 
 // The system's calls, with one of them failing on purpose: the `nth` call of kind `failing`

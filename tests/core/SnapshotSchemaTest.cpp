@@ -45,6 +45,8 @@ void validate(const Json& v, const Json& schema, const std::string& at, std::vec
         for (const Json& e : schema["enum"]) found = found || e == v;
         if (!found) return fail("not one of " + schema["enum"].dump());
     }
+    if (schema.contains("maxLength") && v.is_string() && v.get<std::string>().size() > schema["maxLength"].get<size_t>())
+        fail("too long");
     if (schema.contains("minimum") && v.is_number() && v.get<double>() < schema["minimum"].get<double>()) fail("below the minimum");
     if (schema.contains("maximum") && v.is_number() && v.get<double>() > schema["maximum"].get<double>()) fail("above the maximum");
     if (schema.contains("anyOf")) {
@@ -91,7 +93,8 @@ Json fieldSchema(const Field& f) {
     auto wordsEnum = [&] { return Json{{"enum", a.words}}; };
     switch (a.kind) {
     case Accepts::Kind::Flag: return {{"type", "boolean"}};
-    case Accepts::Kind::Text: return {{"type", "string"}};
+    // The limit counts bytes of UTF-8, which are never fewer than the characters the schema counts.
+    case Accepts::Kind::Text: return {{"type", "string"}, {"maxLength", a.maxLength}};
     case Accepts::Kind::Words: return wordsEnum();
     case Accepts::Kind::Number: {
         Json n{{"type", a.whole ? "integer" : "number"}, {"minimum", a.lo}, {"maximum", a.hi}};

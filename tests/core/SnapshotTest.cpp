@@ -16,6 +16,7 @@
 
 #include "Fixture.h"
 #include "economy/Cash.h"
+#include "savegame/FolderLock.h"
 #include "savegame/SaveFolder.h"
 #include "savegame/Snapshot.h"
 #include "state/Fields.h"
@@ -354,7 +355,7 @@ TEST_F(SnapshotTest, TheWriteLeavesOnlyTheSnapshotAndTheSavedGameUntouched) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir.path)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{kSnapshotFile, std::string(kSnapshotFile) + ".notours.tmp",
+    EXPECT_EQ(names, (std::vector<std::string>{kFolderLockFile, kSnapshotFile, std::string(kSnapshotFile) + ".notours.tmp",
                                                kSavedGameFile}));
     EXPECT_EQ(dir.read(kSavedGameFile), "saved game bytes");
 }

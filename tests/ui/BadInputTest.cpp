@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "UiFixture.h"
+#include "engine/Settings.h"
 #include "ui/ContinueGame.h"
 #include "ui/StrainPicture.h"
 #include "ui/UserSettings.h"
@@ -82,6 +83,50 @@ private Q_SLOTS:
         f.main->restorePlace();
         QCOMPARE(f.main->size(), QSize(1000, 780));
         QCOMPARE(f.child<QTabWidget>("SSTab1")->currentIndex(), 1);
+    }
+
+    // With no per-user folder for the settings, none is read or written (as root, Qt would make
+    // /.config/Canopia/canopia.conf), every one takes its default, and the status bar says so.
+    void withoutASettingsFolderNothingIsReadOrWritten() {
+        const QString file = QSettings().fileName();
+        {
+            QSettings user;
+            user.setValue(QStringLiteral("Options/Quick Clock"), true);
+            user.setValue(QStringLiteral("Options/Show Tips at Startup"), 0);
+        }
+        QVERIFY(QFile::exists(file));
+        const QByteArray before = [&] {
+            QFile conf(file);
+            return conf.open(QIODevice::ReadOnly) ? conf.readAll() : QByteArray();
+        }();
+        const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+        qunsetenv("HOME");
+        qputenv("XDG_CONFIG_HOME", "relative/config");
+        {
+            canopia::Settings settings;
+            settings.showTipsAtStartup = 7;
+            ui::readUserSettings(settings);
+            QCOMPARE(settings.showTipsAtStartup, 1);
+            QVERIFY(!ui::readQuickClock());
+            UiFixture f;
+            ui::writeQuickClock(false);
+            f.main->keepPlace();
+            ui::noteSettingsNotKept(*f.main);
+            auto* notice = f.child<QLabel>("settingsNotKept");
+            QVERIFY(notice);
+            QVERIFY2(notice->text().contains(QStringLiteral("Settings are not kept")), qPrintable(notice->text()));
+        }
+        qputenv("HOME", home);
+        if (config.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+        else qputenv("XDG_CONFIG_HOME", config);
+        QFile conf(file);
+        QVERIFY(conf.open(QIODevice::ReadOnly));
+        QCOMPARE(conf.readAll(), before);
+        QVERIFY(ui::readQuickClock());
+        UiFixture f;
+        ui::noteSettingsNotKept(*f.main);
+        QVERIFY(!f.main->findChild<QLabel*>(QStringLiteral("settingsNotKept")));
+        ui::writeQuickClock(false);
     }
 };
 

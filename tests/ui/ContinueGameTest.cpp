@@ -1,11 +1,14 @@
 // File > "Continue Last Game": the game is kept after each press of Done, the entry is usable
 // only while a kept game can be continued, and continuing puts the whole game back.
 
+#include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <fstream>
 
 #include "UiFixture.h"
+#include "savegame/FolderLock.h"
 #include "savegame/Snapshot.h"
 #include "state/Fields.h"
 #include "ui/ContinueGame.h"
@@ -67,6 +70,26 @@ private Q_SLOTS:
         QVERIFY(!ui.menuAction("continueLastGame")->isEnabled());
         ui.startGame();
         QVERIFY(!keep.writeNow().isEmpty());
+    }
+
+    // Another copy of the game holds the folder: this one says so in its status bar, plays on,
+    // and keeps nothing there.
+    void aSecondCopyOnTheFolderSaysSoAndKeepsNothing() {
+        QTemporaryDir dir;
+        canopia::FolderLock first(dir.path().toStdString());
+        QCOMPARE(QString::fromStdString(first.take()), QString());
+        UiFixture ui;
+        ContinueGame keep(ui.hub, *ui.main, dir.path());
+        auto* notice = ui.main->findChild<QLabel*>(QStringLiteral("folderHeld"));
+        QVERIFY(notice);
+        QVERIFY2(notice->text().startsWith(QStringLiteral("Another copy of Canopia (process ")), qPrintable(notice->text()));
+        QVERIFY(notice->text().contains(dir.path()));
+        ui.startGame();
+        ui.child<QAbstractButton>("option1")->click();   // "1 Day"
+        ui.click("done");
+        QVERIFY(ui.game.s.main.ref > 0);
+        QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/continue.json")));
+        QVERIFY(keep.writeNow().contains(QStringLiteral("another copy of Canopia")));
     }
 };
 
