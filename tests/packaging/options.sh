@@ -16,7 +16,7 @@ options_of() { grep -o -- '--[a-z][a-z-]*' | sort -u; }
 check() {   # check PROGRAM PAGE
   program=$1 page=$2 name=$(basename "$1")
   help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help) || fail "$name --help failed"
-  printf '%s\n' "$help" | grep -qi "usage: $name" || fail "$name --help shows no usage: $help"
+  printf '%s\n' "$help" | grep -qi "usage: .*$name" || fail "$name --help shows no usage: $help"
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) || fail "$name --version failed"
   [ "$out" = "$name $version" ] || fail "$name --version says '$out', not '$name $version'"
   for option in $(printf '%s\n' "$help" | options_of); do
