@@ -118,6 +118,7 @@ class Walker:
         self.findings = []
         self.controls = 0
         self.windows = []
+        self.unreached = []
 
     def frames(self):
         return [w for w in children(self.app) if showing(w)]
@@ -127,6 +128,7 @@ class Walker:
 
     def check_window(self, window, where):
         self.windows.append(where)
+        print(f"a11y-walk: reading {where}", flush=True)
         for acc in walk(window):
             try:
                 role = acc.getRole()
@@ -182,27 +184,37 @@ class Walker:
         return search(self.app)
 
     def press(self, acc):
-        action = acc.queryAction()
-        for i in range(action.nActions):
-            if action.getName(i) in ("Press", "press", "Toggle", "toggle", "click", "SetFocus"):
-                action.doAction(i)
-                return
-        action.doAction(0)
+        try:
+            action = acc.queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            for i, name in enumerate(names):
+                if name.lower() in ("press", "toggle", "click"):
+                    action.doAction(i)
+                    return True
+            self.findings.append(f"{acc.getRoleName()} {acc.name!r} cannot be pressed (actions: {names})")
+        except Exception as e:
+            self.findings.append(f"pressing {acc.name!r} failed: {e}")
+        return False
 
     def choose_menu(self, entry):
         item = self.find_anywhere({pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM}, entry)
         if item is None:
             self.findings.append(f"menu entry {entry!r} not found on the bus")
             return False
-        self.press(item)
-        return True
+        if not states(item).contains(pyatspi.STATE_ENABLED):
+            self.unreached.append(f"menu {entry} (unusable now)")
+            return False
+        return self.press(item)
 
     def press_button(self, window_or_app, caption):
         button = self.find(window_or_app, pyatspi.ROLE_PUSH_BUTTON, caption)
         if button is None:
+            self.findings.append(f"no button {caption!r} on the bus")
             return False
-        self.press(button)
-        return True
+        if not states(button).contains(pyatspi.STATE_ENABLED):
+            self.unreached.append(f"button {caption} (unusable now)")
+            return False
+        return self.press(button)
 
     def new_frames(self, before):
         return [w for w in self.frames() if w not in before]
@@ -310,6 +322,8 @@ def main():
 
         def listen(event):
             try:
+                if os.environ.get("A11Y_WALK_DEBUG"):
+                    print("event", event.type, event.source.getRoleName(), repr(event.source.name), flush=True)
                 if (event.source.name or "").strip() == "Information / Tips":
                     heard.append(event.type)
             except Exception:
@@ -318,10 +332,10 @@ def main():
         kinds = ["object:text-changed:insert", "object:announcement", "object:text-changed"]
         for kind in kinds:
             pyatspi.Registry.registerEventListener(listen, kind)
+        pump(1.0)   # the game learns of the listener before the turn
         w.press_button(main_window, "Done")
         wait_for(lambda: heard, 10)
-        for kind in kinds:
-            pyatspi.Registry.deregisterEventListener(listen, kind)
+        # (pyatspi 2.46 crashes when a listener is taken off; it stays and hears no more.)
         if not heard:
             w.findings.append("a turn's new message in the information box sent no event to the bus")
         # The turn may have opened a window (a sprouting, an offer): read and close it.
@@ -341,6 +355,8 @@ def main():
             w.visit(f"menu {entry}", lambda e=entry: w.choose_menu(e))
 
         print(f"a11y-walk: {w.controls} controls in {len(w.windows)} views read over the bus")
+        if w.unreached:
+            print(f"a11y-walk: not reached in this game: {', '.join(w.unreached)}")
         for finding in w.findings:
             print(f"a11y-walk: {finding}", file=sys.stderr)
         return 1 if w.findings else 0

@@ -76,7 +76,7 @@ std::string helpText() {
            "                  (continue.json); default: the window program's, usually\n"
            "                  ~/.local/share/Canopia/canopia\n"
            "  --strict        end the run at the first error: line, with exit status 2\n"
-           "  --help          print this help and exit\n"
+           "  -h, --help      print this help and exit\n"
            "  --version       print the version and exit\n";
 }
 

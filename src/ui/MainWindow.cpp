@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MainWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -628,7 +629,15 @@ void MainWindow::refreshView() {
     for (PlantTabView* tab : plantTabs_) tab->refreshView();
 
     const QString feedback = ui::qs(s.feed.feedback);
-    if (feedback_->toPlainText() != feedback) feedback_->setPlainText(feedback);
+    if (const QString before = feedback_->toPlainText(); before != feedback) {
+        feedback_->setPlainText(feedback);
+        // A screen reader hears the new message, though the focus is elsewhere: the box says
+        // on the accessibility bus that its text changed.
+        if (QAccessible::isActive()) {
+            QAccessibleTextUpdateEvent changed(feedback_, 0, before, feedback);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
 
     {
         const QSignalBlocker hb(humidity_);
