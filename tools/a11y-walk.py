@@ -156,7 +156,7 @@ class Walker:
     def find(self, root, role, name):
         for acc in walk(root) if root is not self.app else self.all_objects():
             try:
-                if acc.getRole() == role and (acc.name or "").strip() == name:
+                if acc.getRole() in (role if isinstance(role, tuple) else (role,)) and (acc.name or "").strip() == name:
                     return acc
             except Exception:
                 continue
@@ -206,8 +206,8 @@ class Walker:
             return False
         return self.press(item)
 
-    def press_button(self, window_or_app, caption):
-        button = self.find(window_or_app, pyatspi.ROLE_PUSH_BUTTON, caption)
+    def press_button(self, window_or_app, caption, role=pyatspi.ROLE_PUSH_BUTTON):
+        button = self.find(window_or_app, role, caption)
         if button is None:
             self.findings.append(f"no button {caption!r} on the bus")
             return False
@@ -330,9 +330,14 @@ def main():
                 pass
 
         kinds = ["object:text-changed:insert", "object:announcement", "object:text-changed"]
+        if os.environ.get("A11Y_WALK_DEBUG"):
+            kinds.append("object:")
         for kind in kinds:
             pyatspi.Registry.registerEventListener(listen, kind)
         pump(1.0)   # the game learns of the listener before the turn
+        # The time step's options (check boxes on the bus, as Qt gives a non-exclusive option).
+        w.press_button(main_window, "6 Hours", (pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX))
+        pump(0.3)
         w.press_button(main_window, "Done")
         wait_for(lambda: heard, 10)
         # (pyatspi 2.46 crashes when a listener is taken off; it stays and hears no more.)

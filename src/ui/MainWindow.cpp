@@ -22,6 +22,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "engine/Commands.h"
 #include "turn/Turn.h"
@@ -294,10 +295,16 @@ QWidget* MainWindow::buildTimeRow() {
     sixHours_->setAutoExclusive(false);
     t->addWidget(day_);
     t->addWidget(sixHours_);
-    connect(day_, &QRadioButton::clicked, this,
-            [this] { hub_.command(canopia::Command::TimeStep, [](Game& g) { canopia::chooseTimeStep(g, canopia::TimeStep::Day); }); });
-    connect(sixHours_, &QRadioButton::clicked, this,
-            [this] { hub_.command(canopia::Command::TimeStep, [](Game& g) { canopia::chooseTimeStep(g, canopia::TimeStep::SixHours); }); });
+    // A click, a key and a screen reader's "toggle" action (which ticks without clicking) all
+    // change the tick. Ticking the other step chooses it; unticking the current one chooses it
+    // again, so the state ticks it back. The ticks refreshView sets from the state do nothing.
+    for (auto [option, step] : {std::pair{day_, canopia::TimeStep::Day}, std::pair{sixHours_, canopia::TimeStep::SixHours}}) {
+        connect(option, &QRadioButton::toggled, this, [this, step = step](bool ticked) {
+            const bool current = game().s.main.timeStep == step;
+            if (ticked == current) return;
+            hub_.command(canopia::Command::TimeStep, [step](Game& g) { canopia::chooseTimeStep(g, step); });
+        });
+    }
     h->addWidget(timeFrame);
     return row;
 }
