@@ -29,6 +29,7 @@ $datadir/canopia/icons/canopia-48.png
 $mandir/man6/canopia.6.gz
 $mandir/man6/canopia-cli.6.gz
 $datadir/doc/canopia/copyright
+$datadir/doc/canopia/COPYING
 $datadir/doc/canopia/changelog.gz"
 # The window program, and the chart library it loads when a chart first opens.
 [ "$with_ui" = ON ] && expected="$bindir/canopia
