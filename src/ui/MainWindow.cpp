@@ -319,6 +319,8 @@ QTabWidget* MainWindow::buildTabs() {
     for (int n = 1; n <= canopia::kSlots; ++n) {
         plantTabs_[n - 1] = new PlantTabView(hub_, n);
         tabs_->addTab(plantTabs_[n - 1], QString::number(n));
+        // The caption is a bare figure; a listener hears which plant it is.
+        tabs_->tabBar()->setAccessibleTabName(n, QStringLiteral("Plant %1").arg(n));
     }
     tabs_->setCurrentIndex(1);
     plantTabs_[0]->ensureBuilt();   // in front when the window opens

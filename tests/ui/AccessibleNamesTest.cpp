@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "UiFixture.h"
@@ -87,6 +89,8 @@ private Q_SLOTS:
         QCOMPARE(f.child("humidity")->accessibleName(), QStringLiteral("Humidity"));
         QCOMPARE(f.child("feedback")->accessibleName(), QStringLiteral("Information / Tips"));
         QCOMPARE(ui::plainCaption(QStringLiteral("&Save && Quit:")), QStringLiteral("Save & Quit"));
+        auto* tabs = f.child<QTabWidget>("SSTab1");
+        QCOMPARE(tabs->tabBar()->accessibleTabName(2), QStringLiteral("Plant 2"));
     }
 
     void everyWindowNamesEveryControl_data() {
