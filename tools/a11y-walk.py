@@ -130,6 +130,8 @@ class Walker:
     def check_window(self, window, where):
         self.windows.append(where)
         print(f"a11y-walk: reading {where}", flush=True)
+        if not understandable(window.name or ""):
+            self.findings.append(f"{where}: the window has no name a listener would understand ({window.name!r})")
         for acc in walk(window):
             try:
                 role = acc.getRole()

@@ -52,6 +52,8 @@ QLabel* line(const QString& text, double scale = 1.0, bool bold = false) {
 
 AboutBox::AboutBox(WindowHub& hub, QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), hub_(hub) {
     setObjectName(QString::fromLatin1(canopia::win::About));
+    // No title bar shows it; a screen reader names the window by it.
+    setWindowTitle(QStringLiteral("About Canopia"));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette pal = palette();
