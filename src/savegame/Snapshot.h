@@ -1,5 +1,3 @@
-// SPDX-FileCopyrightText: 2026 The Canopia developers
-// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Continue Last Game": a snapshot of the whole game, written after every turn and when the
 // program ends, so a grow survives quitting. It is JSON, beside the saved game in the same

@@ -1,5 +1,3 @@
-// SPDX-FileCopyrightText: 2026 The Canopia developers
-// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's own settings, read (never written) through QSettings under the program's name:
 //   [Options] "Show Tips at Startup"  whole number, default 1; 0 keeps the tip window away

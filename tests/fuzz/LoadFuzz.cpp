@@ -1,5 +1,3 @@
-// SPDX-FileCopyrightText: 2026 The Canopia developers
-// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes at all as the saved game, loaded into a running game the way the load window does,
 // followed by the re-save the load arms. The game the load goes into is made once and copied
 // for each input, so the fuzzer spends its time in the load and not in starting a program.

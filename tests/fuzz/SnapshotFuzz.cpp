@@ -1,5 +1,3 @@
-// SPDX-FileCopyrightText: 2026 The Canopia developers
-// SPDX-License-Identifier: GPL-3.0-or-later
 // One entry point for the fuzzer and for the seed replay: any bytes at all as the kept game
 // (continue.json). A snapshot the reader takes must be a game the rules can play on, and must
 // write itself back the same.

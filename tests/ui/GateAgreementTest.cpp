@@ -1,5 +1,3 @@
-// SPDX-FileCopyrightText: 2026 The Canopia developers
-// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the windows is usable exactly when the command gate lets its command run,
 // walked over a game from the empty grow room to a lost game. A control added to a window is
 // one line of the table below.
