@@ -3,29 +3,32 @@
 # apt, the installed files, the game started from its menu entry under Xvfb, and a removal that
 # leaves nothing behind. Run as root on Debian; installs what it needs first.
 #
-#   tools/package.sh [--build-dir DIR] [--keep]
+#   tools/package.sh [--build-dir DIR] [--keep | --build-only]
 #
 # DIR defaults to build-package/ in the checkout, configured with the prefix /usr (the package's
 # files live under /usr, the programs in /usr/games as Debian's policy has it for games).
-# --keep leaves the package installed at the end.
+# --keep leaves the package installed at the end (a run that fails removes it all the same);
+# --build-only builds, packs and checks the package without installing it.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
 build="$root/build-package"
 keep=0
+build_only=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --build-dir) build="$(realpath -m "$2")"; shift 2 ;;
     --keep) keep=1; shift ;;
-    *) echo "usage: tools/package.sh [--build-dir DIR] [--keep]" >&2; exit 2 ;;
+    --build-only) build_only=1; shift ;;
+    *) echo "usage: tools/package.sh [--build-dir DIR] [--keep | --build-only]" >&2; exit 2 ;;
   esac
 done
 
 step() { printf '\n== %s\n' "$*"; }
 fail() { echo "error: $*" >&2; exit 1; }
 
-if [ "$(id -u)" -ne 0 ]; then
-  fail "installing and removing the package needs root: run tools/package.sh as root"
+if [ "$(id -u)" -ne 0 ] && [ "$build_only" = 0 ]; then
+  fail "installing and removing the package needs root: run tools/package.sh as root (or with --build-only)"
 fi
 
 # What packing and trying the package need beyond the build: dpkg-shlibdeps (dpkg-dev) and
@@ -38,6 +41,7 @@ for p in "${PACKAGES[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   step "installing ${missing[*]}"
+  [ "$(id -u)" -eq 0 ] || fail "these packages are missing and installing them needs root: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
@@ -45,12 +49,17 @@ fi
 
 step "building in $build"
 # Debian's own compiler and linker flags, with all its hardening, as its packages are built; the
-# chart library is linked with them too.
+# chart library is linked with them too. The package knows no folder of the build: the programs
+# look for their data and chart library only where they are installed, the compiler writes the
+# source and build folders as "." wherever it would name them, and the licence text is
+# Debian's. So two builds in different folders give the same programs.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cxxflags="$(cd "$root" && dpkg-buildflags --get CPPFLAGS) $(cd "$root" && dpkg-buildflags --get CXXFLAGS)"
-ldflags="$(dpkg-buildflags --get LDFLAGS)"
+prefix_maps="-ffile-prefix-map=$root=. -ffile-prefix-map=$build=."
+cxxflags="$(cd "$root" && dpkg-buildflags --get CPPFLAGS) $(cd "$root" && dpkg-buildflags --get CXXFLAGS) $prefix_maps"
+ldflags="$(dpkg-buildflags --get LDFLAGS) $prefix_maps"
 "$root/tools/setup.sh" --build-dir "$build" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE=Release \
-  -DCANOPIA_BUILD_TESTS=OFF -DCANOPIA_BUILD_BENCH=OFF \
+  -DCANOPIA_BUILD_TESTS=OFF -DCANOPIA_BUILD_BENCH=OFF -DCANOPIA_FIND_BUILD_TREE=OFF \
+  -DCANOPIA_LICENSE_FILE=/usr/share/common-licenses/GPL-3 \
   "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" \
   "-DCMAKE_MODULE_LINKER_FLAGS=$ldflags" "-DCMAKE_SHARED_LINKER_FLAGS=$ldflags"
 
@@ -66,9 +75,37 @@ step "lintian"
 # Errors fail the run; warnings and notes are shown. lintian warns when it runs as root.
 lintian --info --display-info --fail-on error --allow-root "$deb"
 
+step "no folder of the build in the programs"
+unpacked="$build/unpacked"
+rm -rf "$unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+for f in $(find "$unpacked" -type f \( -name 'canopia*' -o -name '*.so' \) -perm -u+x) "$unpacked"/usr/lib/*/canopia/*.so; do
+  [ -f "$f" ] || continue
+  if strings -a "$f" | grep -F -e "$root" -e "$build"; then
+    fail "${f#"$unpacked"} names a folder of the build"
+  fi
+done
+echo "no build or source folder named in the programs"
+
+if [ "$build_only" = 1 ]; then
+  step "package built (--build-only): $deb"
+  exit 0
+fi
+
 # A copy of the package outside the build folder, so apt's own user can read it.
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+installed=0
+# A run that fails after the install takes the package away again; the system is left as it was.
+finish() {
+  local status=$?
+  if [ "$status" -ne 0 ] && [ "$installed" = 1 ]; then
+    echo "error: the run failed; removing the package it installed" >&2
+    apt-get purge -y -qq canopia >&2 || echo "error: could not remove the package canopia" >&2
+  fi
+  rm -rf "$work"
+  return "$status"
+}
+trap finish EXIT
 cp "$deb" "$work/"
 chmod 755 "$work"
 chmod 644 "$work/$(basename "$deb")"
@@ -80,6 +117,7 @@ fi
 
 step "installing with apt"
 export DEBIAN_FRONTEND=noninteractive
+installed=1
 apt-get install -y -qq "$work/$(basename "$deb")"
 dpkg -L canopia | sort >"$work/files"
 desktop="/usr/share/applications/org.example.canopia.desktop"
@@ -89,9 +127,7 @@ expected=(/usr/games/canopia /usr/games/canopia-cli "/usr/$libdir/canopia/canopi
           /usr/share/canopia/pictures/Kaya.jpg
           "$desktop" /usr/share/metainfo/org.example.canopia.metainfo.xml
           /usr/share/icons/hicolor/scalable/apps/org.example.canopia.svg
-          /usr/share/icons/hicolor/48x48/apps/org.example.canopia.png
-          /usr/share/icons/hicolor/128x128/apps/org.example.canopia.png
-          /usr/share/icons/hicolor/256x256/apps/org.example.canopia.png
+          /usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.example.canopia.png
           /usr/share/man/man6/canopia.6.gz /usr/share/man/man6/canopia-cli.6.gz
           /usr/share/doc/canopia/copyright /usr/share/doc/canopia/changelog.gz)
 for f in "${expected[@]}"; do
@@ -134,6 +170,9 @@ pid="$(xprop -id "$id" _NET_WM_PID | sed -n 's/.* = //p')"
 echo "window $id of process $pid: $(xprop -id "$id" WM_CLASS)"
 [ -n "$pid" ] && [ "$(readlink "/proc/$pid/exe")" = /usr/games/canopia ] \
   || { echo "error: the window is not the installed game's" >&2; exit 1; }
+# The title bar shows the game's own icon, the pot.
+xprop -id "$id" _NET_WM_ICON | grep -q "Icon (" \
+  || { echo "error: the window has no icon of its own" >&2; exit 1; }
 kill "$pid"
 EOF
 xvfb-run -a -s "-screen 0 1280x900x24" bash "$work/launch.sh" || fail "the game did not start from its menu entry"

@@ -4,7 +4,7 @@
 # of its own, and runs the whole test suite there. Extra arguments go to ctest (-R NAME, -L fuzz).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/tools/setup.sh" --build-dir "$root/build-asan" \
+"$root/tools/setup.sh" --tests --build-dir "$root/build-asan" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCANOPIA_SANITIZE=ON -DCANOPIA_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 # Leaks are findings too; a finding stops its test at once with the sanitizer's report.

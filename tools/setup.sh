@@ -2,30 +2,41 @@
 # Shared by play.sh, test.sh and tools/sanitize.sh: installs the Debian packages the build needs
 # when they are missing, then configures and builds.
 #
-#   tools/setup.sh [--build-dir DIR] [-DNAME=VALUE ...]
+#   tools/setup.sh [--tests] [--packages-only] [--build-dir DIR] [--target NAME ...] [-DNAME=VALUE ...]
 #
-# DIR defaults to build/ in the checkout; the -D settings go to the configure step (the build
-# type defaults to RelWithDebInfo). A build folder that was configured for another checkout,
-# another folder or another generator is configured afresh, and a configure that fails shows
-# its output.
+# --tests also installs what the tests need; --packages-only installs and stops (the one step
+# that needs root). DIR defaults to build/ in the checkout; --target builds only the targets
+# named (default: all); the -D settings go to the configure step (the build type defaults to
+# RelWithDebInfo). A build folder that was configured for another checkout, another folder or
+# another generator is configured afresh, and a configure that fails shows its output.
 set -euo pipefail
 
-# The sanitizer runtimes (libasan8, libubsan1) come with g++: gcc-12 depends on libgcc-12-dev,
-# which depends on both. Qt Charts' CMake files need Qt OpenGL's, which its -dev package does not
-# bring along. desktop-file-utils, appstream and man-db check the menu entry, the metainfo and
-# the manual pages in the tests.
-PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev nlohmann-json3-dev qt6-charts-dev libqt6opengl6-dev
-          desktop-file-utils appstream man-db)
+# What the two programs need. Qt Charts' CMake files need Qt OpenGL's, which its -dev package
+# does not bring along.
+PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev nlohmann-json3-dev
+          qt6-charts-dev libqt6opengl6-dev)
+# What the tests and benchmarks need besides. The sanitizer runtimes (libasan8, libubsan1) come
+# with g++: gcc-12 depends on libgcc-12-dev, which depends on both. desktop-file-utils,
+# appstream and man-db check the menu entry, the metainfo and the manual pages; reuse the
+# licence lines; Xvfb, D-Bus, the accessibility bus (at-spi2-core) and its Python client walk
+# the running game as a screen reader does.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream man-db
+               reuse xvfb xauth dbus at-spi2-core python3-pyatspi)
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
 build="$root/build"
 settings=()
+targets=()
+packages_only=0
 while [ $# -gt 0 ]; do
   case "$1" in
+    --tests) PACKAGES+=("${TEST_PACKAGES[@]}"); shift ;;
+    --packages-only) packages_only=1; shift ;;
     --build-dir) build="$(realpath -m "$2")"; shift 2 ;;
+    --target) targets+=(--target "$2"); shift 2 ;;
     -D*) settings+=("$1"); shift ;;
-    *) echo "usage: tools/setup.sh [--build-dir DIR] [-DNAME=VALUE ...]" >&2; exit 2 ;;
+    *) echo "usage: tools/setup.sh [--tests] [--packages-only] [--build-dir DIR] [--target NAME ...] [-DNAME=VALUE ...]" >&2
+       exit 2 ;;
   esac
 done
 
@@ -37,7 +48,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   if [ "$(id -u)" -ne 0 ]; then
     echo "error: these packages are missing and installing them needs root: ${missing[*]}" >&2
-    echo "       run this script as root, or install them with apt-get first." >&2
+    echo "       install them once (sudo apt-get install ${missing[*]}), then run this again as yourself." >&2
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive
@@ -45,6 +56,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${missing[@]}" \
     || { echo "error: could not install ${missing[*]}" >&2; exit 1; }
 fi
+[ "$packages_only" = 0 ] || exit 0
 
 # The value of one entry of a CMakeCache.txt, or "" when it has none.
 cached() { sed -n "s|^$2:[A-Z]*=||p" "$1" | head -n 1; }
@@ -89,4 +101,4 @@ if ! cmake "${args[@]}" >"$log" 2>&1; then
     exit 1
   fi
 fi
-cmake --build "$build" --parallel
+cmake --build "$build" --parallel "${targets[@]}"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Console.h"
 
 #include <charconv>
@@ -53,7 +55,31 @@ struct Options {
     std::uint64_t seed = 0;
     std::optional<std::string> gameDir;   // where the saved game lives; unset: the window program's folder
     bool strict = false;
+    bool help = false;      // --help: print the usage and end
+    bool version = false;   // --version: print the version and end
 };
+
+constexpr const char* kUsage = "usage: canopia-cli [--seed N] [--game-dir DIR] [--strict]";
+
+// What --help prints: the usage and every option, as the manual page has them.
+std::string helpText() {
+    return std::string(kUsage) +
+           "\n       canopia-cli --help | --version\n"
+           "\n"
+           "Plays Canopia from commands read on standard input, one per line, and answers each\n"
+           "with tagged lines on standard output (box:, ask:, open:, error:, state:, ...).\n"
+           "The commands are listed in the manual page, canopia-cli(6).\n"
+           "\n"
+           "Options:\n"
+           "  --seed N        seed the random generator with the whole number N, so that the\n"
+           "                  same input plays the same game (default: seeded from the clock)\n"
+           "  --game-dir DIR  the folder of the saved game (tavo.txt) and of the kept game\n"
+           "                  (continue.json); default: the window program's, usually\n"
+           "                  ~/.local/share/Canopia/canopia\n"
+           "  --strict        end the run at the first error: line, with exit status 2\n"
+           "  -h, --help      print this help and exit\n"
+           "  --version       print the version and exit\n";
+}
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
@@ -64,6 +90,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         bool hasValue = i + 1 < argc;
         if (arg == "--strict") {
             o.strict = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--seed" && hasValue) {
             std::string v = argv[++i];
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.seed);
@@ -77,7 +107,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             error = arg + " needs a value";
             return std::nullopt;
         } else {
-            error = "unknown option: " + arg + " (usage: canopia-cli [--seed N] [--game-dir DIR] [--strict])";
+            error = "unknown option: " + arg + " (" + kUsage + ")";
             return std::nullopt;
         }
     }
@@ -826,6 +856,11 @@ int runConsole(std::istream& in, std::ostream& out, int argc, char** argv) {
         out << "error: " << escapeLineBreaks(error) << '\n';
         return 2;
     }
+    if (options->help || options->version) {
+        out << (options->help ? helpText() : std::string("canopia-cli " CANOPIA_VERSION "\n"));
+        out.flush();
+        return out ? 0 : 1;
+    }
     Console console(out, *options);
     std::string line;
     while (std::getline(in, line)) {
@@ -852,6 +887,10 @@ std::unique_ptr<Session> Session::start(std::ostream& out, std::vector<std::stri
     argv.push_back(nullptr);
     auto options = parseOptions(static_cast<int>(args.size()), argv.data(), error);
     if (!options) return nullptr;
+    if (options->help || options->version) {
+        error = "--help and --version are answered by the program, not by a session";
+        return nullptr;
+    }
     std::unique_ptr<Session> session(new Session);
     session->impl_ = std::make_unique<Impl>(out, *options);
     return session;

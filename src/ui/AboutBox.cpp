@@ -50,6 +50,8 @@ QLabel* line(const QString& text, double scale = 1.0, bool bold = false) {
 
 AboutBox::AboutBox(WindowHub& hub, QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), hub_(hub) {
     setObjectName(QString::fromLatin1(canopia::win::About));
+    // No title bar shows it; a screen reader names the window by it.
+    setWindowTitle(QStringLiteral("About Canopia"));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -80,7 +82,11 @@ AboutBox::AboutBox(WindowHub& hub, QWidget* parent) : QWidget(parent, Qt::Dialog
     top->addWidget(line(QStringLiteral("Up-to-date versions of this program are on our web site. Contact us at ") +
                         QString::fromLatin1(canopia::kMakerEmail)));
     top->addWidget(line(site, 1.0, true));
-    setFixedSize(420, 480);
+    top->addSpacing(8);
+    top->addWidget(line(QStringLiteral("Canopia is free software under the GNU General Public License, version 3 or "
+                                       "later; its text is installed as " CANOPIA_LICENSE_FILE "."),
+                        0.85));
+    setFixedSize(420, 540);
 }
 
 void AboutBox::showEvent(QShowEvent* event) {

@@ -54,6 +54,9 @@ CheatWindow::CheatWindow(WindowHub& hub, QWidget* parent)
     progress_->setObjectName(QStringLiteral("prog1"));
     progress_->setRange(0, canopia::kCheatProgressMax);
     progress_->setTextVisible(false);
+    // Empty from the start, as the state has it; Qt's own start value (below the range) would
+    // give a screen reader no value at all.
+    progress_->setValue(shownProgress_);
     fl->addWidget(progress_);
 
     activate_ = ui::namedButton(QStringLiteral("Activate Cheat"), QStringLiteral("OKButton"));

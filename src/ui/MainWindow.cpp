@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "engine/Commands.h"
 #include "turn/Turn.h"
@@ -298,10 +300,16 @@ QWidget* MainWindow::buildTimeRow() {
     sixHours_->setAutoExclusive(false);
     t->addWidget(day_);
     t->addWidget(sixHours_);
-    connect(day_, &QRadioButton::clicked, this,
-            [this] { hub_.command(canopia::Command::TimeStep, [](Game& g) { canopia::chooseTimeStep(g, canopia::TimeStep::Day); }); });
-    connect(sixHours_, &QRadioButton::clicked, this,
-            [this] { hub_.command(canopia::Command::TimeStep, [](Game& g) { canopia::chooseTimeStep(g, canopia::TimeStep::SixHours); }); });
+    // A click, a key and a screen reader's "toggle" action (which ticks without clicking) all
+    // change the tick. Ticking the other step chooses it; unticking the current one chooses it
+    // again, so the state ticks it back. The ticks refreshView sets from the state do nothing.
+    for (auto [option, step] : {std::pair{day_, canopia::TimeStep::Day}, std::pair{sixHours_, canopia::TimeStep::SixHours}}) {
+        connect(option, &QRadioButton::toggled, this, [this, step = step](bool ticked) {
+            const bool current = game().s.main.timeStep == step;
+            if (ticked == current) return;
+            hub_.command(canopia::Command::TimeStep, [step](Game& g) { canopia::chooseTimeStep(g, step); });
+        });
+    }
     h->addWidget(timeFrame);
     return row;
 }
@@ -316,6 +324,8 @@ QTabWidget* MainWindow::buildTabs() {
     for (int n = 1; n <= canopia::kSlots; ++n) {
         plantTabs_[n - 1] = new PlantTabView(hub_, n);
         tabs_->addTab(plantTabs_[n - 1], QString::number(n));
+        // The caption is a bare figure; a listener hears which plant it is.
+        tabs_->tabBar()->setAccessibleTabName(n, QStringLiteral("Plant %1").arg(n));
     }
     tabs_->setCurrentIndex(1);
     plantTabs_[0]->ensureBuilt();   // in front when the window opens
@@ -625,7 +635,15 @@ void MainWindow::refreshView() {
     for (PlantTabView* tab : plantTabs_) tab->refreshView();
 
     const QString feedback = ui::qs(s.feed.feedback);
-    if (feedback_->toPlainText() != feedback) feedback_->setPlainText(feedback);
+    if (const QString before = feedback_->toPlainText(); before != feedback) {
+        feedback_->setPlainText(feedback);
+        // A screen reader hears the new message, though the focus is elsewhere: the box says
+        // on the accessibility bus that its text changed.
+        if (QAccessible::isActive()) {
+            QAccessibleTextUpdateEvent changed(feedback_, 0, before, feedback);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
 
     {
         const QSignalBlocker hb(humidity_);

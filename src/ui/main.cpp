@@ -1,8 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program: the grow room and its windows on one game.
 
 #include <QApplication>
 #include <chrono>
-#include <cstring>
 #include <random>
 
 #include "engine/Game.h"
@@ -12,6 +13,7 @@
 #include "ui/FirstPaintQuit.h"
 #include "ui/GameApplication.h"
 #include "ui/MainWindow.h"
+#include "ui/ProgramIdentity.h"
 #include "ui/QtFrontend.h"
 #include "ui/UserSettings.h"
 #include "ui/WindowHub.h"
@@ -27,13 +29,11 @@ std::uint64_t freshSeed() {
 } // namespace
 
 int main(int argc, char** argv) {
-    bool quitAfterFirstPaint = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--quit-after-first-paint") == 0) quitAfterFirstPaint = true;
+    if (const auto answered = ui::answerWithoutWindow(argc, argv)) return *answered;
 
     GameApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Canopia"));
-    QApplication::setApplicationName(QStringLiteral("canopia"));
+    ui::setProgramIdentity();
+    const ui::CommandLine commandLine = ui::readCommandLine();
     // The grow room's own close box ends the program, even while a hidden main window waits
     // for its settings.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     ui::noteSettingsNotKept(window);
 
     FirstPaintQuit firstPaint(&window);
-    if (quitAfterFirstPaint) firstPaint.arm();
+    if (commandLine.quitAfterFirstPaint) firstPaint.arm();
 
     window.resize(960, 680);
     window.restorePlace();

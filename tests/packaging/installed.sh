@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Canopia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks what a desktop and a player find there:
 # the programs, the data, the menu entry, the icons, the metainfo, the manual pages and the
 # package documents. Then moves the whole prefix elsewhere and starts the programs from an
@@ -23,12 +25,11 @@ $datadir/canopia/pictures/Kaya.jpg
 $datadir/applications/$app.desktop
 $datadir/metainfo/$app.metainfo.xml
 $datadir/icons/hicolor/scalable/apps/$app.svg
-$datadir/icons/hicolor/48x48/apps/$app.png
-$datadir/icons/hicolor/128x128/apps/$app.png
-$datadir/icons/hicolor/256x256/apps/$app.png
+$datadir/canopia/icons/canopia-48.png
 $mandir/man6/canopia.6.gz
 $mandir/man6/canopia-cli.6.gz
 $datadir/doc/canopia/copyright
+$datadir/doc/canopia/COPYING
 $datadir/doc/canopia/changelog.gz"
 # The window program, and the chart library it loads when a chart first opens.
 [ "$with_ui" = ON ] && expected="$bindir/canopia
@@ -43,12 +44,13 @@ for program in canopia canopia-cli; do
 done
 # The manual pages are compressed whole, and each PNG icon has the size its folder names.
 gzip -t "$mandir/man6/canopia-cli.6.gz" || fail "the manual page is not a gzip file"
-for size in 48 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
   # Width and height are the big-endian words at bytes 16 and 20 of a PNG.
   dims=$(od -An -j16 -N8 -tu1 "$datadir/icons/hicolor/${size}x${size}/apps/$app.png" | tr -s ' \n' ' ')
   side="0 0 $((size / 256)) $((size % 256))"
   [ "$dims" = " $side $side " ] || [ "$dims" = " $side $side" ] || fail "the ${size}x${size} icon is not $size pixels square ($dims)"
 done
+grep -qx "StartupNotify=true" "$datadir/applications/$app.desktop" || fail "the menu entry does not ask for start-up notification"
 # The menu entry starts the installed program.
 grep -qx "Exec=.*/canopia" "$datadir/applications/$app.desktop" || fail "the menu entry does not start canopia"
 

@@ -2,8 +2,12 @@
 // game has: the grow room with all its plant tabs, every secondary window, the charts and the
 // message boxes.
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "UiFixture.h"
@@ -42,6 +46,29 @@ class AccessibleNamesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A screen reader ticks an option through its "toggle" action, which ticks without a click:
+    // the time step follows all the same, and unticking the chosen step leaves it chosen.
+    void theTimeStepFollowsAScreenReadersToggle() {
+        UiFixture f;
+        f.startGame();
+        const auto toggle = [&](const char* name) {
+            QAccessibleInterface* option = QAccessible::queryAccessibleInterface(f.child(name));
+            QVERIFY(option && option->actionInterface());
+            option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        };
+        const struct {
+            const char* option;
+            canopia::TimeStep step;
+        } cases[] = {{"Option2", canopia::TimeStep::SixHours}, {"option1", canopia::TimeStep::Day},
+                     {"option1", canopia::TimeStep::Day}, {"Option2", canopia::TimeStep::SixHours}};
+        for (const auto& c : cases) {
+            toggle(c.option);
+            QCOMPARE(f.game.s.main.timeStep, c.step);
+            QCOMPARE(f.child<QAbstractButton>("option1")->isChecked(), c.step == canopia::TimeStep::Day);
+            QCOMPARE(f.child<QAbstractButton>("Option2")->isChecked(), c.step == canopia::TimeStep::SixHours);
+        }
+    }
+
     void theGrowRoomNamesEveryControl() {
         UiFixture f;
         f.startGame();
@@ -60,6 +87,8 @@ private Q_SLOTS:
         QCOMPARE(f.child("humidity")->accessibleName(), QStringLiteral("Humidity"));
         QCOMPARE(f.child("feedback")->accessibleName(), QStringLiteral("Information / Tips"));
         QCOMPARE(ui::plainCaption(QStringLiteral("&Save && Quit:")), QStringLiteral("Save & Quit"));
+        auto* tabs = f.child<QTabWidget>("SSTab1");
+        QCOMPARE(tabs->tabBar()->accessibleTabName(2), QStringLiteral("Plant 2"));
     }
 
     void everyWindowNamesEveryControl_data() {

@@ -40,6 +40,7 @@ private Q_SLOTS:
         QCOMPARE(code->echoMode(), QLineEdit::Password);
         QCOMPARE(text2(f), QString::fromUtf8(canopia::kCheatPrompt));
         QVERIFY(!activate->isEnabled());
+        QCOMPARE(f.child<QProgressBar>(w, "prog1")->value(), 0);   // empty, not Qt's "no value"
 
         typeCode(f, QStringLiteral("gift2525"));
         QVERIFY(activate->isEnabled());
