@@ -26,6 +26,7 @@
 #include "engine/Commands.h"
 #include "turn/Startup.h"
 #include "turn/Turn.h"
+#include "turn/RunUntilNeeded.h"
 #include "engine/Windows.h"
 #include "health/Climate.h"
 #include "health/LightStress.h"
@@ -218,6 +219,7 @@ private:
             {"save", &Console::save},         {"load", &Console::load},
             {"continue", &Console::continueGame},
             {"chart", &Console::chart},
+            {"run", &Console::runCommand},
         };
         if (line.empty()) return "";
         auto it = commands.find(line.front());
@@ -312,6 +314,20 @@ private:
         if (auto why = gate(Command::Done); !why.empty()) return why;
         pressDone(g_);
         writeSnapshot();
+        return "";
+    }
+
+    // Presses "Done" until something needs the player; the snapshot is written once, after.
+    std::string runCommand(const Args& a) {
+        if (auto why = arity(a, 0, 1, "run [DAYS]  (DAYS: a whole number from 1 to 365; 7 when not given)"); !why.empty())
+            return why;
+        int days = kRunDaysDefault;
+        if (!a.empty())
+            if (auto why = runDaysRefusal(a[0], days); !why.empty()) return why;
+        if (auto why = gate(Command::Run); !why.empty()) return why;
+        const RunResult r = runUntilNeeded(g_, days);
+        writeSnapshot();
+        ui_.print("run", std::to_string(r.turns) + " turns, stopped: " + r.reason);
         return "";
     }
 

@@ -74,8 +74,6 @@ public:
     bool offers() const;
 
 private:
-    void removeLeftovers() const;
-
     std::filesystem::path folder_;
 };
 

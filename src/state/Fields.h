@@ -103,6 +103,9 @@ struct Field {
     // Its place in the hidden statistics window: the grow room's fields first, then each slot's;
     // 0 when that window does not show it.
     int statisticsPlace = 0;
+    // A field added after snapshots were first written: a snapshot without it leaves the
+    // field at its initial value.
+    bool mayBeMissing = false;
 };
 
 const std::vector<Field>& fields();
