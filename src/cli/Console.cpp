@@ -27,6 +27,7 @@
 #include "turn/Startup.h"
 #include "turn/Turn.h"
 #include "turn/RunUntilNeeded.h"
+#include "savegame/HallOfFame.h"
 #include "engine/Windows.h"
 #include "health/Climate.h"
 #include "health/LightStress.h"
@@ -173,6 +174,7 @@ public:
           cipherKey_(cipherKeySetting()) {
         readEnvironmentSettings(g_.settings);
         startProgram(g_);
+        if (std::string word = hall_.load(); !word.empty()) ui_.print("note", word);
     }
 
     enum class Outcome { Go, Quit, Fail };
@@ -183,6 +185,8 @@ public:
         auto args = splitArguments(line, why);
         try {
             if (args) why = run(*args);
+            // A game that has just ended, by money or at the top title, goes to the hall.
+            if (std::string word = keepFinishedGame(g_, hall_); !word.empty()) ui_.print("note", word);
         } catch (const std::exception& e) {
             // Nothing typed may bring the console down; the fault is reported like an error.
             why = std::string("internal error: ") + e.what();
@@ -219,7 +223,7 @@ private:
             {"save", &Console::save},         {"load", &Console::load},
             {"continue", &Console::continueGame},
             {"chart", &Console::chart},
-            {"run", &Console::runCommand},
+            {"run", &Console::runCommand},    {"fame", &Console::fame},
         };
         if (line.empty()) return "";
         auto it = commands.find(line.front());
@@ -249,9 +253,21 @@ private:
 
     // ---- main window and settings --------------------------------------------------------
 
+    // File > New Game leaves the running game: the hall keeps it when it ran a week.
+    void leaveGame() {
+        if (std::string word = keepLeftGame(g_, hall_); !word.empty()) ui_.print("note", word);
+    }
+
+    std::string fame(const Args& a) {
+        if (auto why = arity(a, 0, 0, "fame"); !why.empty()) return why;
+        for (const std::string& line : fameLines(hall_)) ui_.print("fame", line);
+        return "";
+    }
+
     std::string newGame(const Args& a) {
         if (auto why = arity(a, 0, 0, "newgame"); !why.empty()) return why;
         if (auto why = gate(Command::NewGame); !why.empty()) return why;
+        leaveGame();
         newGameCommand(g_);
         return "";
     }
@@ -282,6 +298,7 @@ private:
         int option = levelNumber(a[2]);
         if (option == 0) return "unknown level: " + a[2];
         if (auto why = gate(Command::NewGame); !why.empty()) return why;
+        leaveGame();
         newGameCommand(g_);
         settingsChooseLevel(g_, option);
         settingsType(g_, SettingsBox::Budget, a[0]);
@@ -795,6 +812,7 @@ private:
     FolderStore store_;
     std::string cipherKey_;
     SnapshotFile snapshot_{store_.folder()};
+    HallOfFame hall_{store_.folder()};
     long earlierDraws_ = 0;    // draws of the game before a `continue`, for `show`
     bool snapshotWarned_ = false;
     bool quit_ = false;

@@ -20,6 +20,7 @@ class QRadioButton;
 class QSlider;
 class QTabWidget;
 class PlantTabView;
+class RunControls;
 class WindowHub;
 
 class MainWindow : public QMainWindow {
@@ -112,4 +113,5 @@ private:
     std::vector<std::pair<QAction*, canopia::Command>> gatedEntries_;
 
     QLabel* dayWeek_ = nullptr;   // the status bar's "Day 12 · Week 2"
+    RunControls* runControls_ = nullptr;
 };
