@@ -41,7 +41,7 @@ RunControls::RunControls(WindowHub& hub, QMainWindow& window, const QString& fol
     panel_ = new QWidget;
     auto* h = new QHBoxLayout(panel_);
     h->setContentsMargins(0, 0, 0, 0);
-    run_ = new QPushButton(QStringLiteral("R&un"));
+    run_ = new QPushButton(QStringLiteral("Run"));
     run_->setObjectName(QStringLiteral("run"));
     run_->setToolTip(QStringLiteral("Press Done again and again until something needs you (Ctrl+R)"));
     // Like the window buttons: a click leaves the focus where it was, so Enter still presses

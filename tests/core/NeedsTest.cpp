@@ -5,6 +5,7 @@
 
 #include "Fixture.h"
 #include "economy/Cash.h"
+#include "engine/CommandGate.h"
 #include "health/Climate.h"
 #include "health/Watering.h"
 #include "turn/Needs.h"
@@ -50,26 +51,26 @@ struct Case {
 
 TEST_F(NeedsTest, EachReadingTheRulesPunishIsItsOwnNeed) {
     const Case cases[] = {
-        {"moisture the next turn can take", [](GameState& s) { s.slot(1).moisture = 30; }, Need::Water},
-        {"moisture at 0", [](GameState& s) { s.slot(1).moisture = 0; }, Need::Water},
-        {"hours that reach the dry hours next turn", [](GameState& s) { s.slot(1).watered = Hours::of(kDryHours - kTurnHours); }, Need::Water},
-        {"pot drowned", [](GameState& s) { s.slot(1).moisture = kDrownedMoisture; }, Need::Drowned},
-        {"no nitrogen", [](GameState& s) { s.slot(1).nitrogen = 0; }, Need::Nitrogen},
-        {"no potassium", [](GameState& s) { s.slot(1).Potassium = 0; }, Need::Potassium},
-        {"no phosphorus from day 30", [](GameState& s) { s.slot(1).Phosphours = 0; s.slot(1).days = 30; }, Need::Phosphorus},
-        {"no calcium from day 20", [](GameState& s) { s.slot(1).calcium = 0; s.slot(1).days = 20; }, Need::Calcium},
-        {"acid soil", [](GameState& s) { s.slot(1).ph = 5; }, Need::Ph},
-        {"hot room", [](GameState& s) { s.main.temperature = 10; }, Need::Temperature},
-        {"dry air", [](GameState& s) { s.main.humidity = 40; }, Need::Humidity},
-        {"damp air", [](GameState& s) { s.main.humidity = 85; }, Need::Humidity},
-        {"damp air without a fan", [](GameState& s) {
-             s.main.humidity = 55;
-             s.main.menus.fanFast = s.main.menus.fanSlow = s.main.menus.fanOff = false;
+        {"moisture the next turn can take", [](GameState& r) { r.slot(1).moisture = 30; }, Need::Water},
+        {"moisture at 0", [](GameState& r) { r.slot(1).moisture = 0; }, Need::Water},
+        {"hours that reach the dry hours next turn", [](GameState& r) { r.slot(1).watered = Hours::of(kDryHours - kTurnHours); }, Need::Water},
+        {"pot drowned", [](GameState& r) { r.slot(1).moisture = kDrownedMoisture; }, Need::Drowned},
+        {"no nitrogen", [](GameState& r) { r.slot(1).nitrogen = 0; }, Need::Nitrogen},
+        {"no potassium", [](GameState& r) { r.slot(1).Potassium = 0; }, Need::Potassium},
+        {"no phosphorus from day 30", [](GameState& r) { r.slot(1).Phosphours = 0; r.slot(1).days = 30; }, Need::Phosphorus},
+        {"no calcium from day 20", [](GameState& r) { r.slot(1).calcium = 0; r.slot(1).days = 20; }, Need::Calcium},
+        {"acid soil", [](GameState& r) { r.slot(1).ph = 5; }, Need::Ph},
+        {"hot room", [](GameState& r) { r.main.temperature = 10; }, Need::Temperature},
+        {"dry air", [](GameState& r) { r.main.humidity = 40; }, Need::Humidity},
+        {"damp air", [](GameState& r) { r.main.humidity = 85; }, Need::Humidity},
+        {"damp air without a fan", [](GameState& r) {
+             r.main.humidity = 55;
+             r.main.menus.fanFast = r.main.menus.fanSlow = r.main.menus.fanOff = false;
          }, Need::Humidity},
-        {"no lamp", [](GameState& s) { s.slot(1).light.clear(); }, Need::Light},
-        {"no light cycle", [](GameState& s) { s.slot(1).cycle.clear(); }, Need::Light},
-        {"lamp too close", [](GameState& s) { s.slot(1).lightDistance = 3; }, Need::LightDistance},
-        {"lamp too far", [](GameState& s) { s.slot(1).lightDistance = 5; }, Need::LightDistance},
+        {"no lamp", [](GameState& r) { r.slot(1).light.clear(); }, Need::Light},
+        {"no light cycle", [](GameState& r) { r.slot(1).cycle.clear(); }, Need::Light},
+        {"lamp too close", [](GameState& r) { r.slot(1).lightDistance = 3; }, Need::LightDistance},
+        {"lamp too far", [](GameState& r) { r.slot(1).lightDistance = 5; }, Need::LightDistance},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,15 +85,15 @@ TEST_F(NeedsTest, EachReadingTheRulesPunishIsItsOwnNeed) {
 
 TEST_F(NeedsTest, ReadingsInsideWhatTheRulesAllowAreNoNeed) {
     const Case cases[] = {
-        {"phosphorus may be empty before day 30", [](GameState& s) { s.slot(1).Phosphours = 0; s.slot(1).days = 29; }, Need::Phosphorus},
-        {"calcium may be empty before day 20", [](GameState& s) { s.slot(1).calcium = 0; s.slot(1).days = 19; }, Need::Calcium},
-        {"pH just above acid", [](GameState& s) { s.slot(1).ph = 5.1; }, Need::Ph},
-        {"temperature at the limit", [](GameState& s) { s.main.temperature = kHotAbove; }, Need::Temperature},
-        {"humidity just above low", [](GameState& s) { s.main.humidity = 41; }, Need::Humidity},
-        {"a seedling under the soil needs no nitrogen", [](GameState& s) {
-             s.slot(1).status = PlantStatus::Planted;
-             s.slot(1).nitrogen = s.slot(1).Potassium = 0;
-             s.slot(1).cycle.clear();
+        {"phosphorus may be empty before day 30", [](GameState& r) { r.slot(1).Phosphours = 0; r.slot(1).days = 29; }, Need::Phosphorus},
+        {"calcium may be empty before day 20", [](GameState& r) { r.slot(1).calcium = 0; r.slot(1).days = 19; }, Need::Calcium},
+        {"pH just above acid", [](GameState& r) { r.slot(1).ph = 5.1; }, Need::Ph},
+        {"temperature at the limit", [](GameState& r) { r.main.temperature = kHotAbove; }, Need::Temperature},
+        {"humidity just above low", [](GameState& r) { r.main.humidity = 41; }, Need::Humidity},
+        {"a seedling under the soil needs no nitrogen", [](GameState& r) {
+             r.slot(1).status = PlantStatus::Planted;
+             r.slot(1).nitrogen = r.slot(1).Potassium = 0;
+             r.slot(1).cycle.clear();
          }, Need::Nitrogen},
     };
     for (const Case& c : cases) {
@@ -118,7 +119,7 @@ TEST_F(NeedsTest, AFreeSlotLacksNothingAndTheRoomCountsPlantsInNeed) {
 class RunTest : public NeedsTest {
 protected:
     void SetUp() override {
-        startGame("5000", "2", 2);
+        startGame("300", "2", 2);
         chooseTimeStep(g, TimeStep::SixHours);
         ui.clear();
         g.rng.setConstant(0.99);   // nothing germinates, no friend calls, no deficiency strikes
@@ -160,25 +161,25 @@ struct StopCase {
 
 TEST_F(RunTest, EachReasonStopsTheRunAfterThePressThatBroughtIt) {
     const StopCase cases[] = {
-        {"no time step: the game's message box", [](GameState& s) { s.main.timeStep = TimeStep::None; }, RunStop::MessageBox},
-        {"a need that appears", [](GameState& s) { s.slot(1).moisture = 80; }, RunStop::Need},
-        {"the week's personal use", [](GameState& s) {
-             s.hidden.count7 = kPersonalUseDay - 1;
-             s.main.dayref = 3;
+        {"no time step: the game's message box", [](GameState& r) { r.main.timeStep = TimeStep::None; }, RunStop::MessageBox},
+        {"a need that appears", [](GameState& r) { r.slot(1).moisture = 80; }, RunStop::Need},
+        {"the week's personal use", [](GameState& r) {
+             r.hidden.count7 = kPersonalUseDay - 1;
+             r.main.dayref = 3;
          }, RunStop::MessageBox},
-        {"cash at zero", [](GameState& s) { s.main.budget = 0; s.hidden.gameover = 1; }, RunStop::Cash},
-        {"a ripe plant", [](GameState& s) {
-             s.slot(1).status = PlantStatus::Flowering;
-             s.slot(1).days = 40;
-             s.slot(1).percent = 99.99;
-             s.slot(1).Phosphours = 1;
+        {"cash at zero", [](GameState& r) { r.main.budget = 0; r.hidden.gameover = 1; }, RunStop::Cash},
+        {"a ripe plant", [](GameState& r) {
+             r.slot(1).status = PlantStatus::Flowering;
+             r.slot(1).days = 40;
+             r.slot(1).percent = 99.99;
+             r.slot(1).Phosphours = 1;
          }, RunStop::Status},
-        {"a falling health bar", [](GameState& s) { s.slot(1).health = 90; s.slot(1).feeder = 95; s.slot(1).bar = 95; }, RunStop::Health},
+        {"a falling health bar", [](GameState& r) { r.slot(1).health = 90; r.slot(1).feeder = 95; r.slot(1).bar = 95; }, RunStop::Health},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);
         s = GameState{};
-        startGame("5000", "2", 2);
+        startGame("300", "2", 2);
         chooseTimeStep(g, TimeStep::SixHours);
         healthyPlant();
         c.change(s);
