@@ -56,6 +56,7 @@ struct Look {
         int sexed = 0;
         bool ripe = false;
         int bar = 100;
+        bool sinking = false;   // the health lies below the bar, which will follow it down
     };
     std::array<Plant, kSlots> plants;
     RoomNeeds needs;
@@ -66,7 +67,8 @@ struct Look {
         Look l;
         for (int n = 1; n <= kSlots; ++n) {
             const PlantSlot& p = s.slot(n);
-            l.plants[static_cast<size_t>(n - 1)] = {p.status, !p.isFree(), p.sexed, p.percent >= kRipePercent, p.bar};
+            l.plants[static_cast<size_t>(n - 1)] = {p.status, !p.isFree(), p.sexed, p.percent >= kRipePercent, p.bar,
+                                                    p.health < p.feeder};
         }
         l.needs = roomNeeds(s);
         l.count7 = s.hidden.count7;
@@ -95,8 +97,13 @@ std::string statusChange(const Look::Plant& before, const Look::Plant& after) {
     return "";
 }
 
+// Per plant, whether its bar is on its way down already: the player has seen it start, and a
+// bar that keeps following the health down stops the run no more.
+using Falling = std::array<bool, kSlots>;
+
 // The first thing after a press that needs the player, in the order of RunStop.
-bool stopAfterPress(const GameState& s, const Watch& watch, const Look& before, const Look& after, RunResult& r) {
+bool stopAfterPress(const GameState& s, const Watch& watch, const Look& before, const Look& after, Falling& falling,
+                    RunResult& r) {
     auto stop = [&r](RunStop why, int slot, std::string reason) {
         r.stop = why;
         r.slot = slot;
@@ -114,8 +121,10 @@ bool stopAfterPress(const GameState& s, const Watch& watch, const Look& before, 
     }
     for (int n = 1; n <= kSlots; ++n) {
         const auto i = static_cast<size_t>(n - 1);
-        if (after.plants[i].occupied && after.plants[i].bar < before.plants[i].bar)
-            return stop(RunStop::Health, n, plantWord(n) + "'s health fell");
+        const bool fell = after.plants[i].occupied && after.plants[i].bar < before.plants[i].bar;
+        const bool started = fell && !falling[i];
+        falling[i] = fell;
+        if (started) return stop(RunStop::Health, n, plantWord(n) + "'s health fell");
     }
     if (before.count7 == kPersonalUseDay - 1 && after.count7 != before.count7 && after.count7 != kPersonalUseDay)
         return stop(RunStop::PersonalUse, 0, "personal use");
@@ -161,6 +170,8 @@ RunResult runUntilNeeded(Game& g, int days) {
     const long turnsAsked = static_cast<long>(days) * kTurnsPerDay;
     const long firstTurn = g.s.main.ref;
     Look before = Look::of(g.s);
+    Falling falling{};
+    for (size_t i = 0; i < falling.size(); ++i) falling[i] = before.plants[i].sinking;
     for (;;) {
         if (std::string why = whyNot(g.s, Command::Done); !why.empty()) {
             r.stop = RunStop::Refused;
@@ -172,7 +183,7 @@ RunResult runUntilNeeded(Game& g, int days) {
         // A lost game starts the turn count again; the turns it ran still count.
         r.turns += static_cast<int>(g.s.gameOver ? 1 : g.s.main.ref - refBefore);
         const Look after = Look::of(g.s);
-        if (stopAfterPress(g.s, watch, before, after, r)) break;
+        if (stopAfterPress(g.s, watch, before, after, falling, r)) break;
         if (g.s.main.ref - firstTurn >= turnsAsked) {
             r.stop = RunStop::Days;
             r.reason = std::to_string(days) + (days == 1 ? " day" : " days") + " passed";
