@@ -174,7 +174,7 @@ TEST_F(RunTest, EachReasonStopsTheRunAfterThePressThatBroughtIt) {
              r.slot(1).percent = 99.99;
              r.slot(1).Phosphours = 1;
          }, RunStop::Status},
-        {"a falling health bar", [](GameState& r) { r.slot(1).health = 90; r.slot(1).feeder = 95; r.slot(1).bar = 95; }, RunStop::Health},
+        {"a health bar that starts to fall", [](GameState& r) { r.slot(1).moisture = 1200; }, RunStop::Health},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,6 +200,17 @@ TEST_F(RunTest, NeedsThePlantHadBeforeTheRunDoNotStopIt) {
     s.slot(1).moisture = 500;
     const RunResult r = runUntilNeeded(g, 1);
     EXPECT_NE(r.reason, "plant 1 needs humidity");
+}
+
+TEST_F(RunTest, ABarAlreadyFollowingTheHealthDownDoesNotStopItAgain) {
+    healthyPlant();
+    s.slot(1).health = 80;   // the bar, at 95, will fall a point a turn for fifteen turns
+    s.slot(1).feeder = 95;
+    s.slot(1).bar = 95;
+    s.slot(1).moisture = 900;
+    const RunResult r = runUntilNeeded(g, 1);
+    EXPECT_NE(r.stop, RunStop::Health) << r.reason;
+    EXPECT_LT(s.slot(1).bar, 95);
 }
 
 TEST_F(RunTest, EveryPressIsAPressOfDone) {
