@@ -68,7 +68,7 @@ class Console:
         self.p.wait()
 
 
-def grow(c):
+def grow(c, stop_after):
     c.send("new 300 1.1 novice")
     c.send('buy seeds "%s"' % STRAIN)
     c.send('buy compost "Multipurpose compost"')
@@ -82,7 +82,7 @@ def grow(c):
 
     selected = set()
     sold = 0
-    while sold < PLANTS and c.commands < 3 * LIMIT:
+    while sold < PLANTS and c.commands < stop_after:
         s = c.show()
         if s.get("gameOver"):
             raise SystemExit("the game was lost")
@@ -175,11 +175,13 @@ def main():
     ap.add_argument("--cli", default=os.path.join(here, "..", "build", "canopia-cli"))
     ap.add_argument("--seed", type=int, default=7)
     ap.add_argument("--verbose", action="store_true")
+    ap.add_argument("--game-dir", help="keep the game there (for Continue Last Game) instead of a temporary folder")
+    ap.add_argument("--stop-after", type=int, default=3 * LIMIT, help="leave the grow after this many commands")
     a = ap.parse_args()
-    with tempfile.TemporaryDirectory() as folder:
-        c = Console(a.cli, a.seed, folder, a.verbose)
+    with tempfile.TemporaryDirectory() as temporary:
+        c = Console(a.cli, a.seed, a.game_dir or temporary, a.verbose)
         try:
-            sold = grow(c)
+            sold = grow(c, a.stop_after)
         finally:
             c.close()
     print("grower: %d plants sold in %d commands (and %d looks with show)" % (sold, c.commands, c.looks))
