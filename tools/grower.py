@@ -19,6 +19,7 @@ LIMIT = 150
 STRAIN = "Kaya"            # feminized seeds: no male to weed out
 LAMPS = ["70w HPS", "70w MH", "150w HPS"]   # one lamp each, of different names
 PLANTS = 3
+FLOWER_DAY = 28
 
 
 class Console:
@@ -71,9 +72,10 @@ class Console:
 def grow(c, stop_after):
     c.send("new 300 1.1 novice")
     c.send('buy seeds "%s"' % STRAIN)
-    c.send('buy compost "Multipurpose compost"')
+    # A 3 gallon container: no plant in a smaller pot takes the switch to 12/12 unharmed.
     for _ in range(PLANTS):
-        c.send('buy compost "1 gallon container"')
+        c.send('buy compost "Multipurpose compost"')
+        c.send('buy compost "3 gallon container"')
     for lamp in LAMPS:
         c.send('buy lights "%s"' % lamp)
     for _ in range(PLANTS):
@@ -99,20 +101,20 @@ def grow(c, stop_after):
         occupied = [n for n in range(1, 6) if slots[n - 1]["strain"]]
         # A seed that failed to germinate, or a plant that died, is replaced by another seed.
         if sold + len(occupied) < PLANTS:
-            if s["pots"][2] < PLANTS - sold - sum(1 for n in occupied if slots[n - 1]["potsize"] == "1 Gallon"):
-                c.send('buy compost "1 gallon container"')
+            if s["pots"][3] < PLANTS - sold - sum(1 for n in occupied if slots[n - 1]["potsize"] == "3 Gallon"):
+                c.send('buy compost "3 gallon container"')
             c.send("germinate 1")
             continue
 
         germinated = {n for n in occupied if status[n] == "Germinated"}
         if germinated:
-            # A 1 gallon container takes 15 litres of compost.
-            bags = [k for k, b in enumerate(s["compost"], 1) if b["type"] and b["litres"] >= 15 * len(germinated)]
+            # A 3 gallon container takes 49 litres of compost.
+            bags = [k for k, b in enumerate(s["compost"], 1) if b["type"] and b["litres"] >= 49]
             if not bags:
                 c.send('buy compost "Multipurpose compost"')
                 continue
-            select_exactly(germinated)
-            c.send("pot bag=%d size=1gal" % bags[0])
+            select_exactly({min(germinated)})
+            c.send("pot bag=%d size=3gal" % bags[0])
             continue
         unlit = {n for n in occupied if status[n] in ("Vegetating", "Flowering") and not slots[n - 1]["light"]}
         if unlit:
@@ -131,8 +133,9 @@ def grow(c, stop_after):
             if p["lightDistanceEditable"] and p["lightDistance"] != 4:
                 c.send("distance %d 4" % n)
                 done_something = True
-            # A sexed female flowers from the day the game would no longer wait for it.
-            if status[n] == "Vegetating" and p["fem"] == "yes" and p["cycle"] == "18/6":
+            # A female flowers once it is old enough to ripen: flowering earlier only dries the pot
+            # faster.
+            if status[n] == "Vegetating" and p["fem"] == "yes" and p["cycle"] == "18/6" and day(p) >= FLOWER_DAY:
                 c.send("cycle %d 12/12" % n)
                 done_something = True
         if done_something:
@@ -156,6 +159,10 @@ def grow(c, stop_after):
             continue
         c.send("run 30")
     return sold
+
+
+def day(p):
+    return p["days"] if isinstance(p["days"], (int, float)) else 0
 
 
 def p_ripe(p):
