@@ -892,11 +892,14 @@ std::vector<Field> build() {
         t.flag(std::string("strainsGrown.") + strainGrownKeys()[i].key,
                [i](auto& s) -> auto& { return s.progress.strainsGrown[i]; });
     }
-    // For the hall of fame; not in the saved game, which came before it.
+    // For the hall of fame: kept with the game for Continue Last Game, but neither in the saved
+    // game, which came before them, nor among the keys `show` prints.
+    t.shown = false;
     t.number("bestCash", FIELD(progress.bestCash), kAmount).mayBeMissing = true;
     t.number("ouncesHarvested", FIELD(progress.ouncesHarvested), kNonNegative).mayBeMissing = true;
     t.number("ouncesSold", FIELD(progress.ouncesSold), kNonNegative).mayBeMissing = true;
     t.flag("fameKept", FIELD(progress.fameKept)).mayBeMissing = true;
+    t.shown = true;
 
     t.group = G::GameOver;
     t.flag("gameOver", FIELD(gameOver));
