@@ -28,6 +28,8 @@
 #include "engine/Commands.h"
 #include "turn/Startup.h"
 #include "turn/Turn.h"
+#include "turn/RunUntilNeeded.h"
+#include "savegame/HallOfFame.h"
 #include "engine/Windows.h"
 #include "health/Climate.h"
 #include "health/LightStress.h"
@@ -209,6 +211,7 @@ public:
         readEnvironmentSettings(g_.settings);
         startProgram(g_);
         holdGameFolder();
+        if (std::string word = hall_.load(); !word.empty()) ui_.print("note", word);
     }
 
     enum class Outcome { Go, Quit, Fail };
@@ -227,6 +230,8 @@ public:
                 }
         try {
             if (args) why = run(*args);
+            // A game that has just ended, by money or at the top title, goes to the hall.
+            if (std::string word = keepFinishedGame(g_, hall_); !word.empty()) ui_.print("note", word);
         } catch (const std::exception& e) {
             // Nothing typed may bring the console down; the fault is reported like an error.
             why = std::string("internal error: ") + e.what();
@@ -268,6 +273,7 @@ private:
             {"save", &Console::save},         {"load", &Console::load},
             {"continue", &Console::continueGame},
             {"chart", &Console::chart},
+            {"run", &Console::runCommand},    {"fame", &Console::fame},
         };
         if (line.empty()) return "";
         auto it = commands.find(line.front());
@@ -297,9 +303,21 @@ private:
 
     // ---- main window and settings --------------------------------------------------------
 
+    // File > New Game leaves the running game: the hall keeps it when it ran a week.
+    void leaveGame() {
+        if (std::string word = keepLeftGame(g_, hall_); !word.empty()) ui_.print("note", word);
+    }
+
+    std::string fame(const Args& a) {
+        if (auto why = arity(a, 0, 0, "fame"); !why.empty()) return why;
+        for (const std::string& line : fameLines(hall_)) ui_.print("fame", line);
+        return "";
+    }
+
     std::string newGame(const Args& a) {
         if (auto why = arity(a, 0, 0, "newgame"); !why.empty()) return why;
         if (auto why = gate(Command::NewGame); !why.empty()) return why;
+        leaveGame();
         newGameCommand(g_);
         return "";
     }
@@ -330,6 +348,7 @@ private:
         int option = levelNumber(a[2]);
         if (option == 0) return "unknown level: " + a[2];
         if (auto why = gate(Command::NewGame); !why.empty()) return why;
+        leaveGame();
         newGameCommand(g_);
         settingsChooseLevel(g_, option);
         settingsType(g_, SettingsBox::Budget, a[0]);
@@ -362,6 +381,20 @@ private:
         if (auto why = gate(Command::Done); !why.empty()) return why;
         pressDone(g_);
         writeSnapshot();
+        return "";
+    }
+
+    // Presses "Done" until something needs the player; the snapshot is written once, after.
+    std::string runCommand(const Args& a) {
+        if (auto why = arity(a, 0, 1, "run [DAYS]  (DAYS: a whole number from 1 to 365; 7 when not given)"); !why.empty())
+            return why;
+        int days = kRunDaysDefault;
+        if (!a.empty())
+            if (auto why = runDaysRefusal(a[0], days); !why.empty()) return why;
+        if (auto why = gate(Command::Run); !why.empty()) return why;
+        const RunResult r = runUntilNeeded(g_, days);
+        writeSnapshot();
+        ui_.print("run", std::to_string(r.turns) + " turns, stopped: " + r.reason);
         return "";
     }
 
@@ -841,6 +874,7 @@ private:
     FolderStore store_;
     std::string cipherKey_;
     SnapshotFile snapshot_{store_.folder(), noFolderReason(options_)};
+    HallOfFame hall_{store_.folder()};
     long earlierDraws_ = 0;    // draws of the game before a `continue`, for `show`
     bool snapshotWarned_ = false;
     bool folderHeldElsewhere_ = false;   // told so at the start; told again when it is free

@@ -22,7 +22,7 @@ void personalUse(Game& g) {
     GameState& s = g.s;
     auto& h = s.hidden;
     if (s.main.dayref == 4) ++h.count7;
-    if (h.count7 != 8) return;
+    if (h.count7 != kPersonalUseDay) return;
 
     // The week's use starves the plants of the bought feeds; calcium stays.
     for (auto& p : s.slots) p.nitrogen = p.Phosphours = p.Potassium = 0;
@@ -87,7 +87,11 @@ void bankruptcyCheck(Game& g) {
 void loseGame(Game& g) {
     // Close the windows one by one, so a front end sees each of them go.
     while (!g.s.openWindows.empty()) g.closeWindow(g.s.openWindows.back());
+    // The hall of fame keeps each game once: one that reached the top title is kept already.
+    std::optional<FameLine> lost;
+    if (!g.s.progress.fameKept) lost = fameLineOf(g.s, GameEnd::Bankrupt);
     g.s = GameState{};
+    g.s.lostGame = std::move(lost);
     g.s.gameOver = true;
     g.s.mainWindowShown = false;   // until the picture screen is clicked
     g.openByGame(win::LostGame);

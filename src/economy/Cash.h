@@ -6,6 +6,10 @@
 
 namespace canopia {
 
+// The personal-use week's counter reaches this on the day the week's use is taken, and then
+// starts again at 1.
+inline constexpr int kPersonalUseDay = 8;
+
 // Cash follow-up of a turn: the unguarded cash objective, then the shop windows' "Budget" boxes.
 void cashFollowUp(Game& g);
 

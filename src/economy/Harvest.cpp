@@ -93,6 +93,7 @@ void harvestPlant(Game& g) {
         markStrainGrown(g, p.strain);
         row.hstrain = p.strain;
         row.oz = numberValue(w.weight[at(n)]);
+        s.progress.ouncesHarvested += row.oz;
         row.value = stashValue(s.market.p1, row.oz);
         row.active = true;
         row.markAvailable = true;
@@ -121,9 +122,11 @@ void sellMarked(Game& g) {
         for (auto& row : s.harvest.stash) {
             if (!row.marked) continue;
             addRowValue(cash, s.market.p1, row);
+            s.progress.ouncesSold += row.oz;
             emptySoldRow(row);
         }
         s.main.budget = cash.pennies();   // the rows' values reach the cash unrounded
+        noteBestCash(s);
         stashTotal(g);
         rewriteCash(g);
         if (s.main.budget != before) unguardedCashTest(g);

@@ -62,6 +62,8 @@ std::string whyNot(const GameState& s, Command c, int index) {
     case Command::SaveLoadMenu:
     case Command::TimeStep: return mainWindow(s);
     case Command::Done: return button(s, &Buttons::Done, "Done");
+    // Each press of a run is a press of "Done".
+    case Command::Run: return button(s, &Buttons::Done, "Done");
     case Command::SeedsButton: return button(s, &Buttons::Seeds, "Seeds");
     case Command::WaterButton: return button(s, &Buttons::Water, "Water");
     case Command::LightsButton: return button(s, &Buttons::Lights, "Lights");

@@ -24,6 +24,7 @@ enum class Command {
     SaveLoadMenu,     // File > "Open and Save"
     TimeStep,         // "1 Day" / "6 Hours"
     Done,
+    Run,              // "Run": presses "Done" until something needs the player
     SeedsButton,
     WaterButton,
     LightsButton,

@@ -73,7 +73,7 @@ int heatStep(Game& g) {
             if (!p.isFree()) change(p);
     };
 
-    if (t > 9) {
+    if (t > kHotAbove) {
         eachOccupied([](PlantSlot& p) { p.temp += 1; });
         if (level == 1)
             g.box(fanOwned(s) ? "The temperature is too high." : "The temperature is too high, to reduce it buy a fan.");
@@ -83,7 +83,7 @@ int heatStep(Game& g) {
         if (level == 2) g.box("The temperature is far too high for your plants.");
     }
     if (t > 13) eachOccupied([](PlantSlot& p) { p.temp += 3; });
-    if (t > 9) eachOccupied([](PlantSlot& p) { p.health -= 0.4; });
+    if (t > kHotAbove) eachOccupied([](PlantSlot& p) { p.health -= 0.4; });
     for (int above = 10; above <= 14; ++above)
         if (t > above) eachOccupied([](PlantSlot& p) { p.health -= 0.1; });
 
@@ -104,14 +104,14 @@ void humidityAndMould(Game& g) {
     const int h = s.main.humidity;
     const bool noFan = !fanOwned(s);
 
-    if (h >= 60 && h <= 80)
+    if (h >= kGoodHumidityLow && h <= kGoodHumidityHigh)
         for (auto& p : s.slots)
             if (lit(p)) p.health += 0.02;
 
     int firstLit = 0;
     for (int n = kSlots; n >= 1; --n)
         if (lit(s.slot(n))) firstLit = n;
-    if (h > 84 && firstLit) {
+    if (h > kMouldAbove && firstLit) {
         PlantSlot& p = s.slot(firstLit);
         p.H += 3;
         p.health -= 0.1;
@@ -119,7 +119,7 @@ void humidityAndMould(Game& g) {
         PlantSlot& p = s.slot(firstLit);
         p.H += 2;
         p.health -= firstLit == 5 ? 0.05 : 0.04;
-    } else if (h > 49 && noFan) {
+    } else if (h > kMouldWithoutFanAbove && noFan) {
         for (auto& p : s.slots)
             if (lit(p)) {
                 p.H += 1;
@@ -172,7 +172,7 @@ void noHumidifier(Game& g) {
 }
 
 void lowHumidity(Game& g) {
-    if (g.s.main.humidity > 40) return;
+    if (g.s.main.humidity > kLowHumidity) return;
     for (auto& p : g.s.slots)
         if (p.selectable) p.health -= 0.02;
 }

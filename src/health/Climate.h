@@ -9,6 +9,17 @@
 
 namespace canopia {
 
+// Above this temperature the heat step costs every plant health.
+inline constexpr int kHotAbove = 9;
+// Humidity from kGoodHumidityLow to kGoodHumidityHigh helps lit plants; at or below
+// kLowHumidity every plant suffers; above kMouldAbove (or above kMouldWithoutFanAbove when no
+// fan is owned) mould builds on lit plants.
+inline constexpr int kGoodHumidityLow = 60;
+inline constexpr int kGoodHumidityHigh = 80;
+inline constexpr int kLowHumidity = 40;
+inline constexpr int kMouldAbove = 84;
+inline constexpr int kMouldWithoutFanAbove = 49;
+
 // Chooses an Options menu entry (engine/OptionsMenu.h). False, changing nothing, when the
 // command gate refuses it.
 bool chooseClimateEntry(Game& g, ClimateEntry e);

@@ -10,7 +10,8 @@ namespace canopia {
 
 namespace {
 
-double& level(PlantSlot& p, Nutrient x) {
+template <class Slot>
+auto& level(Slot& p, Nutrient x) {
     switch (x) {
     case Nutrient::Calcium: return p.calcium;
     case Nutrient::Nitrogen: return p.nitrogen;
@@ -19,7 +20,8 @@ double& level(PlantSlot& p, Nutrient x) {
     }
 }
 
-double& deficient(PlantSlot& p, Nutrient x) {
+template <class Slot>
+auto& deficient(Slot& p, Nutrient x) {
     switch (x) {
     case Nutrient::Calcium: return p.calciumd;
     case Nutrient::Nitrogen: return p.nitrogend;
@@ -91,6 +93,31 @@ void addNutrient(Game& g, Nutrient x, int position) {
     }
 }
 
+namespace {
+
+// The turn's nutrient levels cost a growing plant health for this empty level.
+bool starves(const PlantSlot& p, Nutrient x) {
+    if (p.isFree() || plant::isUnderground(p)) return false;
+    switch (x) {
+    case Nutrient::Nitrogen: return isEmpty(p.nitrogen);
+    case Nutrient::Phosphorus: return isEmpty(p.Phosphours) && p.days.value() >= 30;
+    case Nutrient::Potassium: return isEmpty(p.Potassium);
+    case Nutrient::Calcium: break;
+    }
+    return false;
+}
+
+// The deficiency of x may strike plant p when the draw picks it on a day that is not calm.
+bool mayStrike(const PlantSlot& p, Nutrient x) {
+    const Deficiency& d = kDeficiencies[static_cast<size_t>(x)];
+    return p.selectable && p.days.value() >= d.dayLimit && (!d.floweringOnly || plant::isFlowering(p)) &&
+           isEmpty(level(p, x)) && deficient(p, x) == 0;
+}
+
+} // namespace
+
+bool lacksNutrient(const PlantSlot& p, Nutrient x) { return starves(p, x) || mayStrike(p, x); }
+
 void deficiencyCheck(Game& g, Nutrient x) {
     GameState& s = g.s;
     const Deficiency& d = kDeficiencies[static_cast<size_t>(x)];
@@ -98,8 +125,7 @@ void deficiencyCheck(Game& g, Nutrient x) {
     if (k < kSlots && !s.hidden.calmDay()) {
         const int n = k + 1;
         PlantSlot& p = s.slot(n);
-        if (p.selectable && p.days.value() >= d.dayLimit && (!d.floweringOnly || plant::isFlowering(p)) &&
-            isEmpty(level(p, x)) && deficient(p, x) == 0) {
+        if (mayStrike(p, x)) {
             deficient(p, x) = 1;
             const std::string text = deficiencyMessage(x, p, n);
             feed::post(s.feed, text);
@@ -118,11 +144,9 @@ void hoursSinceFeeding(Game& g) {
 
 void nutrientLevels(Game& g) {
     for (auto& p : g.s.slots) {
-        if (!p.isFree() && !plant::isUnderground(p)) {
-            if (isEmpty(p.nitrogen)) p.health -= 0.05;
-            if (isEmpty(p.Phosphours) && p.days.value() >= 30) p.health -= 0.05;
-            if (isEmpty(p.Potassium)) p.health -= 0.04;
-        }
+        if (starves(p, Nutrient::Nitrogen)) p.health -= 0.05;
+        if (starves(p, Nutrient::Phosphorus)) p.health -= 0.05;
+        if (starves(p, Nutrient::Potassium)) p.health -= 0.04;
         p.health += p.nitrogen / 100 + p.Phosphours / 100 + p.Potassium / 100;
     }
 }

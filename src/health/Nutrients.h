@@ -7,6 +7,11 @@ namespace canopia {
 
 enum class Nutrient { Calcium, Nitrogen, Phosphorus, Potassium };
 
+// Whether the nutrient rules punish plant p for its empty level of x: nitrogen, phosphorus and
+// potassium cost a growing plant health every turn, and any empty level lets its deficiency
+// strike once the plant is old enough.
+bool lacksNutrient(const PlantSlot& p, Nutrient x);
+
 // Every plant fed within the last two days is burnt by another feeding, selected or not.
 void nutrientBurnCheck(Game& g);
 // Feeds every selected plant one nutrient at slider position 1..10.

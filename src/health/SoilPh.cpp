@@ -42,7 +42,7 @@ void phFluctuation(Game& g) {
     if (!maleDraw(s) || s.hidden.calmDay()) return;
     for (int n = 1; n <= kSlots; ++n) {
         PlantSlot& p = s.slot(n);
-        if (p.ph > 5) continue;
+        if (p.ph > kAcidPh) continue;
         feed::post(s.feed, "Your " + p.strain + " (plant" + std::to_string(n) +
                     ") is suffering from pH fluctuation. Adding Calcium may help to ressolve the problem.");
         p.health -= 4;

@@ -5,6 +5,9 @@
 
 namespace canopia {
 
+// Soil at or below this pH suffers pH fluctuation.
+inline constexpr double kAcidPh = 5;
+
 // Slot n has just been fed calcium: once its calcium level is 5 or more, each feed moves the
 // pH a tenth towards 7, as far as the tab's reading tells.
 void phCorrectionAfterCalcium(Game& g, int n);

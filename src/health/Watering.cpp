@@ -190,6 +190,15 @@ constexpr std::array<SlotLoss, kSlots> kLoss{{
     {19, 12, 14}, {20, 11, 13}, {18, 14, 10}, {19, 12, 14}, {19, 12, 14},
 }};
 
+// Each turn the soil gives up a drawn amount below this, never less than kLeastDrawnLoss; on
+// the turn the hours since watering reach kSoilSettlesAt it gives up kSettlingLoss more.
+constexpr int kDrawnLossBelow = 40;
+constexpr int kLeastDrawnLoss = 20;
+constexpr double kSoilSettlesAt = 66;
+constexpr double kSettlingLoss = 20;
+// Pots of 3.5 and 5 inches lose their extra from this day on.
+constexpr int kEstablishedDay = 7;
+
 } // namespace
 
 // ---- the window ---------------------------------------------------------------------------
@@ -271,7 +280,21 @@ void waterPlant(Game& g, int n, WateringMethod m) {
 void setWatered(PlantSlot& p, Hours watered) {
     if (watered == p.watered) return;
     p.watered = watered;
-    if (watered.value() >= 78) p.health -= 5;
+    if (watered.value() >= kDryHours) p.health -= 5;
+}
+
+double mostMoistureLoss(const GameState& s, int n) {
+    const PlantSlot& p = s.slot(n);
+    const SlotLoss& loss = kLoss[static_cast<size_t>(n - 1)];
+    double most = kDrawnLossBelow - 1;
+    // The hours are counted up in the turn before the soil loses its water.
+    if (p.days.isSet() && p.watered.isNumber() && p.watered.hours + kTurnHours == kSoilSettlesAt) most += kSettlingLoss;
+    // The day counter may move on in the same turn.
+    const bool established = p.days.value() + 1 >= kEstablishedDay;
+    if (plant::inSmallPot(p) && established) most += loss.small;
+    if (plant::inMediumPot(p) && established) most += loss.medium;
+    if (plant::isFlowering(p)) most += loss.flowering;
+    return most;
 }
 
 int heatOffset(const GameState& s) {
@@ -289,7 +312,7 @@ int heatOffset(const GameState& s) {
 
 void hoursSinceWatering(Game& g) {
     for (auto& p : g.s.slots)
-        if (p.watered.isNumber()) setWatered(p, Hours::of(p.watered.hours + 6));
+        if (p.watered.isNumber()) setWatered(p, Hours::of(p.watered.hours + kTurnHours));
 }
 
 void wateringAndDryness(Game& g, int heatOffset) {
@@ -309,11 +332,11 @@ void moistureLoss(Game& g) {
     for (int n = 1; n <= kSlots; ++n) {
         PlantSlot& p = g.s.slot(n);
         const SlotLoss& loss = kLoss[static_cast<size_t>(n - 1)];
-        if (p.days.isSet() && plant::hoursAre(p.watered, 66)) p.moisture -= 20;
-        int d = g.rng.below(40);
-        if (d <= 20) d = 20;
+        if (p.days.isSet() && plant::hoursAre(p.watered, kSoilSettlesAt)) p.moisture -= kSettlingLoss;
+        int d = g.rng.below(kDrawnLossBelow);
+        if (d <= kLeastDrawnLoss) d = kLeastDrawnLoss;
         if (p.moisture != 0) p.moisture -= d;
-        const bool established = p.days.value() >= 7;
+        const bool established = p.days.value() >= kEstablishedDay;
         if (plant::inSmallPot(p) && established) p.moisture -= loss.small;
         if (plant::inMediumPot(p) && established) p.moisture -= loss.medium;
         if (plant::isFlowering(p)) p.moisture -= loss.flowering;
@@ -324,7 +347,7 @@ void moistureLoss(Game& g) {
 
 void overwateringWarning(Game& g) {
     for (auto& p : g.s.slots) {
-        if (p.moisture < 1000) continue;
+        if (p.moisture < kDrownedMoisture) continue;
         feed::showOnly(g.s.feed, "Your " + p.strain + " has been overwatered! Keep an eye on the moisture levels in the watering section.");
         p.health -= 5;
     }

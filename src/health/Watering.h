@@ -23,6 +23,12 @@ inline constexpr const char* Information =
 } // namespace wateringText
 
 inline constexpr int kNutrientSliders = 4;
+// Every turn adds this many hours to the hours since watering and since feeding.
+inline constexpr int kTurnHours = 6;
+// From this many hours without water a plant suffers every turn.
+inline constexpr double kDryHours = 78;
+// A pot holding this much water or more is drowned.
+inline constexpr double kDrownedMoisture = 1000;
 inline constexpr int kSliderMax = 10;      // one position is 0.2 grams
 
 WateringMethod wateringMethod(const GameState& s);
@@ -44,6 +50,9 @@ void waterPlant(Game& g, int n, WateringMethod m);
 
 // Writes plant n's hours since watering; a plant left 78 hours or more suffers for it.
 void setWatered(PlantSlot& p, Hours watered);
+
+// The most water the pot of plant n can lose in the next turn's moisture loss.
+double mostMoistureLoss(const GameState& s, int n);
 
 // Hours by which heat brings the dryness warnings forward.
 int heatOffset(const GameState& s);

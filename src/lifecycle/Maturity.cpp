@@ -15,8 +15,8 @@ int ripeningHundredths(int r) {
 void ripening(Game& g) {
     for (int n = 1; n <= kSlots; ++n) {
         PlantSlot& p = g.s.slot(n);
-        if (p.percent >= 100) {
-            p.percent = 100;
+        if (p.percent >= kRipePercent) {
+            p.percent = kRipePercent;
             g.box("Your " + p.strain + " has reached maximum growth, it is now time to harvest your plant.");
             feed::post(g.s.feed, "One of your plants has reached maximum growth, select it then click on 'harvest' so you can sell your plant.");
         } else if (plant::isFlowering(p) && p.days.value() >= 31) {
@@ -24,7 +24,7 @@ void ripening(Game& g) {
             // Whole hundredths on a four-decimal grid: a hundred increments add up exactly.
             int hundredths = ripeningHundredths(g.rng.below(30));
             p.percent = addFixed4(p.percent, hundredths / 100.0);
-            if (p.percent >= 100) p.percent = 100;
+            if (p.percent >= kRipePercent) p.percent = kRipePercent;
         }
     }
 }

@@ -5,6 +5,9 @@
 
 namespace canopia {
 
+// A plant whose percent complete reaches this is ripe.
+inline constexpr double kRipePercent = 100;
+
 // The ripening increment for a draw r of 0 to 29, in hundredths of a percent point:
 // 42 to 60 for r up to 18, then 41 down to 34, then 32, 31, 30 (33 never comes).
 int ripeningHundredths(int r);

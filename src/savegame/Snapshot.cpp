@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "savegame/FolderLock.h"
+#include "savegame/AtomicFile.h"
 #include "savegame/SaveFolder.h"
 #include "state/Fields.h"
 
@@ -458,13 +459,6 @@ private:
 };
 
 // Syncs an open file or folder to the disk; false when the system says it failed.
-bool syncPath(const fs::path& path, bool folder) {
-    const int fd = ::open(path.c_str(), folder ? O_RDONLY | O_DIRECTORY : O_WRONLY);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
 
 } // namespace
 
@@ -603,54 +597,11 @@ bool worthContinuing(const GameState& s) { return s.main.level != 0 || s.gameOve
 
 // A writer killed between making its temporary file and the rename leaves the file behind; it
 // is never read, and the next write takes it away. Only names this writer makes are touched.
-void SnapshotFile::removeLeftovers() const {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!isTemporaryNameOf(kSnapshotFile, it->path().filename().string())) continue;
-        std::error_code kind;
-        if (fs::is_regular_file(it->symlink_status(kind)) && !kind) fs::remove(it->path(), kind);
-    }
-}
-
 std::string SnapshotFile::write(const std::string& text) const {
     // Without a per-user folder nothing is written, least of all in whatever folder the
     // program was started in.
     if (folder_.empty()) return whyNoFolder_.empty() ? kNoGameFolder : whyNoFolder_;
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    if (ec) return "cannot make the folder " + folder_.string() + ": " + ec.message();
-    if (std::string why = folderLock(folder_).take(); !why.empty()) return why;
-
-    removeLeftovers();
-    // A name of our own beside the snapshot, so the rename stays within one file system and
-    // two programs writing at once never share a temporary file.
-    std::random_device rd;
-    const fs::path temp = folder_ / (std::string(kSnapshotFile) + "." + std::to_string(rd()) + ".tmp");
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return "cannot write in " + folder_.string() + ": " + std::strerror(errno);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return "cannot write " + temp.string();
-        }
-    }
-    // The data reaches the disk before the name does, so a crash never leaves a snapshot that
-    // is named but empty.
-    if (!syncPath(temp, false)) {
-        fs::remove(temp, ec);
-        return "cannot sync " + temp.string() + ": " + std::strerror(errno);
-    }
-    fs::rename(temp, file(), ec);
-    if (ec) {
-        const std::string why = ec.message();
-        fs::remove(temp, ec);
-        return "cannot replace " + file().string() + ": " + why;
-    }
-    syncPath(folder_, true);   // the rename itself; a folder that cannot be synced still holds it
-    return "";
+    return replaceFileAtomically(folder_, kSnapshotFile, text);
 }
 
 std::string SnapshotFile::writeGame(const Game& g) const {

@@ -77,8 +77,6 @@ public:
     bool offers() const;
 
 private:
-    void removeLeftovers() const;
-
     std::filesystem::path folder_;
     std::string whyNoFolder_;
 };

@@ -916,6 +916,14 @@ std::vector<Field> build() {
         t.flag(std::string("strainsGrown.") + strainGrownKeys()[i].key,
                [i](auto& s) -> auto& { return s.progress.strainsGrown[i]; });
     }
+    // For the hall of fame: kept with the game for Continue Last Game, but neither in the saved
+    // game, which came before them, nor among the keys `show` prints.
+    t.shown = false;
+    t.number("bestCash", FIELD(progress.bestCash), kAmount).since = 2;
+    t.number("ouncesHarvested", FIELD(progress.ouncesHarvested), kNonNegative).since = 2;
+    t.number("ouncesSold", FIELD(progress.ouncesSold), kNonNegative).since = 2;
+    t.flag("fameKept", FIELD(progress.fameKept)).since = 2;
+    t.shown = true;
 
     t.group = G::GameOver;
     t.flag("gameOver", FIELD(gameOver));

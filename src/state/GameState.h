@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "state/FameLine.h"
 #include "state/MessageFeed.h"
 #include "state/Values.h"
 #include "state/Words.h"
@@ -236,6 +237,12 @@ struct Progress {
     bool Check1 = false, Check2 = false, Check3 = false, Check4 = false, Check7 = false,
          Check8 = false;
     std::array<bool, 20> strainsGrown{};          // in the order of strainGrownKeys()
+    // What the hall of fame keeps of the game besides the above: the most cash held after a
+    // turn or a sale, the ounces harvested and sold, and whether its line has been kept.
+    double bestCash = 0;
+    double ouncesHarvested = 0;
+    double ouncesSold = 0;
+    bool fameKept = false;
 };
 
 // ---- hidden statistics window ---------------------------------------------------------------
@@ -323,12 +330,21 @@ struct GameState {
     int mainWindowMade = 0;                  // times the main window was made afresh; a front end
                                              // seeing it change shows its window as new (tab "1")
     bool gameOver = false;                   // a lost game, until the next new game
+    // The game just lost, for the hall of fame; the front end takes it once the turn is over.
+    std::optional<FameLine> lostGame;
 
     PlantSlot& slot(int n) { return slots.at(static_cast<size_t>(n - 1)); }
     const PlantSlot& slot(int n) const { return slots.at(static_cast<size_t>(n - 1)); }
 
     bool isOpen(std::string_view window) const;
 };
+
+// The hall of fame's line for the game in this record, as it stands (its date left empty).
+FameLine fameLineOf(const GameState& s, GameEnd end);
+// The cash is kept as the game's best when it is more than any before.
+inline void noteBestCash(GameState& s) {
+    if (s.main.budget > s.progress.bestCash) s.progress.bestCash = s.main.budget;
+}
 
 // Climate equipment is owned and set by which of its Options menu entries are usable.
 HumidifierSetting humidifierSetting(const GameState& s);

@@ -44,6 +44,7 @@ bool pressDone(Game& g) {
 void runTurn(Game& g) {
     runTurnSteps(g);
     if (g.turnStopped()) return;
+    noteBestCash(g.s);
     // A turn that ended the game has left a blank record behind: the charts keep the game's
     // last whole turn instead.
     g.history.record(g.s);

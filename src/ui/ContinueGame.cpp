@@ -63,6 +63,9 @@ ContinueGame::ContinueGame(WindowHub& hub, QMainWindow& window, const QString& f
     // this connection after the main window's own.
     if (auto* done = window_.findChild<QPushButton*>(QStringLiteral("done")))
         connect(done, &QPushButton::clicked, this, [this] { writeNow(); });
+    // A run is written once, after its last press.
+    if (auto* run = window_.findChild<QPushButton*>(QStringLiteral("run")))
+        connect(run, &QPushButton::clicked, this, [this] { writeNow(); });
 
     if (!file_) {
         notOffered_ = QStringLiteral("There is no per-user data folder to keep the game in.");

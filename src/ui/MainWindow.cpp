@@ -17,6 +17,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -52,7 +53,9 @@
 #include "ui/MarketWindow.h"
 #include "ui/PictureScreen.h"
 #include "ui/ObjectivesWindow.h"
+#include "ui/NeedMarks.h"
 #include "ui/PlantTabView.h"
+#include "ui/RunControls.h"
 #include "ui/PotWindow.h"
 #include "ui/SaveLoadWindows.h"
 #include "ui/SeedWindow.h"
@@ -267,6 +270,8 @@ QWidget* MainWindow::buildTimeRow() {
     connect(buttons_.done, &QPushButton::clicked, this, &MainWindow::doneClicked);
     hub_.bind(buttons_.done, canopia::Command::Done);
     h->addWidget(buttons_.done);
+    runControls_ = new RunControls(hub_, *this, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    h->addWidget(runControls_->panel());
     h->addSpacing(12);
 
     cash_ = display("budget", 90);
@@ -484,6 +489,7 @@ void MainWindow::buildMenus() {
     connect(gated(action(view, QStringLiteral("&Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)), Command::LevelMenu),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::LevelMenu, canopia::openLevelWindow, win::Level); });
     (new ChartMenu(hub_, this))->addEntries(view);
+    runControls_->addEntries(view);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     for (size_t d = 0; d < climateMenus_.size(); ++d) {
@@ -525,6 +531,7 @@ void MainWindow::openCommand(canopia::Command gate, void (*op)(Game&), const cha
 // The game makes its main window afresh; this one stays where the player put it and shows
 // the first plant in front, as a new window would.
 void MainWindow::newGameChosen() {
+    if (hub_.allows(canopia::Command::NewGame)) runControls_->beforeNewGame();
     openCommand(canopia::Command::NewGame, canopia::newGameCommand, win::Settings);
     tabs_->setCurrentIndex(1);
 }
@@ -633,6 +640,10 @@ void MainWindow::refreshView() {
     sixHours_->setChecked(m.timeStep == canopia::TimeStep::SixHours);
 
     for (PlantTabView* tab : plantTabs_) tab->refreshView();
+    for (int n = 1; n <= canopia::kSlots; ++n) {
+        const QString title = ui::plantTabTitle(n, canopia::plantNeeds(s, n));
+        if (tabs_->tabText(n) != title) tabs_->setTabText(n, title);
+    }
 
     const QString feedback = ui::qs(s.feed.feedback);
     if (const QString before = feedback_->toPlainText(); before != feedback) {

@@ -20,6 +20,7 @@ class QRadioButton;
 class QSlider;
 class QTabWidget;
 class PlantTabView;
+class RunControls;
 class WindowHub;
 
 class MainWindow : public QMainWindow {
@@ -110,4 +111,5 @@ private:
     // The other menu entries the gate answers for.
 
     QLabel* dayWeek_ = nullptr;   // the status bar's "Day 12 · Week 2"
+    RunControls* runControls_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "engine/Game.h"
 #include "lifecycle/LightCycle.h"
 #include "state/Values.h"
+#include "ui/NeedMarks.h"
 #include "ui/StrainPicture.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
@@ -155,8 +156,13 @@ void PlantTabView::build() {
     dayRow->addStretch(1);
     dayRow->addWidget(new QLabel(QStringLiteral("PLANT %1 - DAY").arg(n_)));
     dayRow->addWidget(days_);
+    // What the plant lacks now stands beside its picture.
+    marks_ = new NeedMarks(n_);
+    auto* pictureRow = new QHBoxLayout;
+    pictureRow->addWidget(picture_, 1);
+    pictureRow->addWidget(marks_);
     auto* right = new QVBoxLayout;
-    right->addWidget(picture_, 1);
+    right->addLayout(pictureRow, 1);
     right->addLayout(dayRow);
 
     auto* top = new QHBoxLayout(this);
@@ -199,4 +205,5 @@ void PlantTabView::refreshView() {
     picture_->setPicture(picture);
     // A picture that should be there and is not: the player learns where it was looked for.
     picture_->setMissingText(p.picture.empty() || !picture.isNull() ? QString() : ui::missingPictureText(p.picture));
+    marks_->showNeeds(hub_.game().s);
 }

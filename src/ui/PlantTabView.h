@@ -8,6 +8,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class NeedMarks;
 class PictureLabel;
 class WindowHub;
 
@@ -42,4 +43,5 @@ private:
     QProgressBar* health_ = nullptr;
     QLabel* percent_ = nullptr;
     QLabel* ounces_ = nullptr;
+    NeedMarks* marks_ = nullptr;
 };

@@ -79,7 +79,7 @@ public:
     void command(canopia::Command gate, int index, F&& f) {
         guarded([&] {
             if (!allows(gate, index)) return;
-            const bool turn = gate == canopia::Command::Done;
+            const bool turn = gate == canopia::Command::Done || gate == canopia::Command::Run;
             if (turn) ++turns_;
             try {
                 f(game_);

@@ -112,7 +112,8 @@ Json tableSchema() {
     for (const Field& f : fields()) {
         if (!f.restore) continue;
         properties[f.key] = fieldSchema(f);
-        required.push_back(f.key);
+        // A field added after the first snapshots may be missing from an older one.
+        if (f.since == 1) required.push_back(f.key);
     }
     const Json chartRow{{"type", "array"}, {"minItems", 4 + 4 * kSlots}, {"maxItems", 4 + 4 * kSlots},
                         {"items", {{"type", "number"}}}};

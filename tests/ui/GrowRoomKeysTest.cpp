@@ -14,7 +14,7 @@ namespace {
 
 // Tab's route through the grow room with the first plant's tab in front.
 const QStringList kTabOrder = {
-    "germinate", "water", "light", "pot", "harvest2", "buy", "ph", "done", "option1", "Option2",
+    "germinate", "water", "light", "pot", "harvest2", "buy", "ph", "done", "run", "runDays", "option1", "Option2",
     "SSTab1/bar", "cycle1", "select1", "feedback", "humidity", "temperature",
     "Slider1", "Slider2", "Slider3", "Slider4", "Slider5",
 };

@@ -1,0 +1,16 @@
+#pragma once
+// Writing a whole file of the per-user folder so that an interrupted write never loses the
+// previous one: the snapshot of Continue Last Game and the hall of fame are both kept this way.
+
+#include <filesystem>
+#include <string>
+
+namespace canopia {
+
+// Replaces `folder`/`name` with `text` as one step: a temporary file beside it, synced, renamed
+// over it, the folder synced. Temporary files an interrupted write left behind are removed
+// first. The folder is made when missing. Returns "" when written, otherwise why not (the old
+// file is then untouched).
+std::string replaceFileAtomically(const std::filesystem::path& folder, const std::string& name, const std::string& text);
+
+} // namespace canopia

@@ -1,0 +1,60 @@
+#include "ui/NeedMarks.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// A mark's few letters, in the order of canopia::Need.
+constexpr std::array<const char*, canopia::kNeeds> kMarkText{
+    "Water", "Wet", "Ca", "N", "P", "K", "pH", "Heat", "Hum", "Light", "Dist"};
+
+} // namespace
+
+NeedMarks::NeedMarks(int slot, QWidget* parent) : QWidget(parent), n_(slot) {
+    setObjectName(QStringLiteral("needs%1").arg(slot));
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    for (int k = 0; k < canopia::kNeeds; ++k) {
+        auto* mark = new QLabel(QString::fromLatin1(kMarkText[static_cast<size_t>(k)]));
+        mark->setObjectName(QStringLiteral("need%1_%2").arg(slot).arg(QString::fromLatin1(canopia::needWord(static_cast<canopia::Need>(k))).remove(QLatin1Char(' '))));
+        mark->setTextFormat(Qt::PlainText);
+        mark->setAlignment(Qt::AlignCenter);
+        // Readable on any palette: dark text on a warning yellow, framed.
+        mark->setStyleSheet(QStringLiteral("QLabel { background: #ffd24a; color: #3a2a00; border: 1px solid #b08a00; "
+                                           "border-radius: 3px; padding: 1px 3px; font-weight: bold; }"));
+        mark->hide();
+        v->addWidget(mark);
+        marks_[static_cast<size_t>(k)] = mark;
+    }
+    v->addStretch(1);
+}
+
+void NeedMarks::showNeeds(const canopia::GameState& s) {
+    const canopia::NeedSet needs = canopia::plantNeeds(s, n_);
+    for (int k = 0; k < canopia::kNeeds; ++k) {
+        const auto need = static_cast<canopia::Need>(k);
+        QLabel* mark = marks_[static_cast<size_t>(k)];
+        const bool shown = canopia::has(needs, need);
+        if (shown) {
+            const QString tip = QString::fromStdString(canopia::needText(s, n_, need));
+            if (mark->toolTip() != tip) mark->setToolTip(tip);
+            mark->setAccessibleName(tip);
+        }
+        mark->setVisible(shown);
+    }
+}
+
+namespace ui {
+
+QString plantTabTitle(int n, canopia::NeedSet needs) {
+    return needs ? QStringLiteral("%1 !").arg(n) : QString::number(n);
+}
+
+QString plantsInNeedText(int plants) {
+    if (plants == 0) return QString();
+    return plants == 1 ? QStringLiteral("1 plant needs something") : QStringLiteral("%1 plants need something").arg(plants);
+}
+
+} // namespace ui

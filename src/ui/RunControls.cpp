@@ -1,0 +1,162 @@
+#include "ui/RunControls.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "engine/Game.h"
+#include "turn/Needs.h"
+#include "turn/RunUntilNeeded.h"
+#include "ui/NeedMarks.h"
+#include "ui/WindowHub.h"
+
+namespace {
+
+constexpr const char* kLevelCaptions[] = {"Novice", "Intermediate", "Expert"};
+
+QLabel* statusLabel(const char* name) {
+    auto* l = new QLabel;
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace
+
+RunControls::RunControls(WindowHub& hub, QMainWindow& window, const QString& folder)
+    : QObject(&window), hub_(hub), window_(window),
+      hall_(std::make_unique<canopia::HallOfFame>(folder.toStdString())) {
+    panel_ = new QWidget;
+    auto* h = new QHBoxLayout(panel_);
+    h->setContentsMargins(0, 0, 0, 0);
+    run_ = new QPushButton(QStringLiteral("Run"));
+    run_->setObjectName(QStringLiteral("run"));
+    run_->setToolTip(QStringLiteral("Press Done again and again until something needs you (Ctrl+R)"));
+    // Like the window buttons: a click leaves the focus where it was, so Enter still presses
+    // "Done".
+    run_->setFocusPolicy(Qt::TabFocus);
+    days_ = new QSpinBox;
+    days_->setObjectName(QStringLiteral("runDays"));
+    days_->setRange(canopia::kRunDaysMin, canopia::kRunDaysMax);
+    days_->setSuffix(QStringLiteral(" days"));
+    days_->setAccessibleName(QStringLiteral("Days to run at most"));
+    days_->setToolTip(QStringLiteral("Run stops after this many days at the latest"));
+    bool ok = false;
+    const int kept = QSettings().value(QString::fromLatin1(kDaysSetting), canopia::kRunDaysDefault).toInt(&ok);
+    days_->setValue(ok && kept >= canopia::kRunDaysMin && kept <= canopia::kRunDaysMax ? kept : canopia::kRunDaysDefault);
+    h->addWidget(run_);
+    h->addWidget(days_);
+    connect(run_, &QPushButton::clicked, this, &RunControls::run);
+    connect(days_, &QSpinBox::valueChanged, this,
+            [](int days) { QSettings().setValue(QString::fromLatin1(kDaysSetting), days); });
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &window_);
+    connect(key, &QShortcut::activated, run_, &QPushButton::click);
+
+    stopped_ = statusLabel("runStopped");
+    needing_ = statusLabel("plantsInNeed");
+    window_.statusBar()->addWidget(stopped_, 1);
+    window_.statusBar()->addPermanentWidget(needing_);
+
+    if (std::string word = hall_->load(); !word.empty()) note(QString::fromStdString(word));
+    connect(&hub_, &WindowHub::refresh, this, &RunControls::afterCommand);
+}
+
+RunControls::~RunControls() = default;
+
+void RunControls::addEntries(QMenu* view) {
+    QAction* a = view->addAction(QStringLiteral("&Hall of Fame"));
+    a->setObjectName(QStringLiteral("hallOfFame"));
+    connect(a, &QAction::triggered, this, &RunControls::openHall);
+}
+
+void RunControls::note(const QString& text) { stopped_->setText(text); }
+
+void RunControls::beforeNewGame() {
+    if (std::string word = canopia::keepLeftGame(hub_.game(), *hall_); !word.empty()) note(QString::fromStdString(word));
+}
+
+void RunControls::run() {
+    canopia::RunResult result;
+    bool ran = false;
+    hub_.command(canopia::Command::Run, [&](canopia::Game& g) {
+        result = canopia::runUntilNeeded(g, days_->value());
+        ran = true;
+    });
+    if (ran)
+        note(QStringLiteral("Run: %1 turns, stopped: %2").arg(result.turns).arg(QString::fromStdString(result.reason)));
+}
+
+void RunControls::afterCommand() {
+    canopia::Game& g = hub_.game();
+    if (std::string word = canopia::keepFinishedGame(g, *hall_); !word.empty()) note(QString::fromStdString(word));
+    run_->setEnabled(hub_.allows(canopia::Command::Run));
+    days_->setEnabled(run_->isEnabled());
+    const QString text = ui::plantsInNeedText(canopia::roomNeeds(g.s).plantsInNeed());
+    if (needing_->text() != text) needing_->setText(text);
+}
+
+void RunControls::openHall() {
+    if (!hallWindow_) {
+        auto* d = new QDialog(&window_);
+        d->setObjectName(QStringLiteral("HallOfFame"));
+        d->setWindowTitle(QStringLiteral("Hall of Fame"));
+        auto* v = new QVBoxLayout(d);
+        auto* list = new QTreeWidget;
+        list->setObjectName(QStringLiteral("hallList"));
+        list->setRootIsDecorated(true);
+        list->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Best cash"), QStringLiteral("Days"),
+                               QStringLiteral("Harvested oz"), QStringLiteral("Sold oz"), QStringLiteral("Strains"),
+                               QStringLiteral("Budget"), QStringLiteral("Personal use"), QStringLiteral("Ended"),
+                               QStringLiteral("Date")});
+        v->addWidget(list);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+        connect(buttons, &QDialogButtonBox::rejected, d, &QDialog::hide);
+        v->addWidget(buttons);
+        d->resize(900, 420);
+        hallWindow_ = d;
+    }
+    auto* list = hallWindow_->findChild<QTreeWidget*>(QStringLiteral("hallList"));
+    list->clear();
+    const long long newest = hall_->newest();
+    for (int level = 1; level <= 3; ++level) {
+        auto* top = new QTreeWidgetItem(list, {QString::fromLatin1(kLevelCaptions[level - 1])});
+        for (const canopia::FameLine& l : hall_->best(level)) {
+            const bool isNewest = l.order == newest;
+            auto* item = new QTreeWidgetItem(
+                top, {QString::fromLatin1(canopia::titleNames()[static_cast<size_t>(l.title)]) +
+                          (isNewest ? QStringLiteral("  (newest)") : QString()),
+                      QStringLiteral("\u00A3") + QString::fromStdString(canopia::formatCash(l.bestCash)),
+                      QString::number(l.days), QString::fromStdString(canopia::formatNumber(l.ouncesHarvested)),
+                      QString::fromStdString(canopia::formatNumber(l.ouncesSold)), QString::number(l.strains),
+                      QStringLiteral("\u00A3") + QString::fromStdString(canopia::formatNumber(l.budget)),
+                      QString::fromStdString(canopia::formatNumber(l.personal)) + QStringLiteral(" g"),
+                      QString::fromLatin1(l.end == canopia::GameEnd::Bankrupt ? "bankrupt"
+                                          : l.end == canopia::GameEnd::TopTitle ? "top title" : "new game"),
+                      QString::fromStdString(l.date)});
+            if (isNewest)
+                for (int c = 0; c < item->columnCount(); ++c) {
+                    QFont f = item->font(c);
+                    f.setBold(true);
+                    item->setFont(c, f);
+                }
+        }
+        if (top->childCount() == 0) new QTreeWidgetItem(top, {QStringLiteral("No finished game yet")});
+    }
+    list->expandAll();
+    for (int c = 0; c < list->columnCount(); ++c) list->resizeColumnToContents(c);
+    hallWindow_->show();
+    hallWindow_->raise();
+    hallWindow_->activateWindow();
+}
