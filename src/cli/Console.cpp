@@ -764,7 +764,7 @@ private:
     // game goes on.
     void writeSnapshot() {
         if (!worthContinuing(g_.s)) return;
-        const std::string why = snapshot_.write(snapshotText(g_, earlierDraws_));
+        const std::string why = snapshot_.keep(g_, earlierDraws_);
         if (!why.empty() && !snapshotWarned_) {
             std::cerr << "canopia-cli: the game cannot be kept for \"continue\": " << why << '\n';
             snapshotWarned_ = true;
