@@ -352,10 +352,15 @@ TEST_F(SnapshotTest, TheWriteLeavesOnlyTheSnapshotAndTheSavedGameUntouched) {
     startGame();
     for (int i = 0; i < 3; ++i) ASSERT_EQ(file.writeGame(g), "");
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir.path)) names.push_back(e.path().filename().string());
+    std::size_t journal = 0;   // the history's file and the chart's
+    for (const auto& e : fs::directory_iterator(dir.path)) {
+        if (isJournalName(e.path().filename().string())) ++journal;
+        else names.push_back(e.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{kSnapshotFile, std::string(kSnapshotFile) + ".notours.tmp",
                                                kSavedGameFile}));
+    EXPECT_EQ(journal, 2u);
     EXPECT_EQ(dir.read(kSavedGameFile), "saved game bytes");
 }
 
