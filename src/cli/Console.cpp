@@ -755,7 +755,7 @@ private:
         if (!r.snapshot) return "the last game cannot be continued: " + r.why + " (" + where + ")";
         if (r.snapshot->lost()) return "the last game was lost; there is no game to continue";
         const long draws = r.snapshot->draws;
-        applySnapshot(g_, std::move(*r.snapshot));
+        snapshot_.takeUp(g_, std::move(*r.snapshot));
         earlierDraws_ = draws - g_.rng.draws();
         return "";
     }

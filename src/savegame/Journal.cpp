@@ -1,6 +1,7 @@
 #include "savegame/Journal.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,9 +73,28 @@ public:
     ~AppendFile() { close(); }
 
     bool isOpen() const { return fd_ >= 0; }
+    // Still in the folder and as long as written: nothing has removed or cut it since.
+    bool intact() const {
+        struct stat st {};
+        return fd_ >= 0 && ::fstat(fd_, &st) == 0 && st.st_nlink > 0 && static_cast<std::uint64_t>(st.st_size) >= size_;
+    }
     std::uint64_t size() const { return size_; }
     std::uint64_t lines() const { return lines_; }
 
+    // An existing file, to be appended to after its first `size` bytes (`lines` lines).
+    bool reopen(const fs::path& path, std::uint64_t size, std::uint64_t lines) {
+        close();
+        path_ = path;
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd_ < 0 || ::ftruncate(fd_, static_cast<off_t>(size)) != 0) {
+            close();
+            return false;
+        }
+        size_ = size;
+        lines_ = lines;
+        dirty_ = true;
+        return true;
+    }
     std::string create(const fs::path& path) {
         close();
         path_ = path;
@@ -266,6 +286,7 @@ struct JournalWriter::State {
     std::uint64_t generation = 0;       // of the list written, with its counters then
     std::uint64_t appended = 0;
     std::uint64_t drops = 0;
+    bool baseNoted = false;             // the list began with the note, which is not a line
 
     // The chart.
     AppendFile chartFile;
@@ -310,6 +331,9 @@ std::string historyLine(const std::string& entry) {
 } // namespace
 
 std::string JournalWriter::update(const HistoryList& history, const ChartHistory& chart) {
+    // Files removed or cut short under the running game cannot be appended to: all is written
+    // anew.
+    if (st_ && (!st_->historyFile.intact() || !st_->chartFile.intact())) st_.reset();
     if (!st_) {
         st_ = std::make_unique<State>();
         st_->id = newId();
@@ -321,7 +345,8 @@ std::string JournalWriter::update(const HistoryList& history, const ChartHistory
         bool rebase = st.generation != history.generation() || !st.historyFile.isOpen();
         const std::uint64_t added = history.appended() - st.appended;
         if (!rebase) {
-            const std::size_t kept = history.drops() == st.drops ? history.size() : history.size() - 1;
+            const bool noted = st.baseNoted || history.drops() != st.drops;
+            const std::size_t kept = noted ? history.size() - 1 : history.size();
             rebase = added > kept;
             from = history.size() - static_cast<std::size_t>(added);
         }
@@ -329,6 +354,7 @@ std::string JournalWriter::update(const HistoryList& history, const ChartHistory
             st.base = st.lines;
             st.generation = history.generation();
             st.drops = history.drops();
+            st.baseNoted = false;
             from = 0;
         }
         st.appended = history.appended();
@@ -445,7 +471,7 @@ std::string JournalWriter::update(const HistoryList& history, const ChartHistory
     JournalPlace p;
     p.id = st.id;
     std::uint64_t first = st.base;
-    p.historyNote = history.drops() != st.drops;
+    p.historyNote = st.baseNoted || history.drops() != st.drops;
     if (p.historyNote) first = st.lines - (history.size() - 1);
     p.historyLines = st.lines - first;
     const State::Segment* seg = &st.segments.front();
@@ -481,10 +507,40 @@ void JournalWriter::named() {
     }
 }
 
+void JournalWriter::resume(const JournalEnd& end, const HistoryList& history, const ChartHistory& chart) {
+    st_.reset();
+    if (end.segments.empty()) return;
+    auto st = std::make_unique<State>();
+    st->id = end.place.id;
+    for (const JournalEnd::Segment& seg : end.segments) {
+        st->segments.push_back({seg.k, st->lines});
+        st->lines += seg.lines;
+    }
+    st->base = end.place.historySkip;
+    st->baseNoted = end.place.historyNote;
+    st->generation = history.generation();
+    st->appended = history.appended();
+    st->drops = history.drops();
+    if (!st->historyFile.reopen(folder_ / fileName(st->id, "history", end.segments.back().k), end.historyBytes,
+                                end.segments.back().lines))
+        return;
+    st->chartNumber = end.place.chartFile;
+    st->nextChartNumber = end.place.chartFile + 1;
+    st->chartBase = end.place.chartBase;
+    st->chartGeneration = chart.generation();
+    st->chartAdds = chart.adds();
+    if (!st->chartFile.reopen(folder_ / fileName(st->id, "chart", st->chartNumber), end.chartBytes, end.place.chartLines))
+        return;
+    place_ = end.place;
+    st_ = std::move(st);
+}
+
 // ---- reading ----------------------------------------------------------------------------------
 
 std::string readJournal(const fs::path& folder, const JournalPlace& place, std::vector<std::string>& history,
-                        std::vector<ChartSample>& samples) {
+                        std::vector<ChartSample>& samples, JournalEnd* end) {
+    JournalEnd found;
+    found.place = place;
     if (!isId(place.id)) return "its journal's name is damaged";
     history.clear();
     samples.clear();
@@ -513,6 +569,8 @@ std::string readJournal(const fs::path& folder, const JournalPlace& place, std::
             --need;
         }
         if (skip > 0 || (need > 0 && read == 0)) return "the history's file " + path.filename().string() + " ends early";
+        found.segments.push_back({k, read});
+        found.historyBytes = pos;
     }
 
     if (place.chartBase > 4 * ChartHistory::kMaxSamples) return "the chart history is too long";
@@ -536,6 +594,8 @@ std::string readJournal(const fs::path& folder, const JournalPlace& place, std::
         }
     }
     samples = chart.samples();
+    found.chartBytes = pos;
+    if (end) *end = std::move(found);
     return "";
 }
 

@@ -47,6 +47,19 @@ struct JournalPlace {
     std::uint64_t chartLines = 0;
 };
 
+// Where a journal that was read ends, so that the program that continues its game goes on
+// writing it rather than writing it all again.
+struct JournalEnd {
+    JournalPlace place;
+    struct Segment {
+        std::uint64_t k;
+        std::uint64_t lines;   // its lines up to the last one named
+    };
+    std::vector<Segment> segments;   // from place.historySegment on
+    std::uint64_t historyBytes = 0;  // of the last of them, up to its last line named
+    std::uint64_t chartBytes = 0;    // of the chart's file, up to its last row named
+};
+
 // No journal file grows past this, so every one can be read back whole.
 inline constexpr std::uintmax_t kJournalFileMaxBytes = 16u << 20;
 
@@ -63,6 +76,10 @@ public:
     const JournalPlace& place() const { return place_; }
     // Once a record naming place() is on the disk: the files no record names any more go.
     void named();
+    // Goes on with the journal a game was just taken up from, its history and chart as they
+    // were read; what follows the lines named there is cut off. Without history lines to go
+    // on from, the next update begins a new journal.
+    void resume(const JournalEnd& end, const HistoryList& history, const ChartHistory& chart);
 
 private:
     struct State;
@@ -72,8 +89,10 @@ private:
 };
 
 // Reads the history and the chart that `place` names; "" or why not, for the player.
+// `end`, when given, learns where the named lines end.
 std::string readJournal(const std::filesystem::path& folder, const JournalPlace& place,
-                        std::vector<std::string>& history, std::vector<ChartSample>& samples);
+                        std::vector<std::string>& history, std::vector<ChartSample>& samples,
+                        JournalEnd* end = nullptr);
 
 // Whether a file name is one of a journal's.
 bool isJournalName(const std::string& name);

@@ -567,7 +567,9 @@ SnapshotRead parseSnapshot(std::string_view text, const fs::path& folder) {
         std::string why = journalPlace(in.journal, place);
         if (why.empty() && folder.empty()) why = "its history and chart are not at hand";
         FieldList entries;
-        if (why.empty()) why = readJournal(folder, place, entries, snap->samples);
+        JournalEnd end;
+        if (why.empty()) why = readJournal(folder, place, entries, snap->samples, &end);
+        snap->journal = std::move(end);
         if (!why.empty()) {
             r.why = why;
             return r;
@@ -748,6 +750,14 @@ SnapshotRead SnapshotFile::read() const {
         return r;
     }
     return parseSnapshot(text, folder_);
+}
+
+void SnapshotFile::takeUp(Game& g, Snapshot&& snapshot) {
+    std::optional<JournalEnd> end = std::move(snapshot.journal);
+    applySnapshot(g, std::move(snapshot));
+    if (!end || folder_.empty()) return;
+    if (!journal_) journal_ = std::make_unique<JournalWriter>(folder_);
+    journal_->resume(*end, g.s.feed.history, g.history);
 }
 
 bool SnapshotFile::offers() const {

@@ -51,6 +51,7 @@ struct Snapshot {
     GameState s;
     std::vector<ChartSample> samples;
     long draws = 0;
+    std::optional<JournalEnd> journal;   // format 2: where its journal's named lines end
     bool lost() const { return s.gameOver; }
 };
 
@@ -98,6 +99,9 @@ public:
     std::string keep(const Game& g, long earlierDraws = 0);
     std::string writeGame(const Game& g) { return keep(g); }
     SnapshotRead read() const;
+    // Makes a snapshot this file read the running game (applySnapshot) and goes on with its
+    // journal, so the next turn appends to it rather than writing the long game again.
+    void takeUp(Game& g, Snapshot&& snapshot);
     // A snapshot that may be continued: whole, of this format and version, not of a lost game.
     bool offers() const;
 

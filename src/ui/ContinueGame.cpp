@@ -141,7 +141,7 @@ void ContinueGame::continueLastGame() {
         QMessageBox::warning(&window_, QStringLiteral("Continue Last Game"), refusal);
         return;
     }
-    hub_.command(canopia::Command::NewGame, [&r](canopia::Game& g) { canopia::applySnapshot(g, std::move(*r.snapshot)); });
+    hub_.command(canopia::Command::NewGame, [this, &r](canopia::Game& g) { file_->takeUp(g, std::move(*r.snapshot)); });
 }
 
 void ContinueGame::endOnSignals() {

@@ -148,13 +148,23 @@ TEST_F(JournalTest, ALongGameIsKeptInSmallWritesAndReadsBackExactly) {
     feed::post(g.s.feed, "after the clear");
     ASSERT_EQ(file.keep(g), "");
     expectKeptAsRunning(file, "after a clear");
+    for (int i = 0; i < 40; ++i) feed::postUnmarked(g.s.feed, entry(next++));
+    ASSERT_EQ(file.keep(g), "");
+    const auto idOf = [&dir] {
+        std::ifstream in(dir.path / kSnapshotFile);
+        return Json::parse(in)["journal"].get<std::string>();
+    };
+    const std::string id = idOf();
     SnapshotFile other(dir.path);
     SnapshotRead r = other.read();
     ASSERT_TRUE(r.snapshot) << r.why;
-    const long draws = r.snapshot->draws;
-    Game continued;
-    applySnapshot(continued, std::move(*r.snapshot));
-    ASSERT_EQ(other.keep(continued, draws - continued.rng.draws()), "");
+    const long earlier = r.snapshot->draws - g.rng.draws();
+    other.takeUp(g, std::move(*r.snapshot));
+    // A turn of the continued game appends to the journal it was read from.
+    feed::postUnmarked(g.s.feed, "after the continue");
+    g.history.add(sampleAt(++ref));
+    ASSERT_EQ(other.keep(g, earlier), "");
+    EXPECT_EQ(idOf(), id);
     expectKeptAsRunning(other, "continued");
     EXPECT_LE(dir.journalFiles().size(), 2u);
 }
