@@ -135,7 +135,9 @@ TEST_F(JournalTest, ALongGameIsKeptInSmallWritesAndReadsBackExactly) {
         // The record and what the turn added, never the whole history or chart again.
         const std::uintmax_t record = fs::file_size(dir.path / kSnapshotFile);
         EXPECT_LT(record, 64u << 10);
-        if (k > 0 && dir.bytes() > before) EXPECT_LT(dir.bytes() - before, 64u << 10) << k;
+        if (k > 0 && dir.bytes() > before) {
+            EXPECT_LT(dir.bytes() - before, 64u << 10) << k;
+        }
         if (k % 60 == 59 || k == keeps - 1) expectKeptAsRunning(file, "during the game");
     }
     ASSERT_EQ(g.s.feed.history.front(), HistoryList::kDroppedNote);
@@ -166,7 +168,8 @@ TEST_F(JournalTest, ALongGameIsKeptInSmallWritesAndReadsBackExactly) {
     ASSERT_EQ(other.keep(g, earlier), "");
     EXPECT_EQ(idOf(), id);
     expectKeptAsRunning(other, "continued");
-    EXPECT_LE(dir.journalFiles().size(), 2u);
+    // The history's file, the chart's, and maybe the chart's next one being written.
+    EXPECT_LE(dir.journalFiles().size(), 3u);
 }
 
 // What a crash or a failed write leaves after the lines the record names is never read; what

@@ -81,9 +81,25 @@ void layOut(std::string_view bytes) {
 }
 
 // The game kept in the folder, as the text of format 1 (everything in one text).
-std::string keptText(canopia::SnapshotFile& file) {
+std::string keptText(const canopia::SnapshotFile& file) {
     canopia::SnapshotRead r = file.read();
     check(r.snapshot.has_value());
+    const long draws = r.snapshot->draws;
+    canopia::Game g(nullptr, 1);
+    canopia::applySnapshot(g, std::move(*r.snapshot));
+    return canopia::snapshotText(g, draws - g.rng.draws());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    layOut(std::string_view(reinterpret_cast<const char*>(data), size));
+    canopia::SnapshotFile file(folder(), kReadLimit);
+    canopia::SnapshotRead r = file.read();
+    if (!r.snapshot) {
+        check(r.outcome != canopia::SnapshotRead::Outcome::Read && !r.why.empty());   // a refusal always says why
+        return 0;
+    }
     const long draws = r.snapshot->draws;
     canopia::Game g(nullptr, 1);
     file.takeUp(g, std::move(*r.snapshot));
@@ -92,17 +108,16 @@ std::string keptText(canopia::SnapshotFile& file) {
 
     // Kept again, going on with the journal it was read from, it reads back the same, unless
     // it is too large for the limit, which the store then says rather than writing it.
-    canopia::SnapshotFile& again = file;
-    const std::string why = again.keep(g, earlier);
+    const std::string why = file.keep(g, earlier);
     if (!why.empty()) {
         check(why.rfind("the game is too large to keep", 0) == 0);
         return 0;
     }
-    check(keptText(again) == text);
+    check(keptText(file) == text);
 
     // The taken-up game plays on, and is kept as it plays.
     canopia::pressDone(g);
     canopia::pressDone(g);
-    if (again.keep(g, earlier).empty()) check(keptText(again) == canopia::snapshotText(g, earlier));
+    if (file.keep(g, earlier).empty()) check(keptText(file) == canopia::snapshotText(g, earlier));
     return 0;
 }
