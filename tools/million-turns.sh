@@ -5,7 +5,8 @@
 # Then a second canopia-cli continues the kept game, and its `show` must be exactly the `show`
 # the first one printed last. The game folder goes in /dev/shm when there is one, so that the
 # run measures the game rather than the disk's syncs; GAME_DIR=... puts it elsewhere.
-# Prints the time of each part, the sizes of the kept files and the peak memory of each program.
+# Prints the time of each part, the CPU time a press took on average (its four turns and the
+# keeping after it), the sizes of the kept files and the peak memory of each program.
 set -eu
 turns="${1:-1000000}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -23,13 +24,15 @@ start=$(date +%s)
   printf 'new 300 1.1 novice\nset cash 1000000000\nstep day\n'
   awk -v n="$presses" 'BEGIN { for (i = 0; i < n; i++) print "done" }'
   printf 'show\nquit\n'
-} | /usr/bin/time -f '%M' -o "$dir/.mem1" "$cli" --seed 7 --game-dir "$dir" | grep '^state: ' | tail -n 1 >"$dir/.before"
+} | /usr/bin/time -f '%M %U %S' -o "$dir/.mem1" "$cli" --seed 7 --game-dir "$dir" | grep '^state: ' | tail -n 1 >"$dir/.before"
 played=$(date +%s)
 printf 'continue\nshow\n' | /usr/bin/time -f '%M' -o "$dir/.mem2" "$cli" --seed 7 --game-dir "$dir" >"$dir/.after.all"
 grep '^state: ' "$dir/.after.all" | tail -n 1 >"$dir/.after"
 continued=$(date +%s)
 
-echo "played $presses presses in $((played - start)) s (peak memory $(cat "$dir/.mem1") kB)"
+read -r mem user sys <"$dir/.mem1"
+echo "played $presses presses in $((played - start)) s (peak memory $mem kB; CPU $user s user, $sys s system:" \
+  "$(awk -v u="$user" -v s="$sys" -v n="$presses" 'BEGIN { printf "%.1f", (u + s) / n * 1e6 }') µs a press of four turns, keeping included)"
 echo "continued in $((continued - played)) s (peak memory $(cat "$dir/.mem2") kB)"
 echo "kept files:"
 ls -l "$dir" | grep -v '^total' | grep -v ' \.' || true
