@@ -6,11 +6,28 @@
 #   snapshot  the kept game of "Continue Last Game", read, taken up and played on
 # Builds them with clang and the address and undefined-behaviour sanitizers in build-fuzz/,
 # starts each from its seed corpus in tests/fuzz/corpus/<target>/ and keeps what it finds in
-# build-fuzz/corpus/<target>/. Inputs may be up to 64 KB long from the start. A crash leaves its input in
-# build-fuzz/ (crash-*): mend the fault and copy the input into tests/fuzz/corpus/<target>/, so
+# build-fuzz/corpus/<target>/. Inputs may be up to 1 MB long for the snapshot (a long game's
+# kept files, and past the store's limit) and up to 64 KB for the others, from the start.
+# Installs clang and its fuzzer runtime (libclang-rt-14-dev) when they are missing. A crash
+# leaves its input in build-fuzz/ (crash-*): mend the fault and copy the input into tests/fuzz/corpus/<target>/, so
 # that ./test.sh replays it from then on. Each run ends with libFuzzer's figures (executions
 # per second, coverage) in build-fuzz/fuzz-<target>.log.
 set -eu
+# The fuzzer's runtime comes with libclang-rt-14-dev, which clang does not pull in.
+missing=""
+for p in clang libclang-rt-14-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  echo "Installing:$missing"
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "error: these packages are missing and installing them needs root:$missing" >&2
+    exit 1
+  fi
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >/dev/null ||
+    { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >/dev/null; } ||
+    { echo "error: could not install$missing" >&2; exit 1; }
+fi
 seconds="${1:-600}"
 [ $# -gt 0 ] && shift
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -29,8 +46,10 @@ status=0
 for t in $targets; do
   mkdir -p "$build/corpus/$t"
   seeds="$root/tests/fuzz/corpus/$t"
+  maxlen=65536
+  [ "$t" = snapshot ] && maxlen=1048576
   echo "== $t: $seconds seconds"
-  (cd "$build" && "./tests/fuzz/canopia_fuzz_$t" -max_total_time="$seconds" -max_len=65536 -len_control=0 -timeout=5 \
+  (cd "$build" && "./tests/fuzz/canopia_fuzz_$t" -max_total_time="$seconds" -max_len="$maxlen" -len_control=0 -timeout=5 \
     -print_final_stats=1 "$build/corpus/$t" "$seeds") >"$build/fuzz-$t.log" 2>&1 || status=1
   grep -E '^#[0-9]+[[:space:]]+DONE|^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)|ERROR|SUMMARY' \
     "$build/fuzz-$t.log" || true

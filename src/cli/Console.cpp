@@ -838,7 +838,7 @@ private:
         if (!r.snapshot) return "the last game cannot be continued: " + r.why + " (" + where + ")";
         if (r.snapshot->lost()) return "the last game was lost; there is no game to continue";
         const long draws = r.snapshot->draws;
-        applySnapshot(g_, std::move(*r.snapshot));
+        snapshot_.takeUp(g_, std::move(*r.snapshot));
         earlierDraws_ = draws - g_.rng.draws();
         return "";
     }
@@ -859,7 +859,7 @@ private:
     // game goes on.
     void writeSnapshot() {
         if (!worthContinuing(g_.s)) return;
-        const std::string why = snapshot_.write(snapshotText(g_, earlierDraws_));
+        const std::string why = snapshot_.keep(g_, earlierDraws_);
         if (!why.empty() && !snapshotWarned_) {
             std::cerr << "canopia-cli: the game cannot be kept for \"continue\": " << why << '\n';
             snapshotWarned_ = true;

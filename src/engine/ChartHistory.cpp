@@ -21,6 +21,12 @@ void ChartHistory::record(const GameState& s) {
         out.height = static_cast<float>(p.height);
         out.bar = static_cast<float>(p.bar);
     }
+    add(c);
+}
+
+void ChartHistory::add(const ChartSample& c) {
+    ++adds_;
+    recent_[adds_ % kRecent] = c;
     // The charts draw against the clock, which only moves on within one game: a clock behind the
     // last sample's (a new game, an older saved game loaded, the clock set back) begins another
     // game's history, and the last turn recorded again keeps its latest state.
@@ -39,6 +45,17 @@ void ChartHistory::record(const GameState& s) {
 
 void ChartHistory::clear() {
     samples_.clear();
+    replaced();
+}
+
+std::uint64_t ChartHistory::nextGeneration() {
+    static std::uint64_t last = 0;   // one thread plays the game
+    return ++last;
+}
+
+void ChartHistory::replaced() {
+    generation_ = nextGeneration();
+    adds_ = 0;
     ++revision_;
 }
 
@@ -46,7 +63,7 @@ void ChartHistory::restore(std::vector<ChartSample> samples) {
     samples_ = std::move(samples);
     while (samples_.size() > kMaxSamples) thin();
     if (samples_.capacity() > kMaxSamples) samples_.shrink_to_fit();
-    ++revision_;
+    replaced();
 }
 
 // Keeps every second sample of the older half and the newer half whole, so the latest turns

@@ -39,6 +39,8 @@ public:
     // the clock set back) begins another game's history; the last turn recorded again replaces
     // its sample.
     void record(const GameState& s);
+    // What record() does with the sample it takes: a kept game's journal replays its samples so.
+    void add(const ChartSample& c);
     void clear();
     const std::vector<ChartSample>& samples() const { return samples_; }
     // A restored game (a snapshot) brings its own samples; they are taken as they are, thinned
@@ -47,10 +49,24 @@ public:
     // Changes whenever the samples do, so a chart redraws only when there is something new.
     std::uint64_t revision() const { return revision_; }
 
+    // What keeping the game reads to write only what is new: the samples as they were at the
+    // last clear or restore (`generation`, unique in the program's run), then `adds` samples
+    // added; the newest kRecent of them can be had again by their number (adds - kRecent < k
+    // <= adds).
+    static constexpr std::size_t kRecent = 64;
+    std::uint64_t generation() const { return generation_; }
+    std::uint64_t adds() const { return adds_; }
+    const ChartSample& added(std::uint64_t k) const { return recent_[k % kRecent]; }
+
 private:
     void thin();
+    void replaced();
+    static std::uint64_t nextGeneration();
     std::vector<ChartSample> samples_;
     std::uint64_t revision_ = 0;
+    std::uint64_t generation_ = nextGeneration();
+    std::uint64_t adds_ = 0;
+    std::array<ChartSample, kRecent> recent_{};
 };
 
 // The game's calendar, from the turn counter: turns 1 to 4 (06:00 to 24:00) are day 1, and

@@ -9,6 +9,7 @@
 #include <random>
 #include <system_error>
 
+#include "savegame/FolderLock.h"
 #include "savegame/SaveFolder.h"
 
 namespace canopia {
@@ -43,6 +44,9 @@ std::string replaceFileAtomically(const fs::path& folder, const std::string& nam
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) return "cannot make the folder " + folder.string() + ": " + ec.message();
+    // Only the program that holds the folder writes there; so a leftover temporary file is never
+    // another live program's file in mid-write.
+    if (std::string why = folderLock(folder).take(); !why.empty()) return why;
 
     removeLeftovers(folder, name);
     const fs::path file = folder / name;

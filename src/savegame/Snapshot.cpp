@@ -29,11 +29,6 @@ using Json = nlohmann::json;
 
 namespace {
 
-// A chart sample is one flat row: ref, dayref, price, cash, then status, days, height and bar
-// of each plant. A row takes a fraction of the space of an object with named keys, and a long
-// game keeps thousands of them.
-constexpr std::size_t kSampleColumns = 4 + 4 * kSlots;
-
 Json toJson(FieldValue&& v) {
     struct Visit {
         Json operator()(std::nullptr_t) const { return nullptr; }
@@ -74,45 +69,6 @@ private:
     nlohmann::detail::serializer<Json> serializer_;
 };
 
-void writeSampleRow(JsonWriter& w, const ChartSample& c) {
-    w << '[' << Json(c.ref) << ',' << Json(c.dayref) << ',' << Json(c.price) << ',' << Json(c.cash);
-    for (const PlantSample& p : c.plants)
-        w << ',' << Json(p.status) << ',' << Json(p.days) << ',' << Json(p.height) << ',' << Json(p.bar);
-    w << ']';
-}
-
-// A number within [lo, hi].
-template <class T>
-bool within(double d, double lo, double hi, T& out) {
-    if (!(d >= lo && d <= hi)) return false;
-    out = static_cast<T>(d);
-    return true;
-}
-
-// A whole number within [lo, hi].
-template <class T>
-bool wholeWithin(double d, double lo, double hi, T& out) {
-    if (!(d >= lo && d <= hi) || d != std::trunc(d)) return false;
-    out = static_cast<T>(d);
-    return true;
-}
-
-// A chart row's numbers as a sample; false when one is out of its range.
-bool sampleOf(const std::array<double, kSampleColumns>& row, ChartSample& c) {
-    if (!wholeWithin(row[0], 0, 2e9, c.ref) || !wholeWithin(row[1], 0, 2e9, c.dayref) ||
-        !within(row[2], -1e300, 1e300, c.price) || !within(row[3], -1e300, 1e300, c.cash))
-        return false;
-    for (std::size_t n = 0; n < c.plants.size(); ++n) {
-        PlantSample& p = c.plants[n];
-        const std::size_t at = 4 + 4 * n;
-        if (!wholeWithin(row[at], 0, static_cast<double>(Words<PlantStatus>::list.size() - 1), p.status) ||
-            !wholeWithin(row[at + 1], -1, 32767, p.days) || !within(row[at + 2], -3e38, 3e38, p.height) ||
-            !within(row[at + 3], -3e38, 3e38, p.bar))
-            return false;
-    }
-    return true;
-}
-
 bool sameSample(const ChartSample& a, const ChartSample& b) {
     if (a.ref != b.ref || a.dayref != b.dayref || a.price != b.price || a.cash != b.cash) return false;
     for (std::size_t i = 0; i < a.plants.size(); ++i) {
@@ -137,10 +93,9 @@ public:
         ends_.resize(same);
         text_.resize(same == 0 ? 0 : ends_.back());
         if (same == samples.size()) return text_;
-        JsonWriter w(text_);
         for (std::size_t k = same; k < samples.size(); ++k) {
-            if (k > 0) w << ',';
-            writeSampleRow(w, samples[k]);
+            if (k > 0) text_ += ',';
+            appendChartRow(text_, samples[k]);
             kept_.push_back(samples[k]);
             ends_.push_back(text_.size());
         }
@@ -220,6 +175,13 @@ public:
     std::vector<Value> values;
     std::optional<std::string> unknownValue;
 
+    // The record's names of its journal (format 2), in the order of kJournalKeys; scalars as
+    // given, an object or a list as an empty one.
+    static constexpr std::array<std::string_view, 8> kJournalKeys = {
+        "chartBase", "chartFile", "chartLines", "historyLines", "historyNote", "historySegment", "historySkip", "journal"};
+    std::array<std::optional<Json>, kJournalKeys.size()> journal;
+
+    bool chartGiven = false;
     bool chartIsList = false;
     std::size_t chartRows = 0;
     std::size_t firstDamagedRow = 0;   // counted from 1; 0 while none is
@@ -268,7 +230,7 @@ public:
 private:
     // What a value is part of: the root object, the fields, a field's list, the chart, a row.
     enum class In : unsigned char { Nothing, Top, Root, Fields, List, Chart, Row };
-    enum class Part : unsigned char { Unknown, Format, Version, Fields, Chart, Draws };
+    enum class Part : unsigned char { Unknown, Format, Version, Fields, Chart, Draws, Journal };
     static constexpr int kTracked = 3;   // nothing deeper than a row's numbers is looked at
 
     struct Scalar {
@@ -316,6 +278,7 @@ private:
             nextKey_ = 0;
         } else if (k == "chart") {
             part_ = Part::Chart;
+            chartGiven = true;
             chartIsList = false;
             chartRows = 0;
             firstDamagedRow = 0;
@@ -323,6 +286,10 @@ private:
         } else if (k == "draws") {
             part_ = Part::Draws;
             draws = nullptr;
+        } else if (const auto at = std::find(kJournalKeys.begin(), kJournalKeys.end(), k); at != kJournalKeys.end()) {
+            part_ = Part::Journal;
+            journalAt_ = static_cast<std::size_t>(at - kJournalKeys.begin());
+            journal[journalAt_] = nullptr;
         } else {
             part_ = Part::Unknown;
             if (!unknownPart || k < *unknownPart) unknownPart = k;
@@ -335,7 +302,7 @@ private:
     }
 
     bool number(double d) {
-        if (columns_ < kSampleColumns) row_[columns_] = d;
+        if (columns_ < kChartColumns) row_[columns_] = d;
         ++columns_;
         return true;
     }
@@ -348,6 +315,7 @@ private:
             if (part_ == Part::Format) formatIsOurs = kind == Scalar::String && *s == kSnapshotFormat;
             else if (part_ == Part::Version) version = Scalar::json(kind, b, d, i, u, s);
             else if (part_ == Part::Draws) draws = Scalar::json(kind, b, d, i, u, s);
+            else if (part_ == Part::Journal) journal[journalAt_] = Scalar::json(kind, b, d, i, u, s);
             break;
         case In::Fields:
             if (!value_) break;
@@ -385,6 +353,7 @@ private:
             case Part::Format: formatIsOurs = false; break;
             case Part::Version: version = list ? Json::array() : Json::object(); break;
             case Part::Draws: draws = list ? Json::array() : Json::object(); break;
+            case Part::Journal: journal[journalAt_] = list ? Json::array() : Json::object(); break;
             case Part::Fields:
                 fieldsIsObject = !list;
                 inside = list ? In::Nothing : In::Fields;
@@ -435,7 +404,7 @@ private:
             list_ = FieldList{};
         } else if (closing == In::Row) {
             ChartSample c;
-            if (!rowHolds_ || columns_ != kSampleColumns || !sampleOf(row_, c)) {
+            if (!rowHolds_ || columns_ != kChartColumns || !chartSampleOf(row_, c)) {
                 damagedRow();
             } else {
                 ++chartRows;
@@ -449,16 +418,59 @@ private:
     std::array<In, kTracked + 1> in_{};
     In here_ = In::Top;                  // what the next value is part of
     Part part_ = Part::Unknown;
+    std::size_t journalAt_ = 0;
     Value* value_ = nullptr;             // the field whose value comes next
     std::size_t nextKey_ = 0;            // the key expected next in the fields, in byKey
     FieldList list_;
     bool listHolds_ = true;              // only texts so far
-    std::array<double, kSampleColumns> row_{};
+    std::array<double, kChartColumns> row_{};
     std::size_t columns_ = 0;
     bool rowHolds_ = true;               // only numbers so far
 };
 
 // Syncs an open file or folder to the disk; false when the system says it failed.
+
+} // namespace
+
+namespace {
+
+// The one field a record of format 2 leaves to its journal.
+constexpr std::string_view kHistoryKey = "history";
+
+// The record's names of its journal, checked; "" or why not.
+std::string journalPlace(const std::array<std::optional<Json>, SnapshotReader::kJournalKeys.size()>& given, JournalPlace& p) {
+    std::uint64_t* numbers[] = {&p.chartBase, &p.chartFile, &p.chartLines, &p.historyLines, nullptr, &p.historySegment, &p.historySkip, nullptr};
+    for (std::size_t k = 0; k < given.size(); ++k) {
+        const std::string key(SnapshotReader::kJournalKeys[k]);
+        if (!given[k]) return "the value of " + key + " is missing";
+        const Json& v = *given[k];
+        if (numbers[k]) {
+            if (!v.is_number_integer() || v.get<std::int64_t>() < 0) return "the value of " + key + " is damaged";
+            *numbers[k] = v.get<std::uint64_t>();
+        } else if (key == "historyNote") {
+            if (!v.is_boolean()) return "the value of " + key + " is damaged";
+            p.historyNote = v.get<bool>();
+        } else {
+            if (!v.is_string()) return "the value of " + key + " is damaged";
+            p.id = v.get<std::string>();
+        }
+    }
+    return "";
+}
+
+// `"fields":{...}` with every restored field, the history only when `withHistory`.
+void writeFields(JsonWriter& w, std::string& out, const Game& g, bool withHistory) {
+    w << "\"fields\":{";
+    bool first = true;
+    for (const RestoredFields::Entry& e : restoredFields().byKey) {
+        if (!withHistory && e.field->key == kHistoryKey) continue;
+        if (!first) w << ',';
+        first = false;
+        out += e.keyText;
+        w << toJson(e.field->read(g.s));
+    }
+    w << '}';
+}
 
 } // namespace
 
@@ -473,19 +485,28 @@ std::string snapshotText(const Game& g, long earlierDraws) {
     out += chart;
     out += "],\"draws\":";
     JsonWriter w(out);
-    w << Json(g.rng.draws() + earlierDraws) << ",\"fields\":{";
-    bool first = true;
-    for (const RestoredFields::Entry& e : restoredFields().byKey) {
-        if (!first) w << ',';
-        first = false;
-        out += e.keyText;
-        w << toJson(e.field->read(g.s));
-    }
-    w << "},\"format\":" << Json(kSnapshotFormat) << ",\"version\":" << Json(kSnapshotVersion) << "}\n";
+    w << Json(g.rng.draws() + earlierDraws) << ',';
+    writeFields(w, out, g, true);
+    w << ",\"format\":" << Json(kSnapshotFormat) << ",\"version\":" << Json(kWholeSnapshotVersion) << "}\n";
     return out;
 }
 
-SnapshotRead parseSnapshot(std::string_view text) {
+std::string recordText(const Game& g, long earlierDraws, const JournalPlace& place) {
+    std::string out;
+    out.reserve(16384);
+    JsonWriter w(out);
+    // The parts in the order of their keys, as the library writes an object.
+    w << "{\"chartBase\":" << Json(place.chartBase) << ",\"chartFile\":" << Json(place.chartFile)
+      << ",\"chartLines\":" << Json(place.chartLines) << ",\"draws\":" << Json(g.rng.draws() + earlierDraws) << ',';
+    writeFields(w, out, g, false);
+    w << ",\"format\":" << Json(kSnapshotFormat) << ",\"historyLines\":" << Json(place.historyLines)
+      << ",\"historyNote\":" << Json(place.historyNote) << ",\"historySegment\":" << Json(place.historySegment)
+      << ",\"historySkip\":" << Json(place.historySkip) << ",\"journal\":" << Json(place.id)
+      << ",\"version\":" << Json(kSnapshotVersion) << "}\n";
+    return out;
+}
+
+SnapshotRead parseSnapshot(std::string_view text, const fs::path& folder) {
     SnapshotRead r;
     r.outcome = SnapshotRead::Outcome::Refused;
     if (text.size() > kSnapshotMaxBytes) {
@@ -513,12 +534,21 @@ SnapshotRead parseSnapshot(std::string_view text) {
     }
     // Every earlier format is read: what it lacks is what later versions added.
     const std::int64_t fileVersion = version.get<std::int64_t>();
-    if (fileVersion < 1) {
+    if (fileVersion < kWholeSnapshotVersion) {
         r.why = "its format " + version.dump() + " is not one this Canopia reads";
         return r;
     }
-    if (in.unknownPart) {
-        r.why = "it holds an unknown part: " + *in.unknownPart;
+    // Format 1 holds the chart itself, format 2 names its journal instead.
+    const bool whole = version.get<std::int64_t>() == kWholeSnapshotVersion;
+    std::optional<std::string> unknownPart = in.unknownPart;
+    auto unknown = [&](std::string_view key) {
+        if (!unknownPart || key < *unknownPart) unknownPart = std::string(key);
+    };
+    for (std::size_t k = 0; k < in.journal.size(); ++k)
+        if (whole && in.journal[k]) unknown(SnapshotReader::kJournalKeys[k]);
+    if (!whole && in.chartGiven) unknown("chart");
+    if (unknownPart) {
+        r.why = "it holds an unknown part: " + *unknownPart;
         return r;
     }
 
@@ -527,6 +557,27 @@ SnapshotRead parseSnapshot(std::string_view text) {
         return r;
     }
     auto snap = std::make_optional<Snapshot>();
+    if (!whole) {
+        const std::size_t historyPlace = *restoredFields().find(kHistoryKey);
+        SnapshotReader::Value& history = in.values[historyPlace];
+        if (history.given) {
+            r.why = "it holds an unknown value: " + std::string(kHistoryKey);
+            return r;
+        }
+        JournalPlace place;
+        std::string why = journalPlace(in.journal, place);
+        if (why.empty() && folder.empty()) why = "its history and chart are not at hand";
+        FieldList entries;
+        JournalEnd end;
+        if (why.empty()) why = readJournal(folder, place, entries, snap->samples, &end);
+        snap->journal = std::move(end);
+        if (!why.empty()) {
+            r.why = why;
+            return r;
+        }
+        history.given = history.valid = true;
+        history.value = std::move(entries);
+    }
     // A field whose check reads another one (the humidity needs the humidifier on) may come
     // before it in the table: what is refused once is tried again when all the rest is in.
     std::vector<std::pair<const Field*, const FieldValue*>> later;
@@ -563,19 +614,21 @@ SnapshotRead parseSnapshot(std::string_view text) {
         return r;
     }
 
-    if (!in.chartIsList) {
-        r.why = "the chart history is not a list";
-        return r;
+    if (whole) {
+        if (!in.chartIsList) {
+            r.why = "the chart history is not a list";
+            return r;
+        }
+        if (in.chartRows > 4 * ChartHistory::kMaxSamples) {
+            r.why = "the chart history is too long";
+            return r;
+        }
+        if (in.firstDamagedRow != 0) {
+            r.why = "chart sample " + std::to_string(in.firstDamagedRow) + " is damaged";
+            return r;
+        }
+        snap->samples = std::move(in.samples);
     }
-    if (in.chartRows > 4 * ChartHistory::kMaxSamples) {
-        r.why = "the chart history is too long";
-        return r;
-    }
-    if (in.firstDamagedRow != 0) {
-        r.why = "chart sample " + std::to_string(in.firstDamagedRow) + " is damaged";
-        return r;
-    }
-    snap->samples = std::move(in.samples);
     const Json& draws = in.draws;
     if (!draws.is_number_integer() || draws.get<std::int64_t>() < 0) {
         r.why = "the count of draws is damaged";
@@ -597,16 +650,36 @@ bool worthContinuing(const GameState& s) { return s.main.level != 0 || s.gameOve
 
 // A writer killed between making its temporary file and the rename leaves the file behind; it
 // is never read, and the next write takes it away. Only names this writer makes are touched.
-std::string SnapshotFile::write(const std::string& text) const {
+SnapshotFile::SnapshotFile(fs::path folder, std::size_t maxBytes) : folder_(std::move(folder)), maxBytes_(maxBytes) {}
+SnapshotFile::SnapshotFile(fs::path folder, std::string whyNoFolder, std::size_t maxBytes)
+    : folder_(std::move(folder)), whyNoFolder_(std::move(whyNoFolder)), maxBytes_(maxBytes) {}
+SnapshotFile::~SnapshotFile() = default;
+SnapshotFile::SnapshotFile(SnapshotFile&&) noexcept = default;
+SnapshotFile& SnapshotFile::operator=(SnapshotFile&&) noexcept = default;
+
+std::string SnapshotFile::write(const std::string& text) {
     // Without a per-user folder nothing is written, least of all in whatever folder the
     // program was started in.
     if (folder_.empty()) return whyNoFolder_.empty() ? kNoGameFolder : whyNoFolder_;
+    // A file the reader would refuse is no game kept.
+    if (text.size() > maxBytes_) return "the game is too large to keep (" + std::to_string(text.size()) + " bytes)";
     return replaceFileAtomically(folder_, kSnapshotFile, text);
 }
 
-std::string SnapshotFile::writeGame(const Game& g) const {
+std::string SnapshotFile::keep(const Game& g, long earlierDraws) {
     if (!worthContinuing(g.s)) return "";
-    return write(snapshotText(g));
+    if (folder_.empty()) return whyNoFolder_.empty() ? kNoGameFolder : whyNoFolder_;
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) return "cannot make the folder " + folder_.string() + ": " + ec.message();
+    // The journal is appended to before the record is replaced: both only by the program that
+    // holds the folder.
+    if (std::string why = folderLock(folder_).take(); !why.empty()) return why;
+    if (!journal_) journal_ = std::make_unique<JournalWriter>(folder_);
+    if (std::string why = journal_->update(g.s.feed.history, g.history); !why.empty()) return why;
+    if (std::string why = write(recordText(g, earlierDraws, journal_->place())); !why.empty()) return why;
+    journal_->named();
+    return "";
 }
 
 SnapshotRead SnapshotFile::read() const {
@@ -631,7 +704,7 @@ SnapshotRead SnapshotFile::read() const {
         return r;
     }
     const auto size = fs::file_size(path, ec);
-    if (ec || size > kSnapshotMaxBytes) {
+    if (ec || size > maxBytes_) {
         r.why = ec ? ec.message() : "the file is too large";
         return r;
     }
@@ -647,7 +720,15 @@ SnapshotRead SnapshotFile::read() const {
         r.why = "read error";
         return r;
     }
-    return parseSnapshot(text);
+    return parseSnapshot(text, folder_);
+}
+
+void SnapshotFile::takeUp(Game& g, Snapshot&& snapshot) {
+    std::optional<JournalEnd> end = std::move(snapshot.journal);
+    applySnapshot(g, std::move(snapshot));
+    if (!end || folder_.empty()) return;
+    if (!journal_) journal_ = std::make_unique<JournalWriter>(folder_);
+    journal_->resume(*end, g.s.feed.history, g.history);
 }
 
 bool SnapshotFile::offers() const {

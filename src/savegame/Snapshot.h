@@ -1,32 +1,51 @@
 #pragma once
-// "Continue Last Game": a snapshot of the whole game, written after every turn and when the
-// program ends, so a grow survives quitting. It is JSON, beside the saved game in the same
-// per-user folder, and carries every field of the record through the field table (each value
-// passes the field's own range check on the way back), the open windows and the chart samples.
-// The saved game `tavo.txt` is a different thing and is never touched here.
+// "Continue Last Game": the whole game kept after every turn and when the program ends, so a
+// grow survives quitting. It lies beside the saved game in the same per-user folder and carries
+// every field of the record through the field table (each value passes the field's own range
+// check on the way back), the open windows and the chart samples. The saved game `tavo.txt` is
+// a different thing and is never touched here.
 //
+// Format 2 (written): continue.json is a small record, replaced whole after every turn, and
+// the parts that grow with the game (the history list and the chart samples) are in journal
+// files beside it that only grow by what a turn adds (savegame/Journal.h):
+//
+//   { "chartBase": B, "chartFile": G, "chartLines": N,   the chart's journal file and rows
+//     "draws": N,                                       uniform numbers the game had taken
+//     "fields": { KEY: VALUE, ... },                    every field the table restores, by its
+//                                                       key, but the history
+//     "format": "canopia-continue",
+//     "historyLines": N, "historyNote": false, "historySegment": K, "historySkip": S,
+//     "journal": "<16 hex digits>",                     the journal's files' id
+//     "version": 2 }
+//
+// Format 1 (still read): one file with everything in it, the history among the fields:
 //   { "format": "canopia-continue", "version": 1,
-//     "fields": { KEY: VALUE, ... },             every field the table restores, by its key
+//     "fields": { KEY: VALUE, ... },
 //     "chart": [[ref, dayref, price, cash, status, days, height, bar, ... five plants], ...],
-//     "draws": N }                               uniform numbers the game had taken
+//     "draws": N }
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Game.h"
+#include "savegame/Journal.h"
 
 namespace canopia {
 
 inline constexpr const char* kSnapshotFile = "continue.json";
 inline constexpr const char* kSnapshotFormat = "canopia-continue";
-// Raised by every change a program before could not read, and by every change to the fields
-// kept (a field added says since when: Field::since); every earlier version is still read.
-inline constexpr int kSnapshotVersion = 1;
+// Raised whenever a snapshot written by this program could not be read by the one before, and
+// by every change to the fields kept (a field added says since when: Field::since); every earlier
+// version is still read.
+inline constexpr int kSnapshotVersion = 2;
+// The format of one file with everything in it, which snapshotText() writes.
+inline constexpr int kWholeSnapshotVersion = 1;
 // No snapshot is ever longer (16384 chart samples fit several times over); a longer file is
-// refused unread.
+// refused unread, and the game refuses to keep one (it could not be continued).
 inline constexpr std::size_t kSnapshotMaxBytes = 64u << 20;
 
 // A snapshot read back and checked in full, ready to be swapped in.
@@ -34,6 +53,7 @@ struct Snapshot {
     GameState s;
     std::vector<ChartSample> samples;
     long draws = 0;
+    std::optional<JournalEnd> journal;   // format 2: where its journal's named lines end
     bool lost() const { return s.gameOver; }
 };
 
@@ -43,13 +63,16 @@ struct SnapshotRead {
     std::string why;                    // Refused: what is wrong with it, for the player
 };
 
-// The snapshot's text for the game as it is now.
+// The game as it is now as one text of format 1, history and chart inside.
 // `earlierDraws`: draws taken before the game was last continued, which `draws` adds up.
 std::string snapshotText(const Game& g, long earlierDraws = 0);
+// The record of format 2, which names the journal's files at `place`.
+std::string recordText(const Game& g, long earlierDraws, const JournalPlace& place);
 
 // Reads a snapshot's text into a fresh record, checking every value; nothing of the running
-// game is touched. Never throws on any text.
-SnapshotRead parseSnapshot(std::string_view text);
+// game is touched. A record of format 2 reads its journal in `folder` (none: it is refused).
+// Never throws on any text.
+SnapshotRead parseSnapshot(std::string_view text, const std::filesystem::path& folder = {});
 
 // Makes the snapshot the running game: the record and the chart samples. Only the game's own
 // draws count (`draws`) is left to the front end, which may show it.
@@ -58,9 +81,13 @@ void applySnapshot(Game& g, Snapshot&& snapshot);
 // The snapshot file in a per-user folder.
 class SnapshotFile {
 public:
+    // `maxBytes`: the largest continue.json read or written (a smaller one lets a test reach it).
     // `whyNoFolder`: what to say when `folder` is empty, naming why there is none.
-    explicit SnapshotFile(std::filesystem::path folder, std::string whyNoFolder = "")
-        : folder_(std::move(folder)), whyNoFolder_(std::move(whyNoFolder)) {}
+    explicit SnapshotFile(std::filesystem::path folder, std::size_t maxBytes = kSnapshotMaxBytes);
+    SnapshotFile(std::filesystem::path folder, std::string whyNoFolder, std::size_t maxBytes = kSnapshotMaxBytes);
+    ~SnapshotFile();
+    SnapshotFile(SnapshotFile&&) noexcept;
+    SnapshotFile& operator=(SnapshotFile&&) noexcept;
 
     std::filesystem::path file() const { return folder_ / kSnapshotFile; }
     const std::filesystem::path& folder() const { return folder_; }
@@ -68,17 +95,25 @@ public:
     // Replaces the snapshot as one step: a temporary file beside it, synced, renamed over it,
     // the folder synced. An interrupted write leaves the previous snapshot whole. Returns ""
     // when written, otherwise why not.
-    std::string write(const std::string& text) const;
-    // Writes the game as it is now, unless no game was ever started in it (a program opened and
-    // closed again keeps the grow it could have continued). Returns "" or why not.
-    std::string writeGame(const Game& g) const;
+    std::string write(const std::string& text);
+    // Keeps the game as it is now: the journal brought up to it and synced, then the record
+    // that names it written as above. Nothing is written when no game was ever started in it
+    // (a program opened and closed again keeps the grow it could have continued). What a turn
+    // costs here does not grow with the game. Returns "" or why not.
+    std::string keep(const Game& g, long earlierDraws = 0);
+    std::string writeGame(const Game& g) { return keep(g); }
     SnapshotRead read() const;
+    // Makes a snapshot this file read the running game (applySnapshot) and goes on with its
+    // journal, so the next turn appends to it rather than writing the long game again.
+    void takeUp(Game& g, Snapshot&& snapshot);
     // A snapshot that may be continued: whole, of this format and version, not of a lost game.
     bool offers() const;
 
 private:
     std::filesystem::path folder_;
     std::string whyNoFolder_;
+    std::size_t maxBytes_;
+    std::unique_ptr<JournalWriter> journal_;
 };
 
 // Whether a game has been started in this record (a level chosen): only such a game is kept.

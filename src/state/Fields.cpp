@@ -787,7 +787,7 @@ std::vector<Field> build() {
     t.group = G::Survives;     // the rules that post set and clear the mark
     t.flag("isnew", FIELD(feed.isnew));
     t.group = G::History;
-    t.derived("history", [](const GameState& s) { return FieldValue(s.feed.history); }).restore =
+    t.derived("history", [](const GameState& s) { return FieldValue(s.feed.history.entries()); }).restore =
         [](GameState& s, const FieldValue& v) {
             const FieldList* list = std::get_if<FieldList>(&v);
             if (!list) return std::string("not a list");

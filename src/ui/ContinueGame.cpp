@@ -129,7 +129,7 @@ QString ContinueGame::writeNow() {
     if (!file_) return notOffered_;
     const canopia::Game& g = hub_.game();
     if (!canopia::worthContinuing(g.s)) return {};
-    const std::string why = file_->write(canopia::snapshotText(g));
+    const std::string why = file_->keep(g);
     if (!why.empty()) {
         const QString text = QStringLiteral("The game cannot be kept to continue later: %1").arg(fromStd(why));
         if (!warned_) window_.statusBar()->showMessage(text, 15000);
@@ -164,7 +164,7 @@ void ContinueGame::continueLastGame() {
         QMessageBox::warning(&window_, QStringLiteral("Continue Last Game"), refusal);
         return;
     }
-    hub_.command(canopia::Command::NewGame, [&r](canopia::Game& g) { canopia::applySnapshot(g, std::move(*r.snapshot)); });
+    hub_.command(canopia::Command::NewGame, [this, &r](canopia::Game& g) { file_->takeUp(g, std::move(*r.snapshot)); });
 }
 
 void ContinueGame::endOnSignals() {

@@ -100,7 +100,7 @@ void HistoryWindow::refreshView() {
     }
     if (shown_.size() == history.size()) return;
     for (size_t i = shown_.size(); i < history.size(); ++i) list_->addItem(ui::qs(history[i]));
-    shown_ = history;
+    shown_ = history.entries();
     atNewest_ = true;
     list_->scrollToBottom();
 }

@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -110,25 +112,33 @@ Json tableSchema() {
     Json properties = Json::object();
     Json required = Json::array();
     for (const Field& f : fields()) {
-        if (!f.restore) continue;
+        // The history is in the journal's files beside the record.
+        if (!f.restore || f.key == "history") continue;
         properties[f.key] = fieldSchema(f);
         // A field added after the first snapshots may be missing from an older one.
         if (f.since == 1) required.push_back(f.key);
     }
-    const Json chartRow{{"type", "array"}, {"minItems", 4 + 4 * kSlots}, {"maxItems", 4 + 4 * kSlots},
-                        {"items", {{"type", "number"}}}};
+    const Json count{{"type", "integer"}, {"minimum", 0}};
     return {
         {"$schema", "https://json-schema.org/draft/2020-12/schema"},
         {"title", "Canopia: the game kept to continue (continue.json)"},
         {"type", "object"},
-        {"required", {"format", "version", "fields", "chart", "draws"}},
+        {"required", {"format", "version", "fields", "draws", "journal", "historySegment", "historySkip", "historyLines",
+                      "historyNote", "chartFile", "chartBase", "chartLines"}},
         {"additionalProperties", false},
         {"properties",
          {{"format", {{"const", kSnapshotFormat}}},
           {"version", {{"const", kSnapshotVersion}}},
           {"fields", {{"type", "object"}, {"required", required}, {"additionalProperties", false}, {"properties", properties}}},
-          {"chart", {{"type", "array"}, {"maxItems", 4 * ChartHistory::kMaxSamples}, {"items", chartRow}}},
-          {"draws", {{"type", "integer"}, {"minimum", 0}}}}},
+          {"draws", count},
+          {"journal", {{"type", "string"}}},
+          {"historySegment", count},
+          {"historySkip", count},
+          {"historyLines", count},
+          {"historyNote", {{"type", "boolean"}}},
+          {"chartFile", count},
+          {"chartBase", count},
+          {"chartLines", count}}},
     };
 }
 
@@ -139,6 +149,22 @@ Json checkedInSchema() {
 }
 
 class SnapshotSchema : public GameTest {};
+
+// A folder a game is kept in, and what continue.json holds then.
+struct KeptFolder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("canopia-schema-" + std::to_string(std::random_device()()));
+    ~KeptFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    Json keep(const Game& g) const {
+        SnapshotFile file(path);
+        if (!file.keep(g).empty()) return nullptr;
+        std::ifstream in(path / kSnapshotFile);
+        return Json::parse(in, nullptr, false);
+    }
+};
 
 TEST_F(SnapshotSchema, TheWrittenSchemaIsTheOneTheFieldTableMakes) {
     if (const char* out = std::getenv("CANOPIA_WRITE_SNAPSHOT_SCHEMA")) std::ofstream(out) << tableSchema().dump(2) << '\n';
@@ -157,21 +183,24 @@ TEST_F(SnapshotSchema, TheWrittenSchemaIsTheOneTheFieldTableMakes) {
 TEST_F(SnapshotSchema, SnapshotsOfAFreshAndAPlayedGameFollowIt) {
     const Json schema = checkedInSchema();
     ASSERT_TRUE(schema.is_object());
-    EXPECT_EQ(problems(Json::parse(snapshotText(g)), schema), std::vector<std::string>{});
+    EXPECT_EQ(problems(Json::parse(recordText(g, 0, JournalPlace{})), schema), std::vector<std::string>{});
     startGame("300", "1.1", 3);
     chooseTimeStep(g, TimeStep::Day);
     for (int i = 0; i < 3; ++i) {
         pressDone(g);
         g.history.record(g.s);
     }
-    EXPECT_EQ(problems(Json::parse(snapshotText(g)), schema), std::vector<std::string>{});
+    KeptFolder dir;
+    EXPECT_EQ(problems(dir.keep(g), schema), std::vector<std::string>{});
 }
 
 // The validator finds what it is there to find.
 TEST_F(SnapshotSchema, TheValidatorCatchesWhatTheReaderRefuses) {
     const Json schema = checkedInSchema();
     ASSERT_TRUE(schema.is_object());
-    const Json good = Json::parse(snapshotText(g));
+    startGame();
+    KeptFolder dir;
+    const Json good = dir.keep(g);
     struct Case { const char* name; void (*change)(Json&); const char* finding; };
     const Case cases[] = {
         {"out of range", [](Json& j) { j["fields"]["slots.1.bar"] = 101; }, "/fields/slots.1.bar: above the maximum"},
@@ -187,7 +216,7 @@ TEST_F(SnapshotSchema, TheValidatorCatchesWhatTheReaderRefuses) {
         const auto found = problems(j, schema);
         ASSERT_FALSE(found.empty()) << c.name;
         EXPECT_EQ(found.front().rfind(c.finding, 0), 0u) << c.name << ": " << found.front();
-        EXPECT_FALSE(parseSnapshot(j.dump()).snapshot) << c.name;
+        EXPECT_FALSE(parseSnapshot(j.dump(), dir.path).snapshot) << c.name;
     }
 }
 

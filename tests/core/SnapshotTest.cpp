@@ -243,11 +243,11 @@ TEST_F(SnapshotTest, OddJsonIsReadToTheLetter) {
         {"version beyond signed", replaced("\"version\":1", "\"version\":9223372036854775808"),
          "its format 9223372036854775808 is not one this Canopia reads"},
         {"version at the largest", replaced("\"version\":1", "\"version\":9223372036854775807"),
-         "it was written by a newer Canopia (format 9223372036854775807, this one reads 1)"},
+         "it was written by a newer Canopia (format 9223372036854775807, this one reads 2)"},
         {"version as 1.0", replaced("\"version\":1", "\"version\":1.0"), "it has no format version"},
         {"version as an object", replaced("\"version\":1", "\"version\":{\"v\":1}"), "it has no format version"},
-        {"version given twice", replaced("\"version\":1", "\"version\":1,\"version\":2"),
-         "it was written by a newer Canopia (format 2, this one reads 1)"},
+        {"version given twice", replaced("\"version\":1", "\"version\":1,\"version\":3"),
+         "it was written by a newer Canopia (format 3, this one reads 2)"},
         {"version only", "{\"format\":\"canopia-continue\",\"version\":1}", "it holds no game"},
         {"fields as a list", "{\"fields\":[],\"format\":\"canopia-continue\",\"version\":1}", "it holds no game"},
         {"unknown parts", atEnd(",\"zeta\":1,\"alpha\":" + deep), "it holds an unknown part: alpha"},
@@ -353,10 +353,15 @@ TEST_F(SnapshotTest, TheWriteLeavesOnlyTheSnapshotAndTheSavedGameUntouched) {
     startGame();
     for (int i = 0; i < 3; ++i) ASSERT_EQ(file.writeGame(g), "");
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir.path)) names.push_back(e.path().filename().string());
+    std::size_t journal = 0;   // the history's file and the chart's
+    for (const auto& e : fs::directory_iterator(dir.path)) {
+        if (isJournalName(e.path().filename().string())) ++journal;
+        else names.push_back(e.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{kFolderLockFile, kSnapshotFile, std::string(kSnapshotFile) + ".notours.tmp",
                                                kSavedGameFile}));
+    EXPECT_EQ(journal, 2u);
     EXPECT_EQ(dir.read(kSavedGameFile), "saved game bytes");
 }
 

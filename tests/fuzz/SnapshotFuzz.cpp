@@ -1,9 +1,20 @@
-// One entry point for the fuzzer and for the seed replay: any bytes at all as the kept game
-// (continue.json). A snapshot the reader takes must be a game the rules can play on, and must
-// write itself back the same.
+// One entry point for the fuzzer and for the seed replay: any bytes at all as the folder of the
+// kept game, read through the real file store. The input is the folder's files one after the
+// other: first continue.json, then any number of parts "\n--- NAME\n" + contents (the journal's
+// files of format 2, whose names the record gives). The store reads with a limit of 256 KB, so
+// inputs up to the fuzzer's 1 MB reach the refusal of a file too large.
+//
+// A kept game the store takes must be a game the rules can play on; kept again by the store,
+// which goes on with the journal it read, it must read back to the same game, and so again
+// after two more turns.
+
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -11,25 +22,102 @@
 #include "savegame/Snapshot.h"
 #include "turn/Turn.h"
 
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kReadLimit = 256u << 10;
+
+void check(bool holds) {
+    if (!holds) __builtin_trap();
+}
+
+// A folder of its own, on a memory file system where there is one: the store syncs every file
+// it writes, which on a disk would take most of each run.
+const fs::path& folder() {
+    static const fs::path path = [] {
+        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        const fs::path p = base / ("canopia-fuzz-snapshot-" + std::to_string(::getpid()));
+        fs::create_directories(p);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(folder(), ec);
+        });
+        return p;
+    }();
+    return path;
+}
+
+bool plainName(std::string_view name) {
+    if (name.empty() || name.size() > 64 || name == "." || name == "..") return false;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_'))
+            return false;
+    return true;
+}
+
+void writeFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Empties the folder and lays the input's files out in it.
+void layOut(std::string_view bytes) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder(), ec)) fs::remove_all(e.path(), ec);
+    constexpr std::string_view kMark = "\n--- ";
+    std::size_t end = bytes.find(kMark);
+    writeFile(folder() / canopia::kSnapshotFile, bytes.substr(0, end));
+    while (end != std::string_view::npos) {
+        const std::size_t nameAt = end + kMark.size();
+        const std::size_t lineEnd = bytes.find('\n', nameAt);
+        if (lineEnd == std::string_view::npos) return;
+        const std::string_view name = bytes.substr(nameAt, lineEnd - nameAt);
+        end = bytes.find(kMark, lineEnd);
+        const std::size_t from = lineEnd + 1;
+        if (plainName(name) && name != canopia::kSnapshotFile)
+            writeFile(folder() / std::string(name), bytes.substr(from, end == std::string_view::npos ? end : end - from));
+    }
+}
+
+// The game kept in the folder, as the text of format 1 (everything in one text).
+std::string keptText(const canopia::SnapshotFile& file) {
+    canopia::SnapshotRead r = file.read();
+    check(r.snapshot.has_value());
+    const long draws = r.snapshot->draws;
+    canopia::Game g(nullptr, 1);
+    canopia::applySnapshot(g, std::move(*r.snapshot));
+    return canopia::snapshotText(g, draws - g.rng.draws());
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    canopia::SnapshotRead r = canopia::parseSnapshot(bytes);
+    layOut(std::string_view(reinterpret_cast<const char*>(data), size));
+    canopia::SnapshotFile file(folder(), kReadLimit);
+    canopia::SnapshotRead r = file.read();
     if (!r.snapshot) {
-        if (r.why.empty()) __builtin_trap();   // a refusal always says why
+        check(r.outcome != canopia::SnapshotRead::Outcome::Read && !r.why.empty());   // a refusal always says why
         return 0;
     }
     const long draws = r.snapshot->draws;
     canopia::Game g(nullptr, 1);
-    canopia::applySnapshot(g, std::move(*r.snapshot));
-    const std::string text = canopia::snapshotText(g, draws);
-    canopia::SnapshotRead again = canopia::parseSnapshot(text);
-    if (!again.snapshot) __builtin_trap();
-    canopia::Game g2(nullptr, 1);
-    canopia::applySnapshot(g2, std::move(*again.snapshot));
-    if (canopia::snapshotText(g2, draws) != text) __builtin_trap();
+    file.takeUp(g, std::move(*r.snapshot));
+    const long earlier = draws - g.rng.draws();
+    const std::string text = canopia::snapshotText(g, earlier);
 
-    // The taken-up game plays on.
+    // Kept again, going on with the journal it was read from, it reads back the same, unless
+    // it is too large for the limit, which the store then says rather than writing it.
+    const std::string why = file.keep(g, earlier);
+    if (!why.empty()) {
+        check(why.rfind("the game is too large to keep", 0) == 0);
+        return 0;
+    }
+    check(keptText(file) == text);
+
+    // The taken-up game plays on, and is kept as it plays.
     canopia::pressDone(g);
     canopia::pressDone(g);
+    if (file.keep(g, earlier).empty()) check(keptText(file) == canopia::snapshotText(g, earlier));
     return 0;
 }

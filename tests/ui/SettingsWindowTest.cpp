@@ -165,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(f.child<QPushButton>("done")->isEnabled());
         auto history = f.game.s.feed.history;
         QTest::qWait(20);
-        QCOMPARE(f.game.s.feed.history, history);
+        QCOMPARE(f.game.s.feed.history.entries(), history.entries());
     }
 
     // A message box in a turn runs its own event loop; the one-shot start must not run inside it.
