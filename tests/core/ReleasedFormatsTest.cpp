@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,6 +17,7 @@
 
 #include "Fixture.h"
 #include "progress/NewGame.h"
+#include "savegame/FolderLock.h"
 #include "savegame/SaveFolder.h"
 #include "savegame/SaveWindows.h"
 #include "savegame/SavedRecord.h"
@@ -55,7 +57,16 @@ std::string fingerprint(int version) {
 // a kept game of it in tests/core/released/.
 const std::map<int, std::string> kReleasedFormats = {
     {1, "8093955a43fdbb1f (475 keys)"},
+    {2, "PENDING"},
 };
+
+// A kept game of one format as its program left it: format 1 is one file, later ones a folder
+// (the record and the journal files it names).
+SnapshotRead readReleased(int version) {
+    if (version == kWholeSnapshotVersion)
+        return parseSnapshot(fileText(kReleased / ("continue-" + std::to_string(version) + ".json")));
+    return SnapshotFile(kReleased / ("continue-" + std::to_string(version))).read();
+}
 
 TEST(ReleasedFormats, EveryChangeToTheKeptFieldsRaisesTheFormatVersion) {
     ASSERT_TRUE(kReleasedFormats.count(kSnapshotVersion))
@@ -73,7 +84,7 @@ TEST(ReleasedFormats, EveryChangeToTheKeptFieldsRaisesTheFormatVersion) {
 TEST(ReleasedFormats, AKeptGameOfEachReleasedFormatContinues) {
     for (const auto& [version, print] : kReleasedFormats) {
         SCOPED_TRACE("format " + std::to_string(version));
-        SnapshotRead r = parseSnapshot(fileText(kReleased / ("continue-" + std::to_string(version) + ".json")));
+        SnapshotRead r = readReleased(version);
         ASSERT_TRUE(r.snapshot) << r.why;
         // The game of the file: 33 turns of a novice's grow, a plant vegetating under a lamp in
         // slot 1 and one germinating in slot 2, an ounce bought of which the week's use took some.
@@ -100,6 +111,24 @@ TEST(ReleasedFormats, AKeptGameOfEachReleasedFormatContinues) {
         ASSERT_TRUE(again.snapshot) << again.why;
         EXPECT_EQ(again.snapshot->s.main.ref, 34);
     }
+}
+
+// Run once by hand when a format is released, with CANOPIA_WRITE_RELEASED_FORMAT set: keeps the
+// game of the first format's file in the current format, in tests/core/released/continue-N/.
+TEST(ReleasedFormats, WriteTheCurrentFormatWhenAsked) {
+    if (!std::getenv("CANOPIA_WRITE_RELEASED_FORMAT")) GTEST_SKIP() << "only run by hand";
+    SnapshotRead r = parseSnapshot(fileText(kReleased / "continue-1.json"));
+    ASSERT_TRUE(r.snapshot) << r.why;
+    RecordingFrontend ui;
+    Game g{&ui, 5};
+    startProgram(g);
+    applySnapshot(g, std::move(*r.snapshot));
+    const fs::path folder = kReleased / ("continue-" + std::to_string(kSnapshotVersion));
+    fs::create_directories(folder);
+    SnapshotFile file(folder);
+    EXPECT_EQ(file.keep(g, 0), "");
+    std::error_code ec;
+    fs::remove(folder / kFolderLockFile, ec);
 }
 
 // The saved game has no version: its 176 places are what every saved game holds, pinned
