@@ -215,7 +215,7 @@ void change(T& v) {
         if (v.isSet()) v.unset();
         else v.set(1);
     } else if constexpr (std::is_same_v<T, Hours>) v = v.isNumber() ? Hours{} : Hours::of(1);
-    else if constexpr (std::is_same_v<T, std::vector<std::string>>) v.push_back("x");
+    else if constexpr (std::is_same_v<T, std::vector<std::string>> || std::is_same_v<T, HistoryList>) v.push_back("x");
     else static_assert(kUnknownKind<T>, "a value of a kind `change` does not know: teach it");
 }
 
