@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <system_error>
 #include <unordered_map>
@@ -452,13 +453,17 @@ private:
     bool rowHolds_ = true;               // only numbers so far
 };
 
-// Syncs an open file or folder to the disk; false when the system says it failed.
+// Syncs an open file or folder to the disk; false when the system says it failed. Some file
+// systems report a failed write only when the file is closed.
 bool syncPath(const fs::path& path, bool folder) {
     const int fd = ::open(path.c_str(), folder ? O_RDONLY | O_DIRECTORY : O_WRONLY);
     if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    const bool synced = ::fsync(fd) == 0;
+    const int syncError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (synced) return closed;
+    errno = syncError;
+    return false;
 }
 
 } // namespace
@@ -583,9 +588,15 @@ void applySnapshot(Game& g, Snapshot&& snapshot) {
     g.s = std::move(snapshot.s);
     g.history.restore(std::move(snapshot.samples));
     g.resumeTurns();
+    // Taken up again, the game is the one kept: only playing it on replaces that. Whether it
+    // was saved after its last turn is not known, so a load asks before replacing it.
+    g.began();
+    g.turnsSinceSave = g.s.main.ref != 0;
 }
 
 bool worthContinuing(const GameState& s) { return s.main.level != 0 || s.gameOver; }
+
+bool worthKeeping(const Game& g) { return g.played && worthContinuing(g.s); }
 
 // A writer killed between making its temporary file and the rename leaves the file behind; it
 // is never read, and the next write takes it away. Only names this writer makes are touched.
@@ -607,39 +618,62 @@ std::string SnapshotFile::write(const std::string& text) const {
     if (ec) return "cannot make the folder " + folder_.string() + ": " + ec.message();
 
     removeLeftovers();
+    if (std::string why = keepUnreadable(); !why.empty()) return why;
+    return replace(file(), [&](const fs::path& temp) -> std::string {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return "cannot write in " + folder_.string() + ": " + std::strerror(errno);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out) return "cannot write " + temp.string() + ": " + std::strerror(errno);
+        return "";
+    });
+}
+
+std::string SnapshotFile::replace(const fs::path& target, const std::function<std::string(const fs::path&)>& fill) const {
     // A name of our own beside the snapshot, so the rename stays within one file system and
     // two programs writing at once never share a temporary file.
     std::random_device rd;
     const fs::path temp = folder_ / (std::string(kSnapshotFile) + "." + std::to_string(rd()) + ".tmp");
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return "cannot write in " + folder_.string() + ": " + std::strerror(errno);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return "cannot write " + temp.string();
-        }
+    std::error_code ec;
+    if (std::string why = fill(temp); !why.empty()) {
+        fs::remove(temp, ec);
+        return why;
     }
     // The data reaches the disk before the name does, so a crash never leaves a snapshot that
     // is named but empty.
     if (!syncPath(temp, false)) {
+        const std::string why = "cannot sync " + temp.string() + ": " + std::strerror(errno);
         fs::remove(temp, ec);
-        return "cannot sync " + temp.string() + ": " + std::strerror(errno);
+        return why;
     }
-    fs::rename(temp, file(), ec);
+    fs::rename(temp, target, ec);
     if (ec) {
         const std::string why = ec.message();
         fs::remove(temp, ec);
-        return "cannot replace " + file().string() + ": " + why;
+        return "cannot replace " + target.string() + ": " + why;
     }
     syncPath(folder_, true);   // the rename itself; a folder that cannot be synced still holds it
     return "";
 }
 
+std::string SnapshotFile::keepUnreadable() const {
+    if (fileIsReadable_) return "";
+    if (read().outcome != SnapshotRead::Outcome::Refused) {
+        fileIsReadable_ = true;
+        return "";
+    }
+    const std::string why = replace(folder_ / kSnapshotCopy, [&](const fs::path& temp) -> std::string {
+        std::error_code ec;
+        fs::copy_file(file(), temp, fs::copy_options::overwrite_existing, ec);
+        return ec ? ec.message() : "";
+    });
+    if (!why.empty()) return "cannot keep a copy of " + file().string() + ", which cannot be continued: " + why;
+    fileIsReadable_ = true;   // the copy holds it; the next write may replace it
+    return "";
+}
+
 std::string SnapshotFile::writeGame(const Game& g) const {
-    if (!worthContinuing(g.s)) return "";
+    if (!worthKeeping(g)) return "";
     return write(snapshotText(g));
 }
 
@@ -652,15 +686,21 @@ SnapshotRead SnapshotFile::read() const {
     }
     std::error_code ec;
     const fs::path path = file();
-    if (!fs::exists(path, ec)) {
-        if (ec) {
-            r.outcome = SnapshotRead::Outcome::Refused;
-            r.why = ec.message();
-        }
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) {
+        // Nothing kept, unless the folder itself is something else.
+        const fs::file_status where = fs::status(folder_, ec);
+        if (where.type() == fs::file_type::not_found || fs::is_directory(where)) return r;
+        r.outcome = SnapshotRead::Outcome::Refused;
+        r.why = ec ? ec.message() : folder_.string() + " is not a folder";
         return r;
     }
     r.outcome = SnapshotRead::Outcome::Refused;
-    if (!fs::is_regular_file(path, ec)) {
+    if (ec) {
+        r.why = ec.message();
+        return r;
+    }
+    if (!fs::is_regular_file(status)) {
         r.why = "it is not a file";
         return r;
     }

@@ -11,6 +11,7 @@
 //     "draws": N }                               uniform numbers the game had taken
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@
 namespace canopia {
 
 inline constexpr const char* kSnapshotFile = "continue.json";
+// Where a kept game that cannot be continued (damaged, foreign, newer) is copied whole before
+// the game in play replaces it.
+inline constexpr const char* kSnapshotCopy = "continue.json.bak";
 inline constexpr const char* kSnapshotFormat = "canopia-continue";
 // Raised whenever a snapshot written by this program could not be read by the one before.
 inline constexpr int kSnapshotVersion = 1;
@@ -63,11 +67,12 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
     // Replaces the snapshot as one step: a temporary file beside it, synced, renamed over it,
-    // the folder synced. An interrupted write leaves the previous snapshot whole. Returns ""
-    // when written, otherwise why not.
+    // the folder synced. An interrupted write leaves the previous snapshot whole. A snapshot
+    // that cannot be continued is first copied to kSnapshotCopy; when that fails nothing is
+    // written. Returns "" when written, otherwise why not.
     std::string write(const std::string& text) const;
-    // Writes the game as it is now, unless no game was ever started in it (a program opened and
-    // closed again keeps the grow it could have continued). Returns "" or why not.
+    // Writes the game as it is now, unless it is not worth keeping (a program opened and closed
+    // again keeps the grow it could have continued). Returns "" or why not.
     std::string writeGame(const Game& g) const;
     SnapshotRead read() const;
     // A snapshot that may be continued: whole, of this format and version, not of a lost game.
@@ -75,11 +80,21 @@ public:
 
 private:
     void removeLeftovers() const;
+    // Writes `target` anew through a temporary file that `fill` writes ("" or why not).
+    std::string replace(const std::filesystem::path& target,
+                        const std::function<std::string(const std::filesystem::path&)>& fill) const;
+    std::string keepUnreadable() const;
 
     std::filesystem::path folder_;
+    // The file on disk is one this program can continue (or none): nothing to copy first.
+    mutable bool fileIsReadable_ = false;
 };
 
 // Whether a game has been started in this record (a level chosen): only such a game is kept.
 bool worthContinuing(const GameState& s);
+// Whether the game in play may replace the kept one: started, and played since it began (a
+// turn ran or the player acted). The chooser's default game and a game just loaded or taken
+// up again, untouched, leave the kept game as it was.
+bool worthKeeping(const Game& g);
 
 } // namespace canopia

@@ -42,6 +42,7 @@ bool pressDone(Game& g) {
 }
 
 void runTurn(Game& g) {
+    g.played = g.turnsSinceSave = true;
     runTurnSteps(g);
     if (g.turnStopped()) return;
     // A turn that ended the game has left a blank record behind: the charts keep the game's

@@ -23,7 +23,8 @@ public:
     ContinueGame(WindowHub& hub, QMainWindow& window, const QString& folder, QObject* parent = nullptr);
     ~ContinueGame() override;
 
-    // Writes the game as it is now. Returns "" or why it could not be written (told once).
+    // Writes the game as it is now, if it is worth keeping. Returns "" or why it could not be
+    // written (told on the status bar when it starts failing and when it works again).
     QString writeNow();
     // File > "Continue Last Game".
     void continueLastGame();
@@ -50,6 +51,6 @@ private:
     QAction* action_ = nullptr;
     bool offered_ = false;
     QString notOffered_;
-    bool warned_ = false;
+    std::string failure_;   // why the last write failed, or ""
     bool looked_ = false;
 };
