@@ -644,7 +644,7 @@ std::string stashAfterATurn(const std::string& command, const Json& before, cons
 
 // ---- the test ---------------------------------------------------------------------------
 
-const std::vector<std::string> kTags{"box", "ask", "answer", "open", "error", "state", "tip"};
+const std::vector<std::string> kTags{"box", "ask", "answer", "open", "error", "state", "tip", "note"};
 
 std::string tagOf(const std::string& line) {
     size_t colon = line.find(": ");

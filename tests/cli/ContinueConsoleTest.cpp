@@ -121,23 +121,30 @@ TEST(ContinueConsole, KeepingThatFailsAndWorksAgainIsToldEachTime) {
     std::string error;
     auto session = Session::start(out, dir.args(), error);
     ASSERT_TRUE(session) << error;
+    // The `note:` lines a line printed.
     auto run = [&](const std::string& line) {
         out.str("");
         EXPECT_EQ(session->runLine(line), Session::Outcome::Go) << line;
-        return out.str();
+        std::vector<std::string> notes;
+        std::istringstream printed(out.str());
+        for (std::string l; std::getline(printed, l);)
+            if (l.rfind("note: ", 0) == 0) notes.push_back(l.substr(6));
+        return notes;
     };
-    run(kGame);
+    run("new 200 2 intermediate");
     run("step 6h");
-    EXPECT_EQ(run("done"), "");
+    EXPECT_TRUE(run("done").empty());
     fs::remove_all(dir.path);
     std::ofstream(dir.path) << "a file where the folder should be";
     for (int round = 0; round < 2; ++round) {
-        const std::string failing = run("done");
-        EXPECT_EQ(failing.rfind("note: the game cannot be kept for \"continue\": ", 0), 0u) << failing;
-        EXPECT_EQ(run("done"), "");
+        const auto failing = run("done");
+        ASSERT_EQ(failing.size(), 1u);
+        EXPECT_EQ(failing.front().rfind("the game cannot be kept for \"continue\": ", 0), 0u) << failing.front();
+        EXPECT_TRUE(run("done").empty());
         fs::remove(dir.path);
-        EXPECT_EQ(run("done"), "note: the game is kept for \"continue\" again\n");
-        EXPECT_EQ(run("done"), "");
+        EXPECT_EQ(run("done"), std::vector<std::string>{"the game is kept for \"continue\" again"});
+        EXPECT_TRUE(run("done").empty());
+        fs::remove_all(dir.path);
         std::ofstream(dir.path) << "a file again";
     }
     fs::remove(dir.path);

@@ -606,7 +606,9 @@ TEST_F(SavedGameTest, ALoadOverTurnsPlayedSinceTheLastSaveAsksFirst) {
             chooseTimeStep(g, TimeStep::SixHours);
             pressDone(g);
         }
-        if (c.saveAgain) ASSERT_TRUE(save(store));
+        if (c.saveAgain) {
+            ASSERT_TRUE(save(store));
+        }
         const std::string file = folder.fileBytes();
         const int ref = s.main.ref;
         ui.clear();
