@@ -824,20 +824,26 @@ int runConsole(std::istream& in, std::ostream& out, int argc, char** argv) {
     Console console(out, *options);
     // Output that cannot be written or input that cannot be read ends the run with status 1:
     // a script must not take a cut-off answer for a whole one.
+    // errno is cleared before each read and each line's output, so the reason told is theirs.
+    auto reason = [](int code) { return code ? std::string(": ") + std::strerror(code) : std::string(); };
     auto ended = [&](int status) {
         bool broken = !out;
         int writeError = errno;
+        errno = 0;
         console.finish();
         if (!broken && !out) {
             broken = true;
             writeError = errno;
         }
         if (!broken) return status;
-        std::cerr << "canopia-cli: cannot write the output: " << std::strerror(writeError) << '\n';
+        std::cerr << "canopia-cli: cannot write the output" << reason(writeError) << '\n';
         return 1;
     };
     std::string line;
-    while (std::getline(in, line)) {
+    for (;;) {
+        errno = 0;
+        if (!std::getline(in, line)) break;
+        errno = 0;
         switch (console.runLine(line)) {
         case Console::Outcome::Go: break;
         case Console::Outcome::Quit: return ended(0);
@@ -848,7 +854,7 @@ int runConsole(std::istream& in, std::ostream& out, int argc, char** argv) {
     if (in.bad()) {
         const int readError = errno;
         const int status = ended(1);
-        std::cerr << "canopia-cli: cannot read the input: " << std::strerror(readError) << '\n';
+        std::cerr << "canopia-cli: cannot read the input" << reason(readError) << '\n';
         return status;
     }
     return ended(0);

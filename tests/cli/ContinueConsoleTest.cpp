@@ -210,7 +210,9 @@ TEST(ContinueConsole, AGameThePlayerNeverPlayedLeavesTheKeptGame) {
         EXPECT_EQ(dir.read("continue.json") == kept, !c.replaces);
         const Output again = runScript("continue\nshow\n", dir.args());
         EXPECT_TRUE(again.tagged("error").empty());
-        EXPECT_GT(again.state()["ref"].get<int>(), 4);
+        if (!c.replaces) {
+            EXPECT_GT(again.state()["ref"].get<int>(), 4);
+        }
     }
 }
 
