@@ -371,7 +371,9 @@ std::pair<int, std::vector<std::string>> runBinary(const std::string& script, co
     std::string input = ::testing::TempDir() + "canopia_cli_" +
                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::ofstream(input) << script;
-    std::string command = std::string(CANOPIA_CLI_PATH) + " " + args + " < " + input;
+    // ... and keeps its game in a folder of its own.
+    const GameDir dir;
+    std::string command = std::string(CANOPIA_CLI_PATH) + " " + args + " --game-dir " + dir.path.string() + " < " + input;
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     if (!pipe) return {-1, {}};
