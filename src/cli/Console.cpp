@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Console.h"
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <cstdint>
@@ -228,6 +230,7 @@ public:
                     args.reset();
                     break;
                 }
+        gated_.clear();
         try {
             if (args) why = run(*args);
             // A game that has just ended, by money or at the top title, goes to the hall.
@@ -243,10 +246,15 @@ public:
                                   store_.folder().string() + " again");
         }
         if (!why.empty()) {
+            out_.flush();
             ui_.print("error", why);
+            printNotes();
             out_.flush();
             return options_.strict ? Outcome::Fail : Outcome::Go;
         }
+        for (Command c : gated_) noteCommand(g_, c);
+        printNotes();
+        out_.flush();
         return quit_ ? Outcome::Quit : Outcome::Go;
     }
 
@@ -281,7 +289,13 @@ private:
         return (this->*it->second)(Args(line.begin() + 1, line.end()));
     }
 
-    std::string gate(Command c, int index = 0) const { return whyNot(g_.s, c, index); }
+    // Every command that passes is remembered: once the line has run without an error, each
+    // counts as the player's action (noteCommand).
+    std::string gate(Command c, int index = 0) {
+        std::string why = whyNot(g_.s, c, index);
+        if (why.empty()) gated_.push_back(c);
+        return why;
+    }
 
     // A command of a secondary window works while the window shows; otherwise it is opened the
     // way the player would open it, when the player can.
@@ -499,6 +513,7 @@ private:
 
     std::string set(const Args& a) {
         if (auto why = arity(a, 2, 2, "set PATH VALUE"); !why.empty()) return why;
+        gated_.push_back(Command::StatisticsWindow);   // the admin window's boxes, which no gate closes
         return setStateField(g_, a[0], a[1]);
     }
 
@@ -816,7 +831,8 @@ private:
         chooserLoadGame(g_);
         const bool loaded = pressLoad(g_, store_, cipherKey_);
         if (!loaded) return g_.s.saveLoad.loadStatus;
-        fireResave(g_, store_, cipherKey_);
+        // The game is loaded whatever the re-save does; a re-save that fails is told.
+        if (!fireResave(g_, store_, cipherKey_)) notes_.push_back(g_.s.saveLoad.loadStatus);
         return "";
     }
 
@@ -825,7 +841,11 @@ private:
 public:
     // The console's end, at `quit`, at the end of its input or at a refused line with
     // --strict: the game is kept for `continue`.
-    void finish() { writeSnapshot(); }
+    void finish() {
+        writeSnapshot();
+        printNotes();
+        out_.flush();
+    }
     const Game& game() const { return g_; }
 
 private:
@@ -855,16 +875,23 @@ private:
         out_.flush();
     }
 
-    // A snapshot that cannot be written is told once, beside the game's own output, and the
-    // game goes on.
+    // A snapshot that cannot be written is told after the command, when it starts failing (or
+    // fails for another reason) and when it works again; the game goes on either way.
     void writeSnapshot() {
-        if (!worthContinuing(g_.s)) return;
+        if (!worthKeeping(g_)) return;
         const std::string why = snapshot_.keep(g_, earlierDraws_);
-        if (!why.empty() && !snapshotWarned_) {
-            std::cerr << "canopia-cli: the game cannot be kept for \"continue\": " << why << '\n';
-            snapshotWarned_ = true;
-        }
+        if (why == snapshotFailure_) return;
+        notes_.push_back(why.empty() ? std::string(kKeptAgain) : kCannotKeep + why);
+        snapshotFailure_ = why;
     }
+
+    void printNotes() {
+        for (const std::string& note : notes_) ui_.print("note", note);
+        notes_.clear();
+    }
+
+    static constexpr const char* kCannotKeep = "the game cannot be kept for \"continue\": ";
+    static constexpr const char* kKeptAgain = "the game is kept for \"continue\" again";
 
     std::ostream& out_;
     ConsoleFrontend ui_;
@@ -876,8 +903,10 @@ private:
     SnapshotFile snapshot_{store_.folder(), noFolderReason(options_)};
     HallOfFame hall_{store_.folder()};
     long earlierDraws_ = 0;    // draws of the game before a `continue`, for `show`
-    bool snapshotWarned_ = false;
     bool folderHeldElsewhere_ = false;   // told so at the start; told again when it is free
+    std::string snapshotFailure_;        // why the last snapshot could not be written, or ""
+    std::vector<std::string> notes_;     // printed as `note:` lines once the command is over
+    std::vector<Command> gated_;         // the commands the line's gate let run
     bool quit_ = false;
 };
 
@@ -896,16 +925,42 @@ int runConsole(std::istream& in, std::ostream& out, int argc, char** argv) {
         return out ? 0 : 1;
     }
     Console console(out, *options);
+    // Output that cannot be written or input that cannot be read ends the run with status 1:
+    // a script must not take a cut-off answer for a whole one.
+    // errno is cleared before each read and each line's output, so the reason told is theirs.
+    auto reason = [](int code) { return code ? std::string(": ") + std::strerror(code) : std::string(); };
+    auto ended = [&](int status) {
+        bool broken = !out;
+        int writeError = errno;
+        errno = 0;
+        console.finish();
+        if (!broken && !out) {
+            broken = true;
+            writeError = errno;
+        }
+        if (!broken) return status;
+        std::cerr << "canopia-cli: cannot write the output" << reason(writeError) << '\n';
+        return 1;
+    };
     std::string line;
-    while (std::getline(in, line)) {
+    for (;;) {
+        errno = 0;
+        if (!std::getline(in, line)) break;
+        errno = 0;
         switch (console.runLine(line)) {
         case Console::Outcome::Go: break;
-        case Console::Outcome::Quit: console.finish(); return 0;
-        case Console::Outcome::Fail: console.finish(); return 2;
+        case Console::Outcome::Quit: return ended(0);
+        case Console::Outcome::Fail: return ended(2);
         }
+        if (!out) return ended(1);
     }
-    console.finish();
-    return 0;
+    if (in.bad()) {
+        const int readError = errno;
+        const int status = ended(1);
+        std::cerr << "canopia-cli: cannot read the input" << reason(readError) << '\n';
+        return status;
+    }
+    return ended(0);
 }
 
 struct Session::Impl {

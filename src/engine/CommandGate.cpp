@@ -243,4 +243,33 @@ std::string whyNotReachable(const GameState& s, const char* window) {
     return "the " + w + " window cannot be opened by the player";
 }
 
+bool actsOnGame(Command c) {
+    switch (c) {
+    case Command::NewGame:          // a game that is about to be replaced
+    case Command::SettingsWindow:   // its OK begins a game, which is not yet played
+    case Command::LevelMenu:
+    case Command::HistoryMenu:
+    case Command::ObjectivesMenu:
+    case Command::ObjectivesWindow:
+    case Command::SaveLoadMenu:
+    case Command::SaveLoadChooser:
+    case Command::SaveWindow:
+    case Command::LoadWindow:       // a load that restores something begins a game
+    case Command::SeedsButton:
+    case Command::WaterButton:
+    case Command::LightsButton:
+    case Command::PotsButton:
+    case Command::HarvestButton:
+    case Command::ShoppingButton:
+    case Command::ValueButton:
+    case Command::CheatMenu:
+    case Command::CheatWindow:
+    case Command::HelpMenu:
+    case Command::TipWindow:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace canopia

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "engine/Game.h"
 #include "engine/OptionsMenu.h"
 #include "state/GameState.h"
 
@@ -75,6 +76,15 @@ enum class Command {
 // "" when the command may run now; otherwise why not, as one short sentence.
 std::string whyNot(const GameState& s, Command c, int index = 0);
 inline bool mayRun(const GameState& s, Command c, int index = 0) { return whyNot(s, c, index).empty(); }
+
+// Whether a command that ran acts on the game in play (buys, waters, moves a slider...) rather
+// than only opening a window, looking, starting another game or saving and loading.
+bool actsOnGame(Command c);
+// Both front ends call this after a player's command has run: a game the player acted in is
+// worth keeping to continue (Game::played).
+inline void noteCommand(Game& g, Command c) {
+    if (actsOnGame(c)) g.played = true;
+}
 
 // The positions a command names, with their ranges.
 enum class Position { Plant, SeedRow, CompostBag, LampRow, StashRow };

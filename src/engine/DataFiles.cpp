@@ -25,9 +25,12 @@ bool staysInside(const fs::path& relative) {
     return true;
 }
 
-bool isRegularFile(const fs::path& p) {
+// Whether `p` is a file; when its lookup failed otherwise than by its absence, `why` says why.
+bool isRegularFile(const fs::path& p, std::string& why) {
     std::error_code ec;
-    return fs::is_regular_file(p, ec);
+    const fs::file_status status = fs::status(p, ec);
+    if (ec && status.type() != fs::file_type::not_found && why.empty()) why = p.string() + ": " + ec.message();
+    return fs::is_regular_file(status);
 }
 
 } // namespace
@@ -59,15 +62,29 @@ const std::vector<std::string>& dataFolders() {
     return folders;
 }
 
-std::optional<std::string> findDataFileIn(const std::vector<std::string>& folders, const std::string& relative) {
+std::optional<std::string> findDataFileIn(const std::vector<std::string>& folders, const std::string& relative,
+                                          std::string& why) {
+    why.clear();
     const fs::path rel(relative);
     if (!staysInside(rel)) return std::nullopt;
     for (const auto& folder : folders) {
         if (!fs::path(folder).is_absolute()) continue;   // relative would mean the working folder
         fs::path candidate = fs::path(folder) / rel;
-        if (isRegularFile(candidate)) return candidate.string();
+        if (isRegularFile(candidate, why)) {
+            why.clear();
+            return candidate.string();
+        }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> findDataFileIn(const std::vector<std::string>& folders, const std::string& relative) {
+    std::string why;
+    return findDataFileIn(folders, relative, why);
+}
+
+std::optional<std::string> findDataFile(const std::string& relative, std::string& why) {
+    return findDataFileIn(dataFolders(), relative, why);
 }
 
 std::optional<std::string> findDataFile(const std::string& relative) { return findDataFileIn(dataFolders(), relative); }

@@ -18,6 +18,13 @@ std::optional<std::string> findDataFile(const std::string& relative);
 // The same lookup in the given folders. A relative path that could leave them is never
 // looked up.
 std::optional<std::string> findDataFileIn(const std::vector<std::string>& folders, const std::string& relative);
+// The same lookups, telling why a file that may be there could not be looked at: when it is
+// not found, `why` is "<path>: <the system's reason>" for the first folder whose lookup failed
+// otherwise than by the file's absence (a folder that cannot be read), or "" when it is simply
+// absent.
+std::optional<std::string> findDataFileIn(const std::vector<std::string>& folders, const std::string& relative,
+                                          std::string& why);
+std::optional<std::string> findDataFile(const std::string& relative, std::string& why);
 
 // "pictures/<strain>.jpg". A name that could leave the data folder (a path separator, "..", a
 // control character) never becomes a path: nullopt.

@@ -27,6 +27,14 @@ public:
     Settings settings;       // the installation's choices; a new game keeps them
     ChartHistory history;    // one sample per turn for the charts; never read by a rule
 
+    // Since the game in play began (a new game's start, a load that restored something, a
+    // continue): whether it ran a turn or the player acted in it, without which it never
+    // replaces the game kept to continue; and whether a turn ran since the player last saved
+    // it, which a load asks about before replacing it.
+    bool played = false;
+    bool turnsSinceSave = false;
+    void began() { played = turnsSinceSave = false; }
+
     Frontend& ui() { return *frontend_; }
     void setFrontend(Frontend* frontend);
 

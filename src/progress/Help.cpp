@@ -1,5 +1,7 @@
 #include "progress/Help.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -35,10 +37,14 @@ std::string helpTopicText(const HelpTopic& topic) {
     const std::string missing = "The help file \"" + name +
                                 "\" could not be found, so this topic cannot be shown. Reinstalling the game "
                                 "puts the help files back.";
-    auto path = findDataFile("help/" + name);
-    if (!path) return missing;
+    auto unreadable = [&](const std::string& why) {
+        return "The help file \"" + name + "\" could not be read (" + why + "), so this topic cannot be shown.";
+    };
+    std::string why;
+    auto path = findDataFile("help/" + name, why);
+    if (!path) return why.empty() ? missing : unreadable(why);
     std::ifstream in(*path, std::ios::binary);
-    if (!in) return missing;
+    if (!in) return unreadable(*path + ": " + std::strerror(errno));
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();

@@ -139,6 +139,7 @@ bool settingsOk(Game& g) {
     s.market.p1 = 160;
     feed::recordCurrent(s.feed);
     setCash(g, s.main.budget);
+    g.began();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "progress/Tips.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -46,7 +48,10 @@ TipFile readTipFile(const std::optional<std::string>& path, const std::string& f
     file.folder = folder;
     if (!path) return file;
     std::ifstream in(*path, std::ios::binary);
-    if (!in) return file;
+    if (!in) {
+        file.why = *path + ": " + std::strerror(errno);
+        return file;
+    }
     std::ostringstream content;
     content << in.rdbuf();
     file.found = true;
@@ -54,11 +59,18 @@ TipFile readTipFile(const std::optional<std::string>& path, const std::string& f
     return file;
 }
 
-TipFile loadTips() { return readTipFile(findDataFile(kTipFileName), tipFolder(dataFolders())); }
+TipFile loadTips() {
+    std::string why;
+    const auto path = findDataFile(kTipFileName, why);
+    TipFile file = readTipFile(path, tipFolder(dataFolders()));
+    if (!path) file.why = why;
+    return file;
+}
 
 void drawTip(Game& g, TipWindow& w) {
     if (!w.file.found) {
-        w.text = tipFileMissingText(w.file.folder);
+        w.text = w.file.why.empty() ? tipFileMissingText(w.file.folder)
+                                    : std::string("The tip file could not be read: ") + w.file.why;
         return;
     }
     if (w.file.tips.empty()) return;

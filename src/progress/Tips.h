@@ -24,6 +24,7 @@ struct TipFile {
     bool found = false;
     std::vector<std::string> tips;   // in file order
     std::string folder;              // where the file belongs (tipFolder), for the missing-file text
+    std::string why;                 // why a file that may be there could not be read, or ""
 };
 
 // One tip per line; an empty line inside the file is a tip too. The line break that ends the

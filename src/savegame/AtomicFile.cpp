@@ -21,9 +21,13 @@ namespace {
 bool syncPath(const fs::path& path, bool folder) {
     const int fd = ::open(path.c_str(), folder ? O_RDONLY | O_DIRECTORY : O_WRONLY);
     if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    // Some file systems report a failed write only when the file is closed.
+    const bool synced = ::fsync(fd) == 0;
+    const int syncError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (synced) return closed;
+    errno = syncError;
+    return false;
 }
 
 void removeLeftovers(const fs::path& folder, const std::string& name) {
@@ -58,18 +62,19 @@ std::string replaceFileAtomically(const fs::path& folder, const std::string& nam
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return "cannot write in " + folder.string() + ": " + std::strerror(errno);
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
+        out.close();
         if (!out) {
-            out.close();
+            const std::string why = std::strerror(errno);
             fs::remove(temp, ec);
-            return "cannot write " + temp.string();
+            return "cannot write " + temp.string() + ": " + why;
         }
     }
     // The data reaches the disk before the name does, so a crash never leaves a file that is
     // named but empty.
     if (!syncPath(temp, false)) {
+        const std::string why = "cannot sync " + temp.string() + ": " + std::strerror(errno);
         fs::remove(temp, ec);
-        return "cannot sync " + temp.string() + ": " + std::strerror(errno);
+        return why;
     }
     fs::rename(temp, file, ec);
     if (ec) {

@@ -104,10 +104,12 @@ SaveRead FolderStore::read() {
         return r;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool looked = ::fstat(fd, &st) == 0;
+    const int lookError = errno;
+    if (!looked || !S_ISREG(st.st_mode)) {
         calls_.close(fd);
         r.outcome = SaveRead::Outcome::Failed;
-        r.why = path.string() + " is not a file";
+        r.why = looked ? path.string() + " is not a file" : "cannot read " + path.string() + ": " + errorText(lookError);
         return r;
     }
     const bool whole = readAll(calls_, fd, r.bytes, kMaxBytes);

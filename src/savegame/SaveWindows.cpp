@@ -61,6 +61,7 @@ bool pressSave(Game& g, SaveStore& store, std::string_view key) {
     }
     w.saveEnabled = false;
     w.saveStatus = kGameSaved;
+    g.turnsSinceSave = false;
     return true;
 }
 
@@ -95,6 +96,8 @@ bool pressLoad(Game& g, SaveStore& store, std::string_view key) {
         w.loadStatus = kNothingToLoad;
         return false;
     }
+    // Turns played since the last save would be lost without a word; "No" keeps them.
+    if (g.turnsSinceSave && !g.ui().askYesNoDefaultNo(kLoadOverTurns)) return false;
     w.loadEnabled = false;
     const int restored = restoreRecord(g, values);
     refreshHarvestAfterLoad(g);
@@ -107,6 +110,7 @@ bool pressLoad(Game& g, SaveStore& store, std::string_view key) {
         return false;
     }
     after.loadStatus = kGameLoaded;
+    g.began();
     after.resaveCopy = recordValues(g.s);
     after.resaveArmed = true;
     after.resaveKeepsCopy = restored < restorablePlaces();
@@ -122,8 +126,11 @@ bool fireResave(Game& g, SaveStore& store, std::string_view key) {
     const std::vector<std::string> copy = std::move(w.resaveCopy);
     w.resaveCopy.clear();
     // The bytes the load could not use are the player's: they outlive the re-save.
-    if (keepCopy && !store.keepCopy().empty()) return false;
-    return store.write(savedFileBytes(copy, key)).empty();
+    std::string why = keepCopy ? store.keepCopy() : std::string();
+    if (why.empty()) why = store.write(savedFileBytes(copy, key));
+    if (why.empty()) return true;
+    w.loadStatus = kResaveFailed + why;
+    return false;
 }
 
 } // namespace canopia

@@ -26,6 +26,9 @@ inline constexpr const char* kNothingToLoad =
     "The saved game could not be read: it holds nothing this game can load (it is damaged, not a saved game, "
     "or was saved with another cipher key). Nothing was changed.";
 inline constexpr const char* kSaveFailed = "The game could not be saved: ";
+inline constexpr const char* kLoadOverTurns =
+    "Your grow has moved on since you last saved it. Load the saved game and lose what has happened since?";
+inline constexpr const char* kResaveFailed = "Game Loaded Successfully, but the saved game could not be written again: ";
 inline constexpr const char* kLoadFailed = "The saved game could not be read: ";
 
 // File > "Open and Save". With no game running (`level` 0) it arms the settings window's
@@ -55,13 +58,15 @@ void closeLoadWindow(Game& g);
 // runs its reaction. Arms the silent re-save; when only part of the file could be restored,
 // the re-save first keeps the file as it was (kSavedGameCopy). With no saved game, one that
 // cannot be read, or one that holds nothing the game can restore (another cipher key, a
-// foreign file), the status says so, nothing changes and no re-save is armed. Returns whether
-// a game was loaded.
+// foreign file), the status says so, nothing changes and no re-save is armed. Over a game that
+// has run turns since the player last saved it, the player is asked first (Yes/No, "No" the
+// default); "No" changes nothing. Returns whether a game was loaded.
 bool pressLoad(Game& g, SaveStore& store, std::string_view key = kDefaultCipherKey);
 
 // The re-save a load arms: writes the record as restored, enciphered, the same safe way as a
 // save, after keeping a copy of the file when the load asked for one (a copy that cannot be
-// kept stops the re-save). Does nothing unless armed. Returns whether it was written.
+// kept stops the re-save). Does nothing unless armed. Returns whether it was written; when
+// not, the load window's status says why (kResaveFailed).
 bool fireResave(Game& g, SaveStore& store, std::string_view key = kDefaultCipherKey);
 
 // The bytes a save writes for these values: the enciphered plain record followed by CR LF.

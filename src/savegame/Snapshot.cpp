@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <system_error>
 #include <unordered_map>
@@ -428,8 +429,6 @@ private:
     bool rowHolds_ = true;               // only numbers so far
 };
 
-// Syncs an open file or folder to the disk; false when the system says it failed.
-
 } // namespace
 
 namespace {
@@ -644,9 +643,15 @@ void applySnapshot(Game& g, Snapshot&& snapshot) {
     g.s = std::move(snapshot.s);
     g.history.restore(std::move(snapshot.samples));
     g.resumeTurns();
+    // Taken up again, the game is the one kept: only playing it on replaces that. Whether it
+    // was saved after its last turn is not known, so a load asks before replacing it.
+    g.began();
+    g.turnsSinceSave = g.s.main.ref != 0;
 }
 
 bool worthContinuing(const GameState& s) { return s.main.level != 0 || s.gameOver; }
+
+bool worthKeeping(const Game& g) { return g.played && worthContinuing(g.s); }
 
 // A writer killed between making its temporary file and the rename leaves the file behind; it
 // is never read, and the next write takes it away. Only names this writer makes are touched.
@@ -663,11 +668,12 @@ std::string SnapshotFile::write(const std::string& text) {
     if (folder_.empty()) return whyNoFolder_.empty() ? kNoGameFolder : whyNoFolder_;
     // A file the reader would refuse is no game kept.
     if (text.size() > maxBytes_) return "the game is too large to keep (" + std::to_string(text.size()) + " bytes)";
+    if (std::string why = keepUnreadable(); !why.empty()) return why;
     return replaceFileAtomically(folder_, kSnapshotFile, text);
 }
 
 std::string SnapshotFile::keep(const Game& g, long earlierDraws) {
-    if (!worthContinuing(g.s)) return "";
+    if (!worthKeeping(g)) return "";
     if (folder_.empty()) return whyNoFolder_.empty() ? kNoGameFolder : whyNoFolder_;
     std::error_code ec;
     fs::create_directories(folder_, ec);
@@ -682,6 +688,21 @@ std::string SnapshotFile::keep(const Game& g, long earlierDraws) {
     return "";
 }
 
+std::string SnapshotFile::keepUnreadable() {
+    if (fileIsReadable_) return "";
+    if (read().outcome != SnapshotRead::Outcome::Refused) {
+        fileIsReadable_ = true;
+        return "";
+    }
+    std::ifstream in(file(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::string why = in.bad() ? std::string("cannot read it: ") + std::strerror(errno) : "";
+    if (why.empty()) why = replaceFileAtomically(folder_, kSnapshotCopy, bytes);
+    if (!why.empty()) return "cannot keep a copy of " + file().string() + ", which cannot be continued: " + why;
+    fileIsReadable_ = true;   // the copy holds it; the next write may replace it
+    return "";
+}
+
 SnapshotRead SnapshotFile::read() const {
     SnapshotRead r;
     if (folder_.empty()) {
@@ -691,15 +712,21 @@ SnapshotRead SnapshotFile::read() const {
     }
     std::error_code ec;
     const fs::path path = file();
-    if (!fs::exists(path, ec)) {
-        if (ec) {
-            r.outcome = SnapshotRead::Outcome::Refused;
-            r.why = ec.message();
-        }
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) {
+        // Nothing kept, unless the folder itself is something else.
+        const fs::file_status where = fs::status(folder_, ec);
+        if (where.type() == fs::file_type::not_found || fs::is_directory(where)) return r;
+        r.outcome = SnapshotRead::Outcome::Refused;
+        r.why = ec ? ec.message() : folder_.string() + " is not a folder";
         return r;
     }
     r.outcome = SnapshotRead::Outcome::Refused;
-    if (!fs::is_regular_file(path, ec)) {
+    if (ec) {
+        r.why = ec.message();
+        return r;
+    }
+    if (!fs::is_regular_file(status)) {
         r.why = "it is not a file";
         return r;
     }

@@ -37,6 +37,9 @@
 namespace canopia {
 
 inline constexpr const char* kSnapshotFile = "continue.json";
+// Where a kept game that cannot be continued (damaged, foreign, newer) is copied whole before
+// the game in play replaces it.
+inline constexpr const char* kSnapshotCopy = "continue.json.bak";
 inline constexpr const char* kSnapshotFormat = "canopia-continue";
 // Raised whenever a snapshot written by this program could not be read by the one before, and
 // by every change to the fields kept (a field added says since when: Field::since); every earlier
@@ -93,12 +96,13 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
 
     // Replaces the snapshot as one step: a temporary file beside it, synced, renamed over it,
-    // the folder synced. An interrupted write leaves the previous snapshot whole. Returns ""
-    // when written, otherwise why not.
+    // the folder synced. An interrupted write leaves the previous snapshot whole. A snapshot
+    // that cannot be continued is first copied to kSnapshotCopy; when that fails nothing is
+    // written. Returns "" when written, otherwise why not.
     std::string write(const std::string& text);
     // Keeps the game as it is now: the journal brought up to it and synced, then the record
-    // that names it written as above. Nothing is written when no game was ever started in it
-    // (a program opened and closed again keeps the grow it could have continued). What a turn
+    // that names it written as above. Nothing is written unless the game is worth keeping (a
+    // program opened and closed again keeps the grow it could have continued). What a turn
     // costs here does not grow with the game. Returns "" or why not.
     std::string keep(const Game& g, long earlierDraws = 0);
     std::string writeGame(const Game& g) { return keep(g); }
@@ -110,13 +114,21 @@ public:
     bool offers() const;
 
 private:
+    std::string keepUnreadable();
+
     std::filesystem::path folder_;
     std::string whyNoFolder_;
     std::size_t maxBytes_;
     std::unique_ptr<JournalWriter> journal_;
+    // The file on disk is one this program can continue (or none): nothing to copy first.
+    bool fileIsReadable_ = false;
 };
 
 // Whether a game has been started in this record (a level chosen): only such a game is kept.
 bool worthContinuing(const GameState& s);
+// Whether the game in play may replace the kept one: started, and played since it began (a
+// turn ran or the player acted). The chooser's default game and a game just loaded or taken
+// up again, untouched, leave the kept game as it was.
+bool worthKeeping(const Game& g);
 
 } // namespace canopia

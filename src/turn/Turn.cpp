@@ -42,6 +42,7 @@ bool pressDone(Game& g) {
 }
 
 void runTurn(Game& g) {
+    g.played = g.turnsSinceSave = true;
     runTurnSteps(g);
     if (g.turnStopped()) return;
     noteBestCash(g.s);

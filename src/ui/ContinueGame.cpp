@@ -128,18 +128,22 @@ void ContinueGame::refreshEntry() {
 QString ContinueGame::writeNow() {
     if (!file_) return notOffered_;
     const canopia::Game& g = hub_.game();
-    if (!canopia::worthContinuing(g.s)) return {};
+    if (!canopia::worthKeeping(g)) return {};
     const std::string why = file_->keep(g);
+    // The status bar tells each change: keeping starts failing (or fails for another reason),
+    // and keeping works again. The failure stays shown until then.
     if (!why.empty()) {
         const QString text = QStringLiteral("The game cannot be kept to continue later: %1").arg(fromStd(why));
-        if (!warned_) window_.statusBar()->showMessage(text, 15000);
-        warned_ = true;
+        if (why != failure_) window_.statusBar()->showMessage(text);
+        failure_ = why;
         return text;
     }
     if (heldElsewhere_) {   // the other copy has ended, and this one holds the folder now
         delete heldElsewhere_;
         heldElsewhere_ = nullptr;
     }
+    if (!failure_.empty()) window_.statusBar()->showMessage(QStringLiteral("The game is kept to continue later again."), 15000);
+    failure_.clear();
     looked_ = true;   // what was kept before is replaced
     offered_ = !g.s.gameOver;
     notOffered_ = offered_ ? QString() : QStringLiteral("The last game was lost.");

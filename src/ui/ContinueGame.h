@@ -24,7 +24,8 @@ public:
     ContinueGame(WindowHub& hub, QMainWindow& window, const QString& folder, QObject* parent = nullptr);
     ~ContinueGame() override;
 
-    // Writes the game as it is now. Returns "" or why it could not be written (told once).
+    // Writes the game as it is now, if it is worth keeping. Returns "" or why it could not be
+    // written (told on the status bar when it starts failing and when it works again).
     QString writeNow();
     // File > "Continue Last Game".
     void continueLastGame();
@@ -52,7 +53,7 @@ private:
     QAction* action_ = nullptr;
     bool offered_ = false;
     QString notOffered_;
-    bool warned_ = false;
+    std::string failure_;   // why the last write failed, or ""
     bool looked_ = false;
     QLabel* heldElsewhere_ = nullptr;   // the status bar's notice while another copy holds the folder
 };

@@ -139,11 +139,10 @@ SavedGameWindow::SavedGameWindow(WindowHub& hub, Kind kind, QWidget* parent)
     auto* top = new QVBoxLayout(this);
     top->addWidget(status_);
     top->addWidget(bar_);
-    // Saving has no default button: Enter never replaces the saved game unless the player chose
-    // "Save" (clicked it, or moved the focus to it). Nor is it an accept button, which a button
-    // box would make the default when the window shows. Loading replaces nothing on disk.
-    if (save) top->addWidget(ui::buttonBox({{button_, QDialogButtonBox::ActionRole}}, nullptr));
-    else top->addWidget(ui::buttonBox({{button_, QDialogButtonBox::AcceptRole}}, button_));
+    // Neither window has a default button: Enter never replaces the saved game, nor the game in
+    // play, unless the player chose "Save" or "Load" (clicked it, or moved the focus to it). Nor
+    // is it an accept button, which a button box would make the default when the window shows.
+    top->addWidget(ui::buttonBox({{button_, QDialogButtonBox::ActionRole}}, nullptr));
     setMinimumWidth(320);
     connect(button_, &QPushButton::clicked, this, &SavedGameWindow::pressed);
     this->hub().bind(button_, save ? canopia::Command::SaveWindow : canopia::Command::LoadWindow);
@@ -177,14 +176,14 @@ void SavedGameWindow::refreshView() {
 }
 
 // A dialog with no default button makes its first button the default as it shows, which would
-// give Enter to "Save" wherever the focus is. It stays a button Enter presses only while the
-// player has moved the focus to it.
+// give Enter to "Save" or "Load" wherever the focus is. It stays a button Enter presses only
+// while the player has moved the focus to it.
 void SavedGameWindow::setVisible(bool visible) {
     GameDialog::setVisible(visible);
-    if (visible && kind_ == Kind::Save) button_->setDefault(false);
+    if (visible) button_->setDefault(false);
 }
 
 void SavedGameWindow::showEvent(QShowEvent* event) {
     GameDialog::showEvent(event);
-    if (kind_ == Kind::Save) status_->setFocus(Qt::OtherFocusReason);
+    status_->setFocus(Qt::OtherFocusReason);
 }

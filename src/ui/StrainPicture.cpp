@@ -14,6 +14,9 @@ QString missingPictureText(const std::string& strain) {
     const auto file = canopia::strainPictureFile(strain);
     const QString name = QString::fromStdString(file ? *file : strain);
     const auto& folders = canopia::dataFolders();
+    std::string why;
+    if (file && !canopia::findDataFile(*file, why) && !why.empty())
+        return QStringLiteral("No picture: %1 could not be read: %2").arg(name, QString::fromStdString(why));
     if (folders.empty()) return QStringLiteral("No picture: the game's data folder was not found (%1).").arg(name);
     QStringList where;
     for (const auto& f : folders) where << QString::fromStdString(f);

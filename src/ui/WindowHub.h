@@ -88,6 +88,7 @@ public:
                 throw;
             }
             if (turn) --turns_;
+            canopia::noteCommand(game_, gate);
         });
     }
     template <class F>

@@ -683,7 +683,7 @@ TEST(ConsoleFuzzRanges, CoverEveryFieldOfTheTable) {
 
 // ---- the test ---------------------------------------------------------------------------
 
-const std::vector<std::string> kTags{"box", "ask", "answer", "open", "error", "state", "tip"};
+const std::vector<std::string> kTags{"box", "ask", "answer", "open", "error", "state", "tip", "note"};
 
 std::string tagOf(const std::string& line) {
     size_t colon = line.find(": ");

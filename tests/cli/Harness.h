@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <random>
 #include <locale>
@@ -56,8 +58,36 @@ inline Json changes(const std::string& beforeLine, const std::string& afterLine)
     return Json::diff(Json::parse(beforeLine.substr(tag.size())), Json::parse(afterLine.substr(tag.size())));
 }
 
+// A game folder of its own for one test, removed afterwards.
+struct GameDir {
+    std::filesystem::path path;
+    GameDir() {
+        std::random_device rd;
+        path = std::filesystem::temp_directory_path() / ("canopia-cli-" + std::to_string(rd()) + std::to_string(rd()));
+    }
+    ~GameDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::vector<std::string> args(const std::string& seed = "7") const { return {"--seed", seed, "--game-dir", path.string()}; }
+    std::string read(const char* name) const {
+        std::ifstream in(path / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
 inline Output runScript(const std::string& script, std::vector<std::string> args = {"--seed", "7"},
                      const std::locale* outputLocale = nullptr) {
+    // ctest runs the tests side by side: a run that names no game folder keeps its game in one
+    // of its own, so that no other run's game, nor a note that one holds the folder, reaches it
+    // (unless the environment names no folder at all, which is then what the run is about).
+    std::optional<GameDir> own;
+    const bool defaultFolder = std::getenv("HOME") || std::getenv("XDG_DATA_HOME");
+    if (defaultFolder && std::find(args.begin(), args.end(), "--game-dir") == args.end()) {
+        own.emplace();
+        args.push_back("--game-dir");
+        args.push_back(own->path.string());
+    }
     args.insert(args.begin(), "canopia-cli");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -94,23 +124,5 @@ inline const bool kOwnDataHome = [] {
     });
     return true;
 }();
-
-// A game folder of its own for one test, removed afterwards.
-struct GameDir {
-    std::filesystem::path path;
-    GameDir() {
-        std::random_device rd;
-        path = std::filesystem::temp_directory_path() / ("canopia-cli-" + std::to_string(rd()) + std::to_string(rd()));
-    }
-    ~GameDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::vector<std::string> args(const std::string& seed = "7") const { return {"--seed", seed, "--game-dir", path.string()}; }
-    std::string read(const char* name) const {
-        std::ifstream in(path / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-};
 
 } // namespace canopia::cli::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,6 +48,21 @@ TEST_F(DataFiles, FoldersAreSearchedInOrderAndOnlyForFiles) {
     EXPECT_EQ(findDataFileIn(folders, "only-here.txt"), (root_ / "second" / "only-here.txt").string());
     EXPECT_EQ(findDataFileIn(folders, "absent.txt"), std::nullopt);
     EXPECT_EQ(findDataFileIn(folders, "folder.txt"), std::nullopt);   // a folder is not a file
+}
+
+// A data folder that cannot be looked in is told with the system's reason; a file simply absent
+// has none, and a file found in a later folder is found whatever the earlier one said.
+TEST_F(DataFiles, AFolderThatCannotBeLookedInSaysWhy) {
+    fs::create_directory_symlink(root_ / "loop", root_ / "loop");   // stat fails with ELOOP
+    touch(root_ / "second" / "here.txt");
+    const std::vector<std::string> folders{(root_ / "loop").string(), (root_ / "second").string()};
+    std::string why = "stale";
+    EXPECT_EQ(findDataFileIn(folders, "tips.txt", why), std::nullopt);
+    EXPECT_EQ(why, (root_ / "loop" / "tips.txt").string() + ": " + std::strerror(ELOOP));
+    EXPECT_EQ(findDataFileIn(folders, "here.txt", why), (root_ / "second" / "here.txt").string());
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(findDataFileIn({(root_ / "second").string()}, "absent.txt", why), std::nullopt);
+    EXPECT_EQ(why, "");
 }
 
 // A file dropped where the program happens to start must not change what the game shows.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "savegame/FolderLock.h"
 #include "savegame/SaveWindows.h"
 #include "state/Fields.h"
+#include "turn/Turn.h"
 
 namespace canopia::test {
 namespace {
@@ -585,6 +587,56 @@ TEST_F(SavedGameTest, AFileThatHoldsNoGameLoadsNothingAndIsLeftAlone) {
     }
 }
 
+// A load over turns played since the player last saved asks first; "No" changes nothing, the
+// saved game included.
+TEST_F(SavedGameTest, ALoadOverTurnsPlayedSinceTheLastSaveAsksFirst) {
+    struct Case {
+        const char* name;
+        bool turn, saveAgain;
+        std::deque<bool> answers;
+        bool asks, loads;
+    };
+    const Case cases[] = {
+        {"nothing played since the save", false, false, {}, false, true},
+        {"a turn since the save, answered no", true, false, {false}, true, false},
+        {"a turn since the save, no answer given", true, false, {}, true, false},
+        {"a turn since the save, answered yes", true, false, {true}, true, true},
+        {"a turn, then saved again", true, true, {}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startGame();
+        ASSERT_TRUE(save(store));
+        if (c.turn) {
+            chooseTimeStep(g, TimeStep::SixHours);
+            pressDone(g);
+        }
+        if (c.saveAgain) {
+            ASSERT_TRUE(save(store));
+        }
+        const std::string file = folder.fileBytes();
+        const int ref = s.main.ref;
+        ui.clear();
+        ui.answers = c.answers;
+        EXPECT_EQ(load(store), c.loads);
+        EXPECT_EQ(ui.texts("ask"), c.asks ? std::vector<std::string>{kLoadOverTurns} : std::vector<std::string>{});
+        if (c.loads) continue;
+        EXPECT_EQ(s.main.ref, ref);
+        EXPECT_EQ(folder.fileBytes(), file);
+        EXPECT_TRUE(s.saveLoad.loadEnabled);
+        // Asked again, the player may still load.
+        ui.answers = {true};
+        EXPECT_TRUE(load(store));
+        EXPECT_EQ(s.main.ref, 0);
+    }
+    // A loaded game is as saved: a turn played on it is what the next load asks about.
+    chooseTimeStep(g, TimeStep::SixHours);
+    pressDone(g);
+    ui.clear();
+    EXPECT_FALSE(load(store));
+    EXPECT_EQ(ui.texts("ask").size(), 1u);
+}
+
 // A re-save that must keep a copy first and cannot does not replace the file either.
 TEST_F(SavedGameTest, AReSaveThatCannotKeepTheCopyLeavesTheFile) {
     stockTheGame();
@@ -603,6 +655,7 @@ TEST_F(SavedGameTest, AReSaveThatCannotKeepTheCopyLeavesTheFile) {
         FaultyCalls calls(failing, failing == FaultyCalls::Open ? 2 : 1, EIO);
         FolderStore faulty(folder.path, calls);
         EXPECT_FALSE(fireResave(g, faulty));
+        EXPECT_EQ(s.saveLoad.loadStatus.rfind(kResaveFailed, 0), 0u) << s.saveLoad.loadStatus;
         EXPECT_EQ(folder.fileBytes(), bytes);
         EXPECT_FALSE(fs::exists(folder.path / kSavedGameCopy));
         EXPECT_EQ(folder.entries(), 1u);

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -16,7 +19,9 @@
 
 #include "Fixture.h"
 #include "economy/Cash.h"
+#include "engine/CommandGate.h"
 #include "savegame/FolderLock.h"
+#include "savegame/SaveWindows.h"
 #include "savegame/SaveFolder.h"
 #include "savegame/Snapshot.h"
 #include "state/Fields.h"
@@ -321,6 +326,7 @@ TEST_F(SnapshotTest, AProgramClosedWithoutAGameKeepsTheGameBefore) {
     Game idle;
     startProgram(idle);
     startGame();
+    g.played = true;
     ASSERT_EQ(file.writeGame(g), "");
     const std::string kept = dir.read(kSnapshotFile);
     EXPECT_EQ(file.writeGame(idle), "");
@@ -332,6 +338,7 @@ TEST_F(SnapshotTest, ALostGameIsWrittenButNotOffered) {
     TempFolder dir;
     SnapshotFile file(dir.path);
     startGame();
+    g.played = true;
     ASSERT_EQ(file.writeGame(g), "");
     EXPECT_TRUE(file.offers());
     loseGame(g);
@@ -351,6 +358,7 @@ TEST_F(SnapshotTest, TheWriteLeavesOnlyTheSnapshotAndTheSavedGameUntouched) {
     dir.write(std::string(kSnapshotFile) + ".notours.tmp", "kept");
     SnapshotFile file(dir.path);
     startGame();
+    g.played = true;
     for (int i = 0; i < 3; ++i) ASSERT_EQ(file.writeGame(g), "");
     std::vector<std::string> names;
     std::size_t journal = 0;   // the history's file and the chart's
@@ -368,6 +376,7 @@ TEST_F(SnapshotTest, TheWriteLeavesOnlyTheSnapshotAndTheSavedGameUntouched) {
 TEST_F(SnapshotTest, AFolderThatCannotBeWrittenIsReportedAndNothingThrows) {
     TempFolder dir;
     startGame();
+    g.played = true;
     dir.write("plainfile", "x");
     EXPECT_NE(SnapshotFile(dir.path / "plainfile").writeGame(g), "");          // a file where the folder should be
     EXPECT_NE(SnapshotFile(dir.path / "plainfile" / "deeper").writeGame(g), "");
@@ -384,6 +393,129 @@ TEST_F(SnapshotTest, AFolderThatCannotBeWrittenIsReportedAndNothingThrows) {
     dir.write(kSnapshotFile, "{\"format\":");
     EXPECT_EQ(SnapshotFile(dir.path).read().outcome, SnapshotRead::Outcome::Refused);
     EXPECT_FALSE(SnapshotFile(dir.path).offers());
+}
+
+// Only a game the player played since it began replaces the kept one: the chooser's default
+// game, a game just begun, loaded or taken up again leave it as it was, and stay offered.
+TEST_F(SnapshotTest, OnlyAGamePlayedSinceItBeganReplacesTheKeptGame) {
+    TempFolder dir;
+    SnapshotFile file(dir.path);
+    startGame("300", "1.1", 1);
+    chooseTimeStep(g, TimeStep::Day);
+    for (int i = 0; i < 5; ++i) pressDone(g);
+    ASSERT_TRUE(g.played);
+    ASSERT_EQ(file.writeGame(g), "");
+    const std::string kept = dir.read(kSnapshotFile);
+    FolderStore store(dir.path);
+    openSaveWindow(g);
+    ASSERT_TRUE(pressSave(g, store));
+
+    auto chooser = [](Game& other) {
+        openSaveLoadChooser(other);
+        fireAutoStart(other);
+    };
+    auto load = [&store](Game& other) {
+        chooserLoadGame(other);
+        pressLoad(other, store);
+        fireResave(other, store);
+    };
+    auto newGame = [](Game& other) {
+        newGameCommand(other);
+        settingsOk(other);
+    };
+    auto turn = [](Game& other) {
+        chooseTimeStep(other, TimeStep::SixHours);
+        pressDone(other);
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::function<void(Game&)>> steps;
+        bool replaces;
+    };
+    // A load over a played game asks first; the player says yes.
+    RecordingFrontend yes;
+    const Case cases[] = {
+        {"the chooser's default game", {chooser}, false},
+        {"a load over the default game", {chooser, load}, false},
+        {"a load that restores nothing", {chooser, [&](Game& other) {
+             dir.write(kSavedGameFile, "not a saved game");
+             load(other);
+         }}, false},
+        {"New Game's OK", {newGame}, false},
+        {"a continue", {[&](Game& other) { applySnapshot(other, std::move(*file.read().snapshot)); }}, false},
+        {"a look at the objectives", {newGame, [](Game& other) { noteCommand(other, Command::ObjectivesMenu); }}, false},
+        {"a played game, then a load", {newGame, turn, chooser, load}, false},
+        {"the default game and a turn", {chooser, turn}, true},
+        {"a loaded game and a purchase", {chooser, load, [](Game& other) { noteCommand(other, Command::Shop); }}, true},
+        {"a new game and a turn", {newGame, turn}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write(kSnapshotFile, kept);
+        openSaveWindow(g);
+        ASSERT_TRUE(pressSave(g, store));
+        yes.answers = {true};
+        Game other(&yes, 3);
+        startProgram(other);
+        for (const auto& step : c.steps) step(other);
+        ASSERT_EQ(file.writeGame(other), "");
+        EXPECT_EQ(dir.read(kSnapshotFile) == kept, !c.replaces);
+        EXPECT_TRUE(file.offers());
+    }
+}
+
+// A kept game that cannot be continued may be all that is left of a grow: the first write over
+// it keeps it whole in continue.json.bak; a kept game that can be continued is replaced alone.
+TEST_F(SnapshotTest, AKeptGameThatCannotBeContinuedIsCopiedBeforeItIsReplaced) {
+    startGame();
+    g.played = true;
+    const std::string readable = snapshotText(g);
+    const std::string cases[] = {"{\"format\":\"canopia-continue\",\"version\":1,\"fie", "{\"some\":\"thing\"}",
+                                 "{\"format\":\"canopia-continue\",\"version\":99}", std::string(3, '\0')};
+    for (const std::string& damaged : cases) {
+        SCOPED_TRACE(damaged);
+        TempFolder dir;
+        dir.write(kSnapshotFile, damaged);
+        SnapshotFile file(dir.path);
+        ASSERT_EQ(file.read().outcome, SnapshotRead::Outcome::Refused);
+        ASSERT_EQ(file.writeGame(g), "");
+        EXPECT_EQ(dir.read(kSnapshotCopy), damaged);
+        EXPECT_TRUE(file.offers());
+        // The copy is of the player's file, not of the game's own that replaced it.
+        chooseTimeStep(g, TimeStep::SixHours);
+        pressDone(g);
+        ASSERT_EQ(file.writeGame(g), "");
+        EXPECT_EQ(dir.read(kSnapshotCopy), damaged);
+        EXPECT_EQ(SnapshotFile(dir.path).writeGame(g), "");
+        EXPECT_EQ(dir.read(kSnapshotCopy), damaged);
+    }
+    TempFolder dir;
+    dir.write(kSnapshotFile, readable);
+    ASSERT_EQ(SnapshotFile(dir.path).writeGame(g), "");
+    EXPECT_FALSE(fs::exists(dir.path / kSnapshotCopy));
+
+    // No copy, no write: the damaged file stays as it was.
+    TempFolder blocked;
+    blocked.write(kSnapshotFile, cases[0]);
+    fs::create_directories(blocked.path / kSnapshotCopy / "inside");
+    const std::string why = SnapshotFile(blocked.path).writeGame(g);
+    EXPECT_NE(why.find("cannot keep a copy"), std::string::npos) << why;
+    EXPECT_EQ(blocked.read(kSnapshotFile), cases[0]);
+}
+
+// Why a kept game cannot be read is the real reason, not a guess.
+TEST_F(SnapshotTest, AKeptGameThatCannotBeLookedAtSaysWhy) {
+    TempFolder dir;
+    fs::create_symlink(kSnapshotFile, dir.path / kSnapshotFile);   // a loop: stat fails with ELOOP
+    SnapshotRead r = SnapshotFile(dir.path).read();
+    EXPECT_EQ(r.outcome, SnapshotRead::Outcome::Refused);
+    EXPECT_EQ(r.why, std::strerror(ELOOP));
+    dir.write("plainfile", "x");
+    r = SnapshotFile(dir.path / "plainfile").read();
+    EXPECT_EQ(r.outcome, SnapshotRead::Outcome::Refused);
+    EXPECT_EQ(r.why, (dir.path / "plainfile").string() + " is not a folder");
+    fs::create_directories(dir.path / "folder" / kSnapshotFile);
+    EXPECT_EQ(SnapshotFile(dir.path / "folder").read().why, "it is not a file");
 }
 
 // A child writes two different games in turn as fast as it can and is killed at a random

@@ -32,7 +32,7 @@ TEST(TipLines, OneTipPerLine) {
 
 class TipTest : public GameTest {
 protected:
-    TipFile file(std::vector<std::string> tips) { return TipFile{true, std::move(tips), ""}; }
+    TipFile file(std::vector<std::string> tips) { return TipFile{true, std::move(tips), "", ""}; }
     TipWindow w;
 };
 

@@ -1,14 +1,18 @@
 // The saved-game windows: the chooser Form82, the save window Form81 and the load window Form83.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "UiFixture.h"
 #include "progress/FieldWrites.h"
+#include "savegame/SaveWindows.h"
 
 namespace win = canopia::win;
 
@@ -77,10 +81,11 @@ private Q_SLOTS:
         QCOMPARE(f.child<QProgressBar>(load, "ProgressBar1")->value(), 0);
     }
 
-    // After a restart, a player who only confirms (Enter, Enter) loads the saved game: the
-    // chooser, opened with no game running, offers "Load Game" first, not the saving of the
-    // empty game it starts.
-    void enterEnterAfterARestartLoadsTheSavedGame() {
+    // After a restart, a player who only confirms (Enter) reaches the load window: the chooser,
+    // opened with no game running, offers "Load Game" first, not the saving of the empty game
+    // it starts. The load window, like the save window, has no default button: a second Enter
+    // loads nothing until the player moves to "Load".
+    void enterAfterARestartOffersTheLoadWindow() {
         QVERIFY(!savedBytes().isEmpty());   // the game saved above
         UiFixture f;
         f.menuAction("openSave")->trigger();
@@ -96,7 +101,15 @@ private Q_SLOTS:
         QWidget* load = f.window(win::Load);
         QVERIFY(load->isVisible());
         QVERIFY(!f.game.s.isOpen(win::Save));
+        auto* button = f.child<QPushButton>(load, "Command1");
+        for (auto* b : load->findChildren<QPushButton*>()) QVERIFY(!b->isDefault());
+        QVERIFY(load->focusWidget() != button);
         pressEnter(load);
+        pressEnter(load);
+        QCOMPARE(f.game.s.main.budgetText, std::string("200.00"));
+        QCOMPARE(f.game.s.saveLoad.loadStatus, std::string());
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
         QCOMPARE(f.game.s.main.budgetText, std::string("4,321.00"));
         QTRY_VERIFY(!f.game.s.saveLoad.resaveArmed);
 
@@ -126,6 +139,52 @@ private Q_SLOTS:
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);
         QCOMPARE(f.game.s.saveLoad.saveStatus, std::string("Game Saved Successfully"));
+    }
+
+    // A load over turns played since the last save asks first, "No" the default, and Enter
+    // answers it so: Alt+F, O, Tab, Enter, then "Load" and Enter keep the game in play.
+    void aLoadOverUnsavedTurnsAsksWithNoTheDefault() {
+        UiFixture f;
+        // The question comes as a real box, to see what Enter does there.
+        struct RealQuestions : TestFrontend {
+            using TestFrontend::TestFrontend;
+            bool askYesNoDefaultNo(const std::string& text) override { return QtFrontend::askYesNoDefaultNo(text); }
+        } frontend(f.hub);
+        f.game.setFrontend(&frontend);
+        f.startGame();
+        f.menuAction("openSave")->trigger();
+        f.click(f.window(win::SaveLoad), "Command1");
+        f.click(f.window(win::Save), "Command1");
+        QCOMPARE(f.game.s.saveLoad.saveStatus, std::string("Game Saved Successfully"));
+        f.child<QAbstractButton>("Option2")->click();   // "6 Hours"
+        f.click("done");
+        QCOMPARE(f.game.s.main.ref, 1);
+
+        f.menuAction("openSave")->trigger();
+        QWidget* chooser = f.window(win::SaveLoad);
+        QTest::keyClick(chooser->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(chooser->focusWidget(), f.child<QPushButton>(chooser, "Command2"));
+        pressEnter(chooser);
+        QWidget* load = f.window(win::Load);
+        QVERIFY(load->isVisible());
+        auto* button = f.child<QPushButton>(load, "Command1");
+        QString offered;
+        for (bool yes : {false, true}) {
+            QTimer::singleShot(0, [&offered, yes] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                offered = box->text();
+                QCOMPARE(box->standardButton(box->defaultButton()), QMessageBox::No);
+                if (yes) box->button(QMessageBox::Yes)->click();
+                else QTest::keyClick(box, Qt::Key_Return);
+            });
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Return);
+            QCOMPARE(offered, QString::fromLatin1(canopia::kLoadOverTurns));
+            QCOMPARE(f.game.s.main.ref, yes ? 0 : 1);
+        }
+        QTRY_VERIFY(!f.game.s.saveLoad.resaveArmed);
+        f.game.setFrontend(&f.frontend);
     }
 
     // A failure names the whole path; the status shows all of it, however long, in the

@@ -40,6 +40,11 @@ public:
         answers.pop_front();
         return a;
     }
+    // Recorded and answered the same way; `defaultNo` remembers which questions offered "No".
+    bool askYesNoDefaultNo(const std::string& text) override {
+        defaultNo.push_back(text);
+        return askYesNo(text);
+    }
     void clockTick() override {
         QtFrontend::clockTick();
         if (onTick) onTick();
@@ -47,6 +52,7 @@ public:
 
     std::vector<std::string> boxes;
     std::vector<std::string> asked;
+    std::vector<std::string> defaultNo;
     std::deque<bool> answers;
     std::function<void()> onTick;
 };
