@@ -13,10 +13,11 @@ set -euo pipefail
 # The sanitizer runtimes (libasan8, libubsan1) come with g++: gcc-12 depends on libgcc-12-dev,
 # which depends on both. Qt Charts' CMake files need Qt OpenGL's, which its -dev package does not
 # bring along. desktop-file-utils, appstream and man-db check the menu entry, the metainfo and
-# the manual pages in the tests.
+# the manual pages in the tests. qt6-l10n-tools (lupdate, lrelease) and qt6-tools-dev (their CMake
+# files) make the window program's German catalogue; qt6-translations-l10n holds Qt's own.
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev nlohmann-json3-dev qt6-charts-dev libqt6opengl6-dev
-          desktop-file-utils appstream man-db)
+          desktop-file-utils appstream man-db qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
 build="$root/build"

@@ -7,16 +7,18 @@
 
 #include "engine/DataFiles.h"
 #include "engine/Windows.h"
+#include "state/Text.h"
 
 namespace canopia {
 
 std::string tipFileMissingText(const std::string& folder) {
     // The game reads the file from its data folder, never from beside the program: the place
     // named is the one it reads.
-    return std::string("That the ") + kTipFileName + " file was not found? \r\n\r\n" + "Create a text file named " +
-           kTipFileName + " using NotePad with 1 tip per line. " +
-           (folder.empty() ? std::string("Then place it in the game's data folder. ")
-                           : "Then place it in the folder " + folder + ". ");
+    if (folder.empty())
+        return fill(CANOPIA_TEXT("Game", "That the %1 file was not found? \r\n\r\nCreate a text file named %1 using NotePad with 1 tip per line. Then place it in the game's data folder. "),
+                    {kTipFileName});
+    return fill(CANOPIA_TEXT("Game", "That the %1 file was not found? \r\n\r\nCreate a text file named %1 using NotePad with 1 tip per line. Then place it in the folder %2. "),
+                {kTipFileName, folder});
 }
 
 std::string tipFolder(const std::vector<std::string>& folders) {
@@ -54,7 +56,7 @@ TipFile readTipFile(const std::optional<std::string>& path, const std::string& f
     return file;
 }
 
-TipFile loadTips() { return readTipFile(findDataFile(kTipFileName), tipFolder(dataFolders())); }
+TipFile loadTips() { return readTipFile(findLocalizedDataFile(kTipFileName), tipFolder(dataFolders())); }
 
 void drawTip(Game& g, TipWindow& w) {
     if (!w.file.found) {

@@ -17,6 +17,7 @@
 
 #include "engine/CommandGate.h"
 #include "ui/WindowHub.h"
+#include "ui/UiText.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ ContinueGame::ContinueGame(WindowHub& hub, QMainWindow& window, const QString& f
             fileMenu = a->menu();
             break;
         }
-    action_ = new QAction(QStringLiteral("&Continue Last Game"), &window_);   // found among the window's actions
+    action_ = new QAction(Canopia::tr("&Continue Last Game"), &window_);   // found among the window's actions
     action_->setObjectName(QStringLiteral("continueLastGame"));
     if (fileMenu) {
         QAction* before = nullptr;
@@ -60,12 +61,12 @@ ContinueGame::ContinueGame(WindowHub& hub, QMainWindow& window, const QString& f
         connect(done, &QPushButton::clicked, this, [this] { writeNow(); });
 
     if (!file_) {
-        notOffered_ = QStringLiteral("There is no per-user data folder to keep the game in.");
+        notOffered_ = Canopia::tr("There is no per-user data folder to keep the game in.");
         looked_ = true;
     } else {
         // Reading and checking a long game's file takes a while: the grow room paints first,
         // and the kept game is looked at right after (or as soon as the File menu opens).
-        notOffered_ = QStringLiteral("Looking for the last game...");
+        notOffered_ = Canopia::tr("Looking for the last game...");
         window_.menuBar()->installEventFilter(this);
         if (fileMenu) connect(fileMenu, &QMenu::aboutToShow, this, &ContinueGame::lookForKeptGame);
     }
@@ -88,12 +89,12 @@ void ContinueGame::lookForKeptGame() {
     offered_ = r.snapshot && !r.snapshot->lost();
     notOffered_.clear();
     if (r.outcome == canopia::SnapshotRead::Outcome::Missing)
-        notOffered_ = QStringLiteral("No game has been kept to continue yet.");
+        notOffered_ = Canopia::tr("No game has been kept to continue yet.");
     else if (!r.snapshot)
-        notOffered_ = QStringLiteral("The last game cannot be continued: %1 (%2)")
+        notOffered_ = Canopia::tr("The last game cannot be continued: %1 (%2)")
                           .arg(fromStd(r.why), fromStd(file_->file().string()));
     else if (r.snapshot->lost())
-        notOffered_ = QStringLiteral("The last game was lost.");
+        notOffered_ = Canopia::tr("The last game was lost.");
     refreshEntry();
 }
 
@@ -101,7 +102,7 @@ ContinueGame::~ContinueGame() = default;
 
 void ContinueGame::refreshEntry() {
     action_->setEnabled(offered_);
-    const QString tip = offered_ ? QStringLiteral("Continue the game you were playing when you last left.") : notOffered_;
+    const QString tip = offered_ ? Canopia::tr("Continue the game you were playing when you last left.") : notOffered_;
     action_->setToolTip(tip);
     action_->setStatusTip(tip);
 }
@@ -112,14 +113,14 @@ QString ContinueGame::writeNow() {
     if (!canopia::worthContinuing(g.s)) return {};
     const std::string why = file_->write(canopia::snapshotText(g));
     if (!why.empty()) {
-        const QString text = QStringLiteral("The game cannot be kept to continue later: %1").arg(fromStd(why));
+        const QString text = Canopia::tr("The game cannot be kept to continue later: %1").arg(fromStd(why));
         if (!warned_) window_.statusBar()->showMessage(text, 15000);
         warned_ = true;
         return text;
     }
     looked_ = true;   // what was kept before is replaced
     offered_ = !g.s.gameOver;
-    notOffered_ = offered_ ? QString() : QStringLiteral("The last game was lost.");
+    notOffered_ = offered_ ? QString() : Canopia::tr("The last game was lost.");
     refreshEntry();
     return {};
 }
@@ -129,16 +130,16 @@ void ContinueGame::continueLastGame() {
     canopia::SnapshotRead r = file_->read();
     QString refusal;
     if (r.outcome == canopia::SnapshotRead::Outcome::Missing)
-        refusal = QStringLiteral("There is no game to continue.");
+        refusal = Canopia::tr("There is no game to continue.");
     else if (!r.snapshot)
-        refusal = QStringLiteral("The last game cannot be continued: %1\n\n%2").arg(fromStd(r.why), fromStd(file_->file().string()));
+        refusal = Canopia::tr("The last game cannot be continued: %1\n\n%2").arg(fromStd(r.why), fromStd(file_->file().string()));
     else if (r.snapshot->lost())
-        refusal = QStringLiteral("The last game was lost; there is no game to continue.");
+        refusal = Canopia::tr("The last game was lost; there is no game to continue.");
     if (!refusal.isEmpty()) {
         offered_ = false;
         notOffered_ = refusal;
         refreshEntry();
-        QMessageBox::warning(&window_, QStringLiteral("Continue Last Game"), refusal);
+        QMessageBox::warning(&window_, Canopia::tr("Continue Last Game"), refusal);
         return;
     }
     hub_.command(canopia::Command::NewGame, [&r](canopia::Game& g) { canopia::applySnapshot(g, std::move(*r.snapshot)); });

@@ -1,6 +1,7 @@
 #include "ui/StrainPicture.h"
 
 #include "engine/DataFiles.h"
+#include "ui/UiText.h"
 
 namespace ui {
 
@@ -14,10 +15,10 @@ QString missingPictureText(const std::string& strain) {
     const auto file = canopia::strainPictureFile(strain);
     const QString name = QString::fromStdString(file ? *file : strain);
     const auto& folders = canopia::dataFolders();
-    if (folders.empty()) return QStringLiteral("No picture: the game's data folder was not found (%1).").arg(name);
+    if (folders.empty()) return Canopia::tr("No picture: the game's data folder was not found (%1).").arg(name);
     QStringList where;
     for (const auto& f : folders) where << QString::fromStdString(f);
-    return QStringLiteral("No picture: %1 was not found in %2.").arg(name, where.join(QStringLiteral(" or ")));
+    return Canopia::tr("No picture: %1 was not found in %2.").arg(name, where.join(Canopia::tr(" or ")));
 }
 
 } // namespace ui

@@ -33,13 +33,13 @@ QPixmap bulb() {
 } // namespace
 
 TipWindow::TipWindow(WindowHub& hub, QWidget* parent)
-    : GameDialog(hub, canopia::win::Tip, QStringLiteral("Tip of the Day"), parent, false) {
+    : GameDialog(hub, canopia::win::Tip, Canopia::tr("Tip of the Day"), parent, false) {
     auto* picture = new QLabel;
     picture->setObjectName(QStringLiteral("imgTip"));
     picture->setPixmap(bulb());
     picture->setAlignment(Qt::AlignTop);
 
-    auto* heading = new QLabel(QStringLiteral("Did you know..."));
+    auto* heading = new QLabel(Canopia::tr("Did you know..."));
     heading->setObjectName(QStringLiteral("Label1"));
     QFont f = heading->font();
     f.setBold(true);
@@ -64,8 +64,8 @@ TipWindow::TipWindow(WindowHub& hub, QWidget* parent)
     body->addWidget(picture);
     body->addLayout(text, 1);
 
-    auto* ok = ui::namedButton(QStringLiteral("OK"), QStringLiteral("cmdOK"));
-    auto* next = ui::namedButton(QStringLiteral("Next Tip"), QStringLiteral("cmdNextTip"));
+    auto* ok = ui::namedButton(Canopia::tr("OK"), QStringLiteral("cmdOK"));
+    auto* next = ui::namedButton(Canopia::tr("Next Tip"), QStringLiteral("cmdNextTip"));
     QDialogButtonBox* buttons = ui::buttonBox({{next, QDialogButtonBox::ActionRole},
                                                {ok, QDialogButtonBox::AcceptRole}},
                                               ok);

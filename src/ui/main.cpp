@@ -13,6 +13,7 @@
 #include "ui/GameApplication.h"
 #include "ui/MainWindow.h"
 #include "ui/QtFrontend.h"
+#include "ui/Translation.h"
 #include "ui/UserSettings.h"
 #include "ui/WindowHub.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     GameApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Canopia"));
     QApplication::setApplicationName(QStringLiteral("canopia"));
+    ui::installTranslations();
     // The grow room's own close box ends the program, even while a hidden main window waits
     // for its settings.
     QApplication::setQuitOnLastWindowClosed(false);
