@@ -67,14 +67,14 @@ bool reminderStrainGrown(const GameState& s, int k) {
 
 // The status reminders, from "Newbie Grower" (rank 9) up to "Supreme Grower".
 constexpr std::string_view kStatusReminders[] = {
-    "Your current status is 'Newbie Grower'.",
-    "Your current status is 'Learning Grower' - getting better!",
-    "Your current status is 'Average Grower'.",
-    "Your current status is 'Good Grower'.",
-    "Your current status is 'Excellent Grower' - looks like you know your stuff.",
-    "Your current status is 'Advanced Grower'.",
-    "Your current status is 'Insane Grower' - not far to go!.",
-    "Your current status is 'Supreme Grower'."};
+    CANOPIA_TEXT("Game", "Your current status is 'Newbie Grower'."),
+    CANOPIA_TEXT("Game", "Your current status is 'Learning Grower' - getting better!"),
+    CANOPIA_TEXT("Game", "Your current status is 'Average Grower'."),
+    CANOPIA_TEXT("Game", "Your current status is 'Good Grower'."),
+    CANOPIA_TEXT("Game", "Your current status is 'Excellent Grower' - looks like you know your stuff."),
+    CANOPIA_TEXT("Game", "Your current status is 'Advanced Grower'."),
+    CANOPIA_TEXT("Game", "Your current status is 'Insane Grower' - not far to go!."),
+    CANOPIA_TEXT("Game", "Your current status is 'Supreme Grower'.")};
 
 // ---- the friends' offers --------------------------------------------------------------------
 
@@ -92,23 +92,23 @@ struct Offer {
 
 constexpr Offer kOffers[] = {
     {1, 100, OfferGoods::Lamp, nullptr, 0, 0,
-     "A friend has offered to sell you a 1000 watt HPS light for £100, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you a 1000 watt HPS light for £100, would you like to buy it off him?")},
     {2, 5, OfferGoods::Fan, nullptr, 0, 0,
-     "A friend has offered to sell you a fan for £5, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you a fan for £5, would you like to buy it off him?")},
     {3, 10, OfferGoods::Seeds, "Master Kush", 10, 0,
-     "A friend has offered to sell you a 10 pack of Master Kush seeds for £10, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you a 10 pack of Master Kush seeds for £10, would you like to buy it off him?")},
     {4, 70, OfferGoods::Ounces, nullptr, 0, 1,
-     "A friend has offered to sell you an ounce for £70, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you an ounce for £70, would you like to buy it off him?")},
     {4, 40, OfferGoods::Ounces, nullptr, 0, 0.5,
-     "A friend has offered to sell you half an ounce for £40, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you half an ounce for £40, would you like to buy it off him?")},
     {4, 5, OfferGoods::Seeds, "White Widow", 10, 0,
-     "A friend has offered to sell you a 10 pack of White Widow seeds for £5, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you a 10 pack of White Widow seeds for £5, would you like to buy it off him?")},
     {5, 30, OfferGoods::Ounces, nullptr, 0, 0.5,
-     "A friend has offered to sell you half an ounce for £30, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you half an ounce for £30, would you like to buy it off him?")},
     {6, 5, OfferGoods::Seeds, "Afghan", 10, 0,
-     "A friend has offered to sell you a 10 pack of Afghan seeds for £5, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you a 10 pack of Afghan seeds for £5, would you like to buy it off him?")},
     {7, 5, OfferGoods::Seeds, "Haze", 20, 0,
-     "A friend has offered to sell you a 20 pack of Haze seeds for £5, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you a 20 pack of Haze seeds for £5, would you like to buy it off him?")},
 };
 
 constexpr const char* kOfferedLamp = "1000w HPS";

@@ -123,7 +123,7 @@ const char* shopWindowName(ShopId shop) {
     return names[index(shop)];
 }
 
-std::string shopPrompt(ShopId shop) { return shop == ShopId::Seeds ? "Select a strain" : ""; }
+std::string shopPrompt(ShopId shop) { return shop == ShopId::Seeds ? CANOPIA_TEXT("Game", "Select a strain") : ""; }
 
 // The compost and pots shop opens on the entry its list shows first, so what the player sees
 // is what "Buy" buys.
