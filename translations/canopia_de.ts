@@ -1430,11 +1430,11 @@ Gesucht wurde: </translation>
     </message>
     <message>
         <source>Your %1 plant has been placed in a %2 pot in %3.</source>
-        <translation>Deine %1 wurde in einen %2-Topf mit %3 gesetzt.</translation>
+        <translation>Deine %1 wurde in einen Topf der Größe %2 mit %3 gesetzt.</translation>
     </message>
     <message>
         <source>Your %1 plant has been transplanted to a %2 pot in %3.</source>
-        <translation>Deine %1 wurde in einen %2-Topf mit %3 umgetopft.</translation>
+        <translation>Deine %1 wurde in einen Topf der Größe %2 mit %3 umgetopft.</translation>
     </message>
     <message>
         <source>The remainder of your %1 compost has been discarded to make room for a new bag.</source>

@@ -28,11 +28,15 @@ $datadir/icons/hicolor/128x128/apps/$app.png
 $datadir/icons/hicolor/256x256/apps/$app.png
 $mandir/man6/canopia.6.gz
 $mandir/man6/canopia-cli.6.gz
+$mandir/de/man6/canopia.6.gz
+$datadir/canopia/de/tipofday.txt
+$datadir/canopia/de/help/intro.txt
 $datadir/doc/canopia/copyright
 $datadir/doc/canopia/changelog.gz"
 # The window program, and the chart library it loads when a chart first opens.
 [ "$with_ui" = ON ] && expected="$bindir/canopia
 $libdir/canopia/canopia-charts.so
+$datadir/canopia/translations/canopia_de.qm
 $expected"
 printf '%s\n' "$expected" | while read -r f; do
   [ -f "$f" ] || fail "the install has no $f"
