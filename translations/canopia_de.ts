@@ -2064,5 +2064,9 @@ Lege mit einem Texteditor eine Textdatei namens %1 an, mit einem Tipp pro Zeile.
         <source>Perlite. Used to mix with compost.</source>
         <translation>Perlit. Zum Beimischen in die Erde.</translation>
     </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
 </context>
 </TS>

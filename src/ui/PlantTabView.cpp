@@ -180,8 +180,8 @@ void PlantTabView::refreshView() {
     ui::setTextKeepingCursor(cycle_, p.cycle);
     hub_.enable(cycle_, canopia::Command::CycleBox, n_);
     ui::setLabelText(light_, p.light);
-    ui::setLabelText(watered_, p.watered.text());
-    ui::setLabelText(nutrients_, p.nutrients.text());
+    ui::setLabelText(watered_, ui::gameText(p.watered.text()));
+    ui::setLabelText(nutrients_, ui::gameText(p.nutrients.text()));
     ui::setLabelText(height_, ui::rounded(p.height, ui::places::height));
     ui::setLabelText(potsize_, ui::gameText(std::string(canopia::wordOf(p.potsize))));
     ui::setLabelText(ph_, p.phReading);
