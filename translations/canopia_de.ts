@@ -2068,5 +2068,9 @@ Lege mit einem Texteditor eine Textdatei namens %1 an, mit einem Tipp pro Zeile.
         <source>never</source>
         <translation>nie</translation>
     </message>
+    <message>
+        <source>Marrowby</source>
+        <translation>Marrowby</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "engine/Windows.h"
 #include "progress/Help.h"
 #include "ui/WindowHub.h"
+#include "ui/Translation.h"
 #include "ui/UiText.h"
 
 namespace {
@@ -72,7 +73,7 @@ AboutBox::AboutBox(WindowHub& hub, QWidget* parent) : QWidget(parent, Qt::Dialog
     top->addWidget(line(Canopia::tr("Version 2"), 1.2));
     top->addSpacing(8);
     top->addWidget(line(Canopia::tr("Programmed and Designed by: ")));
-    top->addWidget(line(QString::fromLatin1(canopia::kMakerName), 1.0, true));
+    top->addWidget(line(ui::gameText(canopia::kMakerName), 1.0, true));
     top->addSpacing(8);
     top->addWidget(line(Canopia::tr("With thanks to:")));
     top->addWidget(line(QStringLiteral("The Greenhouse Circle online growers' community, and everyone who helped with "
