@@ -371,7 +371,7 @@ QWidget* MainWindow::buildBottomStrip() {
     humidityText_ = new QLabel;
     humidityText_->setObjectName(QStringLiteral("humidityValue"));
     humidityText_->setTextFormat(Qt::PlainText);
-    humidityText_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("100%")));
+    humidityText_->setMinimumWidth(fontMetrics().horizontalAdvance(Canopia::tr("%1%").arg(100)));
     climate->addWidget(humidityText_, 0, 2, Qt::AlignLeft | Qt::AlignVCenter);
     climate->addWidget(humidityScale, 1, 1);
     climate->setRowMinimumHeight(2, 10);
@@ -379,7 +379,7 @@ QWidget* MainWindow::buildBottomStrip() {
     temperatureCaption->setBuddy(temperature_);
     // The widest caption of its column, whose size hint falls short of the drawn text by part of
     // a letter; it gets the text's width and a letter more.
-    temperatureCaption->setMinimumWidth(temperatureCaption->fontMetrics().horizontalAdvance(QStringLiteral("Temperature")) +
+    temperatureCaption->setMinimumWidth(temperatureCaption->fontMetrics().horizontalAdvance(ui::plainCaption(temperatureCaption->text())) +
                                         temperatureCaption->fontMetrics().averageCharWidth());
     climate->addWidget(temperatureCaption, 3, 0);
     climate->addWidget(temperature_, 3, 1);
@@ -394,7 +394,7 @@ QWidget* MainWindow::buildBottomStrip() {
     auto* lights = new QGroupBox(Canopia::tr("l&IGHT DISTANCE FROM PLANT"));
     auto* lg = new QGridLayout(lights);
     lg->setHorizontalSpacing(2);
-    const int inchesWidth = fontMetrics().horizontalAdvance(QStringLiteral("25 in"));
+    const int inchesWidth = fontMetrics().horizontalAdvance(Canopia::tr("%1 in").arg(25));
     for (int n = 1; n <= canopia::kSlots; ++n) {
         auto* s = new QSlider(Qt::Vertical);
         s->setObjectName(QStringLiteral("Slider%1").arg(n));

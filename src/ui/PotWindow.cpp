@@ -1,5 +1,6 @@
 #include "ui/PotWindow.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "economy/Shops.h"
 #include "engine/Game.h"
@@ -62,7 +64,8 @@ QWidget* PotWindow::buildCompostFrame() {
         Bag& bag = bagCells_[static_cast<size_t>(k - 1)];
         bag.contents = new QLabel;
         bag.contents->setObjectName(QStringLiteral("contents%1").arg(k));
-        bag.contents->setMinimumWidth(bag.contents->fontMetrics().horizontalAdvance(QStringLiteral("Nearly Empty")));
+        for (const char* word : {"Full", "Plenty Left", "Nearly Empty", "N/A"})   // as the language writes them
+            bag.contents->setMinimumWidth(std::max(bag.contents->minimumWidth(), bag.contents->fontMetrics().horizontalAdvance(ui::gameText(word))));
         bag.discard = ui::namedButton(Canopia::tr("Discard"), QStringLiteral("discard%1").arg(k));
         bag.discard->setAccessibleName(Canopia::tr("Discard compost bag %1").arg(k));
         grid->addWidget(bag.contents, k, 2);
