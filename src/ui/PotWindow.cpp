@@ -1,6 +1,5 @@
 #include "ui/PotWindow.h"
 
-#include <algorithm>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
