@@ -10,6 +10,7 @@
 
 #include "engine/Game.h"
 #include "engine/Windows.h"
+#include "ui/Translation.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
@@ -92,4 +93,4 @@ void TipWindow::showEvent(QShowEvent* event) {
     GameDialog::showEvent(event);
 }
 
-void TipWindow::refreshView() { ui::setLabelText(tip_, model_.text); }
+void TipWindow::refreshView() { ui::setLabelText(tip_, ui::gameText(model_.text)); }
