@@ -18,21 +18,48 @@ germinate 1
 step 6h
 done
 done
-step day
+done
+done
+done
+done
+done
+done
+done
+done
+done
+done
+done
+done
+done
+done
+pot bag=1 size=3.5
+done
+done
+done
+done
+done
+done
+done
+done
+done
+done
+done
+done
+done
 done
 done
 done
 show
-history
 tip
-market
 chart
 quit
 '
-run() {   # locale settings...
-  mkdir -p "$tmp/$1"
-  printf '%s' "$script" | env -i PATH="$PATH" HOME="$tmp/$1" XDG_DATA_HOME="$tmp/$1/data" \
-    CANOPIA_SHOW_TIPS_AT_STARTUP=1 "$@" "$cli" --seed 7 --game-dir "$tmp/$1/game" >"$tmp/$1.out" 2>&1 || true
+run() {   # NAME locale settings...
+  name=$1
+  shift
+  mkdir -p "$tmp/$name"
+  printf '%s' "$script" | env -i PATH="$PATH" HOME="$tmp/$name" XDG_DATA_HOME="$tmp/$name/data" \
+    CANOPIA_SHOW_TIPS_AT_STARTUP=1 "$@" "$cli" --seed 7 --game-dir "$tmp/$name/game" >"$tmp/$name.out" 2>&1 || true
 }
 run C LANG=C LC_ALL=C
 run de LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LC_MESSAGES=de_DE.UTF-8 LANGUAGE=de
