@@ -821,6 +821,10 @@ Gesucht wurde: </translation>
         <source>The language changes when the game is next started.</source>
         <translation>Die Sprache wechselt beim nächsten Start des Spiels.</translation>
     </message>
+    <message>
+        <source>The Greenhouse Circle online growers&apos; community, and everyone who helped with the beta testing of Canopia 1.1 and 1.2.</source>
+        <translation>Der Online-Grower-Gemeinschaft Greenhouse Circle und allen, die beim Betatest von Canopia 1.1 und 1.2 geholfen haben.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

@@ -76,7 +76,7 @@ AboutBox::AboutBox(WindowHub& hub, QWidget* parent) : QWidget(parent, Qt::Dialog
     top->addWidget(line(ui::gameText(canopia::kMakerName), 1.0, true));
     top->addSpacing(8);
     top->addWidget(line(Canopia::tr("With thanks to:")));
-    top->addWidget(line(QStringLiteral("The Greenhouse Circle online growers' community, and everyone who helped with "
+    top->addWidget(line(Canopia::tr("The Greenhouse Circle online growers' community, and everyone who helped with "
                                        "the beta testing of Canopia 1.1 and 1.2.")));
     top->addSpacing(8);
     top->addWidget(line(Canopia::tr("Up-to-date versions of this program are on our web site. Contact us at ") +
