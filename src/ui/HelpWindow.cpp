@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/Windows.h"
 #include "progress/Help.h"
@@ -34,7 +35,7 @@ HelpWindow::HelpWindow(WindowHub& hub, QWidget* parent)
     note->setWordWrap(true);
     note->setTextInteractionFlags(Qt::TextSelectableByMouse);
     tl->addWidget(note);
-    topicsFrame->setFixedWidth(230);
+    topicsFrame->setFixedWidth(std::max(230, topicsFrame->minimumSizeHint().width()));   // a longer caption widens it
 
     auto* infoFrame = new QGroupBox(Canopia::tr("Help Information"));
     auto* il = new QVBoxLayout(infoFrame);
