@@ -2076,5 +2076,37 @@ Lege mit einem Texteditor eine Textdatei namens %1 an, mit einem Tipp pro Zeile.
         <source>Marrowby</source>
         <translation>Marrowby</translation>
     </message>
+    <message>
+        <source>You have bought 10 new seeds.</source>
+        <translation>Du hast 10 neue Samen gekauft.</translation>
+    </message>
+    <message>
+        <source>You have bought some compost.</source>
+        <translation>Du hast Erde gekauft.</translation>
+    </message>
+    <message>
+        <source>------Normal Indoor Seeds------</source>
+        <translation>------Normale Indoor-Samen------</translation>
+    </message>
+    <message>
+        <source>------Female Indoor Seeds------</source>
+        <translation>------Feminisierte Indoor-Samen------</translation>
+    </message>
+    <message>
+        <source>------Pots &amp; Containers------</source>
+        <translation>------Töpfe &amp; Kübel------</translation>
+    </message>
+    <message>
+        <source>------High Pressure Sodium (HPS)------</source>
+        <translation>------Natriumdampf-Hochdrucklampen (HPS)------</translation>
+    </message>
+    <message>
+        <source>------Metal Halide (MH)------</source>
+        <translation>------Halogen-Metalldampflampen (MH)------</translation>
+    </message>
+    <message>
+        <source>Enter the cheat password in the box above to activate a cheat. See website for details.</source>
+        <translation>Gib oben das Cheat-Passwort ein, um einen Cheat zu aktivieren. Mehr dazu auf unserer Website.</translation>
+    </message>
 </context>
 </TS>

@@ -101,10 +101,10 @@ const char* placeEquipment(GameState& s, const CatalogueEntry& entry) {
 const char* confirmation(ShopId shop, int level) {
     switch (shop) {
     case ShopId::Seeds:
-        return level == 3 ? "You have bought 10 new seeds."
+        return level == 3 ? CANOPIA_TEXT("Game", "You have bought 10 new seeds.")
                           : CANOPIA_TEXT("Game", "You have bought 10 new seeds, to germinate them or view your current stock click on 'seeds'.");
     case ShopId::Compost:
-        return level == 3 ? "You have bought some compost."
+        return level == 3 ? CANOPIA_TEXT("Game", "You have bought some compost.")
                           : CANOPIA_TEXT("Game", "You have bought some compost, to use it or view your current stock click on 'pot size'.");
     case ShopId::Lights:
         if (level == 1) return CANOPIA_TEXT("Game", "You have bought a new light, to use it select a plant from one of the tabs and then click on 'lights'.");

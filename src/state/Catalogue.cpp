@@ -114,9 +114,9 @@ CatalogueEntry entry(std::string_view text, const T& e, Goods goods, const T* fi
 }
 
 std::vector<CatalogueEntry> seedList() {
-    std::vector<CatalogueEntry> list{header("------Normal Indoor Seeds------")};
+    std::vector<CatalogueEntry> list{header(CANOPIA_TEXT("Game", "------Normal Indoor Seeds------"))};
     for (bool feminized : {false, true}) {
-        if (feminized) list.push_back(header("------Female Indoor Seeds------"));
+        if (feminized) list.push_back(header(CANOPIA_TEXT("Game", "------Female Indoor Seeds------")));
         for (const Strain& s : strains())
             if (s.sold && s.feminized == feminized) list.push_back(entry(s.name, s, Goods::Seeds, strains().data()));
     }
@@ -126,7 +126,7 @@ std::vector<CatalogueEntry> seedList() {
 std::vector<CatalogueEntry> compostList() {
     std::vector<CatalogueEntry> list{header("------Composts------")};
     for (const Compost& c : composts()) list.push_back(entry(c.entry, c, Goods::Compost, composts().data()));
-    list.push_back(header("------Pots & Containers------"));
+    list.push_back(header(CANOPIA_TEXT("Game", "------Pots & Containers------")));
     for (const PotPack& p : potPacks()) list.push_back(entry(p.entry, p, Goods::Pots, potPacks().data()));
     list.push_back(header("------V & P-------"));
     for (const Additive& a : kAdditives) list.push_back({std::string(a.name), a.price, std::string(a.info), a.goods, -1});
@@ -136,8 +136,8 @@ std::vector<CatalogueEntry> compostList() {
 std::vector<CatalogueEntry> lampList() {
     std::vector<CatalogueEntry> list;
     for (LampKind kind : {LampKind::HighPressureSodium, LampKind::MetalHalide}) {
-        list.push_back(header(kind == LampKind::HighPressureSodium ? "------High Pressure Sodium (HPS)------"
-                                                                   : "------Metal Halide (MH)------"));
+        list.push_back(header(kind == LampKind::HighPressureSodium ? CANOPIA_TEXT("Game", "------High Pressure Sodium (HPS)------")
+                                                                   : CANOPIA_TEXT("Game", "------Metal Halide (MH)------")));
         for (const Lamp& l : lamps())
             if (l.kind == kind) list.push_back(entry(l.name, l, Goods::Lamp, lamps().data()));
     }
