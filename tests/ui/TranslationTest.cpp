@@ -258,6 +258,25 @@ private Q_SLOTS:
         QVERIFY2(catalogue, "the build has no German catalogue (translations/canopia_de.qm)");
         QCOMPARE(ui::gameText(english.toStdString()), german);
     }
+
+    // A few days of play in German: every message the game posted or put in a box is found in
+    // the catalogue, whole or as the pattern it was filled from. A text the game never marked
+    // would come out in English.
+    void everyMessageOfAGameIsInTheCatalogue() {
+        QVERIFY(ui::gameText("You haven't selected a pot size!") != QStringLiteral("You haven't selected a pot size!"));
+        UiFixture f;
+        playABit(f);
+        f.child<QAbstractButton>("Option2")->click();   // 6 Hours
+        for (int turn = 0; turn < 40; ++turn) f.click("done");
+        std::vector<std::string> texts = f.game.s.feed.history;
+        texts.insert(texts.end(), f.frontend.boxes.begin(), f.frontend.boxes.end());
+        texts.insert(texts.end(), f.frontend.asked.begin(), f.frontend.asked.end());
+        QVERIFY(texts.size() > 10);
+        QStringList english;
+        for (const auto& text : texts)
+            if (ui::gameText(text) == QString::fromStdString(text)) english << QString::fromStdString(text);
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(TranslationTest)
