@@ -121,8 +121,7 @@ void setKeepsEnglish(bool english) {
 
 void installTranslations() {
     if (keepsEnglish()) return;
-    const QLocale locale;   // the system's, from LANG, LC_MESSAGES, LC_ALL
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return;
+    const QLocale locale;   // the system's: LANGUAGE, LC_ALL, LC_MESSAGES, LANG; English has no catalogue
     auto* own = new QTranslator(QCoreApplication::instance());
     bool found = false;
     for (const auto& folder : canopia::translationFolders())
