@@ -98,14 +98,6 @@ Gesucht wurde: </translation>
         <translation>Es wurde noch keine Pflanze eingetopft.</translation>
     </message>
     <message>
-        <source>&amp;Grow Chart</source>
-        <translation>&amp;Wachstumsdiagramm</translation>
-    </message>
-    <message>
-        <source>&amp;Market Chart</source>
-        <translation>&amp;Marktdiagramm</translation>
-    </message>
-    <message>
         <source>Cheat Passwords</source>
         <translation>Cheat-Passwörter</translation>
     </message>

@@ -123,8 +123,8 @@ void ChartMenu::addEntries(QMenu* view) {
     view->addSeparator();
     struct Entry { const char* text; const char* name; QKeySequence key; ChartWindow::Kind kind; };
     const Entry entries[] = {
-        {QT_TRANSLATE_NOOP("Canopia", "&Grow Chart"), "growChartMenu", QKeySequence(Qt::CTRL | Qt::Key_G), ChartWindow::Kind::Grow},
-        {QT_TRANSLATE_NOOP("Canopia", "&Market Chart"), "marketChartMenu", QKeySequence(Qt::CTRL | Qt::Key_M), ChartWindow::Kind::Market},
+        {QT_TRANSLATE_NOOP("Canopia", "Grow Chart"), "growChartMenu", QKeySequence(Qt::CTRL | Qt::Key_G), ChartWindow::Kind::Grow},
+        {QT_TRANSLATE_NOOP("Canopia", "Market Chart"), "marketChartMenu", QKeySequence(Qt::CTRL | Qt::Key_M), ChartWindow::Kind::Market},
     };
     for (const Entry& e : entries) {
         QAction* a = view->addAction(Canopia::tr(e.text));
