@@ -136,6 +136,22 @@ class TranslationTest : public QObject {
 
     PseudoTranslator pseudo_;
 
+    // The build's German catalogue in place of the pseudo-translation, from the first test that
+    // needs it on.
+    QTranslator* german_() {
+        static QTranslator* catalogue = [this] {
+            QCoreApplication::removeTranslator(&pseudo_);
+            auto* t = new QTranslator(qApp);
+            bool found = false;
+            for (const auto& folder : canopia::translationFolders())
+                if ((found = t->load(QStringLiteral("canopia_de"), QString::fromStdString(folder)))) break;
+            if (!found) return static_cast<QTranslator*>(nullptr);
+            ui::installTranslator(t);
+            return t;
+        }();
+        return catalogue;
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         QTemporaryDir* settings = new QTemporaryDir;   // lives as long as the program
@@ -245,17 +261,7 @@ private Q_SLOTS:
     void theGermanCatalogueTranslatesFilledTexts() {
         QFETCH(QString, english);
         QFETCH(QString, german);
-        static QTranslator* catalogue = [this] {
-            QCoreApplication::removeTranslator(&pseudo_);
-            auto* t = new QTranslator(qApp);
-            bool found = false;
-            for (const auto& folder : canopia::translationFolders())
-                if ((found = t->load(QStringLiteral("canopia_de"), QString::fromStdString(folder)))) break;
-            if (!found) return static_cast<QTranslator*>(nullptr);
-            ui::installTranslator(t);
-            return t;
-        }();
-        QVERIFY2(catalogue, "the build has no German catalogue (translations/canopia_de.qm)");
+        QVERIFY2(german_(), "the build has no German catalogue (translations/canopia_de.qm)");
         QCOMPARE(ui::gameText(english.toStdString()), german);
     }
 
@@ -263,6 +269,7 @@ private Q_SLOTS:
     // the catalogue, whole or as the pattern it was filled from. A text the game never marked
     // would come out in English.
     void everyMessageOfAGameIsInTheCatalogue() {
+        QVERIFY(german_());
         QVERIFY(ui::gameText("You haven't selected a pot size!") != QStringLiteral("You haven't selected a pot size!"));
         UiFixture f;
         playABit(f);
@@ -276,6 +283,31 @@ private Q_SLOTS:
         for (const auto& text : texts)
             if (ui::gameText(text) == QString::fromStdString(text)) english << QString::fromStdString(text);
         QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+    }
+
+    // In German too, one Alt letter stands for one control of the grow room.
+    void germanAltLettersDoNotClash() {
+        QVERIFY(german_());
+        UiFixture f;
+        f.startGame();
+        f.showPlantTab(1);
+        QMap<QChar, QString> taken;
+        auto take = [&](const QString& text) {
+            static const QRegularExpression marker(QStringLiteral("&([^&])"));
+            const QRegularExpressionMatch m = marker.match(text);
+            if (!m.hasMatch()) return;
+            const QChar c = m.captured(1).at(0).toLower();
+            QVERIFY2(!taken.contains(c), qPrintable(QStringLiteral("\"%1\" and \"%2\" share Alt+%3").arg(taken.value(c), text, c)));
+            taken.insert(c, text);
+        };
+        for (QAction* menu : f.main->menuBar()->actions()) take(menu->text());
+        for (QWidget* w : f.main->findChildren<QWidget*>()) {
+            if (w->window() != f.main.get() || !w->isVisibleTo(f.main.get())) continue;
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) take(b->text());
+            else if (auto* g = qobject_cast<QGroupBox*>(w)) take(g->title());
+            else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) take(l->text());
+        }
+        QVERIFY(taken.contains(QLatin1Char('f')));   // "&Fertig": the German captions are in place
     }
 };
 
