@@ -12,9 +12,10 @@
 set -euo pipefail
 
 # What the two programs need. Qt Charts' CMake files need Qt OpenGL's, which its -dev package
-# does not bring along.
+# does not bring along. qt6-l10n-tools (lupdate, lrelease) and qt6-tools-dev (their CMake files)
+# make the window program's German catalogue; qt6-translations-l10n holds Qt's own.
 PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev nlohmann-json3-dev
-          qt6-charts-dev libqt6opengl6-dev)
+          qt6-charts-dev libqt6opengl6-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # What the tests and benchmarks need besides. The sanitizer runtimes (libasan8, libubsan1) come
 # with g++: gcc-12 depends on libgcc-12-dev, which depends on both. desktop-file-utils,
 # appstream and man-db check the menu entry, the metainfo and the manual pages; reuse the

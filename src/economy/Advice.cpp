@@ -14,6 +14,7 @@
 #include "progress/Objectives.h"
 #include "state/Catalogue.h"
 #include "state/PlantWords.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -66,14 +67,14 @@ bool reminderStrainGrown(const GameState& s, int k) {
 
 // The status reminders, from "Newbie Grower" (rank 9) up to "Supreme Grower".
 constexpr std::string_view kStatusReminders[] = {
-    "Your current status is 'Newbie Grower'.",
-    "Your current status is 'Learning Grower' - getting better!",
-    "Your current status is 'Average Grower'.",
-    "Your current status is 'Good Grower'.",
-    "Your current status is 'Excellent Grower' - looks like you know your stuff.",
-    "Your current status is 'Advanced Grower'.",
-    "Your current status is 'Insane Grower' - not far to go!.",
-    "Your current status is 'Supreme Grower'."};
+    CANOPIA_TEXT("Game", "Your current status is 'Newbie Grower'."),
+    CANOPIA_TEXT("Game", "Your current status is 'Learning Grower' - getting better!"),
+    CANOPIA_TEXT("Game", "Your current status is 'Average Grower'."),
+    CANOPIA_TEXT("Game", "Your current status is 'Good Grower'."),
+    CANOPIA_TEXT("Game", "Your current status is 'Excellent Grower' - looks like you know your stuff."),
+    CANOPIA_TEXT("Game", "Your current status is 'Advanced Grower'."),
+    CANOPIA_TEXT("Game", "Your current status is 'Insane Grower' - not far to go!."),
+    CANOPIA_TEXT("Game", "Your current status is 'Supreme Grower'.")};
 
 // ---- the friends' offers --------------------------------------------------------------------
 
@@ -91,23 +92,23 @@ struct Offer {
 
 constexpr Offer kOffers[] = {
     {1, 100, OfferGoods::Lamp, nullptr, 0, 0,
-     "A friend has offered to sell you a 1000 watt HPS light for £100, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you a 1000 watt HPS light for £100, would you like to buy it off him?")},
     {2, 5, OfferGoods::Fan, nullptr, 0, 0,
-     "A friend has offered to sell you a fan for £5, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you a fan for £5, would you like to buy it off him?")},
     {3, 10, OfferGoods::Seeds, "Master Kush", 10, 0,
-     "A friend has offered to sell you a 10 pack of Master Kush seeds for £10, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you a 10 pack of Master Kush seeds for £10, would you like to buy it off him?")},
     {4, 70, OfferGoods::Ounces, nullptr, 0, 1,
-     "A friend has offered to sell you an ounce for £70, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you an ounce for £70, would you like to buy it off him?")},
     {4, 40, OfferGoods::Ounces, nullptr, 0, 0.5,
-     "A friend has offered to sell you half an ounce for £40, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you half an ounce for £40, would you like to buy it off him?")},
     {4, 5, OfferGoods::Seeds, "White Widow", 10, 0,
-     "A friend has offered to sell you a 10 pack of White Widow seeds for £5, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you a 10 pack of White Widow seeds for £5, would you like to buy it off him?")},
     {5, 30, OfferGoods::Ounces, nullptr, 0, 0.5,
-     "A friend has offered to sell you half an ounce for £30, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you half an ounce for £30, would you like to buy it off him?")},
     {6, 5, OfferGoods::Seeds, "Afghan", 10, 0,
-     "A friend has offered to sell you a 10 pack of Afghan seeds for £5, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you a 10 pack of Afghan seeds for £5, would you like to buy it off him?")},
     {7, 5, OfferGoods::Seeds, "Haze", 20, 0,
-     "A friend has offered to sell you a 20 pack of Haze seeds for £5, would you like to buy it off him?"},
+     CANOPIA_TEXT("Game", "A friend has offered to sell you a 20 pack of Haze seeds for £5, would you like to buy it off him?")},
 };
 
 constexpr const char* kOfferedLamp = "1000w HPS";
@@ -176,8 +177,7 @@ struct AdviceEntry {
     Says says;
     Condition holds;          // none: always
     int arg = 0;              // a plant place, a reminder's strain, a status rank, a nutrient
-    std::string_view text;    // the whole text, or its part before the name
-    std::string_view after;   // the part after the name
+    std::string_view text;    // the whole text, or its pattern: %1 the name, %2 the place's number
 };
 
 int when(bool holds) { return holds ? 1 : 0; }
@@ -238,41 +238,36 @@ int warm(const GameState& s, int) { return when(s.main.temperature > 10); }
 int stillClueless(const GameState& s, int) { return when(s.main.ref >= 400 && titleEnabled(s, kBottomRank)); }
 int hasRank(const GameState& s, int rank) { return when(titleEnabled(s, rank)); }
 
-constexpr std::string_view kTransplant = "It is recommended that you transplant your ";
-constexpr std::string_view kTransplantAfter = ") into a bigger pot/container.";
-constexpr std::string_view kFlower = "Now would be a suitable time to switch your ";
-constexpr std::string_view kFlowerAfter = ") to a '12/12' light cycle to stimulate flowering.";
-constexpr std::string_view kOneDay = "For the first few days of your plants growth it is recommended that you switch to '1 Day' option in the time box.";
-constexpr std::string_view kNotGrown = "You have not yet grown the strain ";
-constexpr std::string_view kNotGrownAfter = ". To view all strains you have/haven't grown go to the objectives window and click 'Strains Grown'.";
-constexpr std::string_view kWeak = "Your ";
-constexpr std::string_view kWeakAfter = "'s health is below 50%!";
-constexpr std::string_view kDry = "The moisture of the soil for your ";
-constexpr std::string_view kDryAfter = " is low. You can check this from the watering section.";
+constexpr std::string_view kTransplant = CANOPIA_TEXT("Game", "It is recommended that you transplant your %1 (plant%2) into a bigger pot/container.");
+constexpr std::string_view kFlower = CANOPIA_TEXT("Game", "Now would be a suitable time to switch your %1 (plant%2) to a '12/12' light cycle to stimulate flowering.");
+constexpr std::string_view kOneDay = CANOPIA_TEXT("Game", "For the first few days of your plants growth it is recommended that you switch to '1 Day' option in the time box.");
+constexpr std::string_view kNotGrown = CANOPIA_TEXT("Game", "You have not yet grown the strain %1. To view all strains you have/haven't grown go to the objectives window and click 'Strains Grown'.");
+constexpr std::string_view kWeak = CANOPIA_TEXT("Game", "Your %1's health is below 50%!");
+constexpr std::string_view kDry = CANOPIA_TEXT("Game", "The moisture of the soil for your %1 is low. You can check this from the watering section.");
 
-constexpr AdviceEntry nothing{Says::Nothing, nullptr, 0, {}, {}};
-constexpr AdviceEntry text(std::string_view t, Condition c = nullptr) { return {Says::Text, c, 0, t, {}}; }
-constexpr AdviceEntry transplant(Condition c, int n) { return {Says::PlantAndPlace, c, n, kTransplant, kTransplantAfter}; }
-constexpr AdviceEntry flower(int n) { return {Says::PlantAndPlace, readyToFlower, n, kFlower, kFlowerAfter}; }
-constexpr AdviceEntry reminder(int k) { return {Says::Strain, strainNotGrown, k, kNotGrown, kNotGrownAfter}; }
-constexpr AdviceEntry weakPlant(int n) { return {Says::Plant, weak, n, kWeak, kWeakAfter}; }
-constexpr AdviceEntry dryPlant(int n) { return {Says::Plant, dry, n, kDry, kDryAfter}; }
-constexpr AdviceEntry deficiency(Nutrient x) { return {Says::Deficiency, nullptr, static_cast<int>(x), {}, {}}; }
-constexpr AdviceEntry status(int k) { return {Says::Text, hasRank, kBottomRank - 1 - k, kStatusReminders[k], {}}; }
+constexpr AdviceEntry nothing{Says::Nothing, nullptr, 0, {}};
+constexpr AdviceEntry text(std::string_view t, Condition c = nullptr) { return {Says::Text, c, 0, t}; }
+constexpr AdviceEntry transplant(Condition c, int n) { return {Says::PlantAndPlace, c, n, kTransplant}; }
+constexpr AdviceEntry flower(int n) { return {Says::PlantAndPlace, readyToFlower, n, kFlower}; }
+constexpr AdviceEntry reminder(int k) { return {Says::Strain, strainNotGrown, k, kNotGrown}; }
+constexpr AdviceEntry weakPlant(int n) { return {Says::Plant, weak, n, kWeak}; }
+constexpr AdviceEntry dryPlant(int n) { return {Says::Plant, dry, n, kDry}; }
+constexpr AdviceEntry deficiency(Nutrient x) { return {Says::Deficiency, nullptr, static_cast<int>(x), {}}; }
+constexpr AdviceEntry status(int k) { return {Says::Text, hasRank, kBottomRank - 1 - k, kStatusReminders[k]}; }
 
 // The advice list, entry by entry: one of them is drawn four times a turn.
 constexpr AdviceEntry kAdvice[kAdviceEntries] = {
-    /* 0 */ text("You have not yet bought a light, to do so click on 'shopping' and then click on 'lights' at the bottom of the form. You can then select an appropriate light to buy for your plants.", noLamp),
-    /* 1 */ text("You have not yet bought a humidifier, this will help to control the humidity of your grow room thus increasing the quality of your plants outcome. To buy a humidifier click on 'Shopping' then click on 'Equipment' at the bottom of the form and finally select the humidifer and click to buy it.", noHumidifier),
-    /* 2 */ text("You have bought a humidifer but it is switched off, humidity should be controlled thoughtout the plants lifespan. To switch your humidifier back on go to options > humidifier > on in the options menu.", humidifierOff),
-    /* 3 */ text("Rumour has it that there will soon be a decrease in the price of marijuana.", priceHigh),
-    /* 4 */ text("Rumour has it that there will soon be an increase in the price of marijuana.", priceLow),
-    /* 5 */ text("For maximum profit use all your plant tab spaces.", secondPlaceFree),
+    /* 0 */ text(CANOPIA_TEXT("Game", "You have not yet bought a light, to do so click on 'shopping' and then click on 'lights' at the bottom of the form. You can then select an appropriate light to buy for your plants."), noLamp),
+    /* 1 */ text(CANOPIA_TEXT("Game", "You have not yet bought a humidifier, this will help to control the humidity of your grow room thus increasing the quality of your plants outcome. To buy a humidifier click on 'Shopping' then click on 'Equipment' at the bottom of the form and finally select the humidifer and click to buy it."), noHumidifier),
+    /* 2 */ text(CANOPIA_TEXT("Game", "You have bought a humidifer but it is switched off, humidity should be controlled thoughtout the plants lifespan. To switch your humidifier back on go to options > humidifier > on in the options menu."), humidifierOff),
+    /* 3 */ text(CANOPIA_TEXT("Game", "Rumour has it that there will soon be a decrease in the price of marijuana."), priceHigh),
+    /* 4 */ text(CANOPIA_TEXT("Game", "Rumour has it that there will soon be an increase in the price of marijuana."), priceLow),
+    /* 5 */ text(CANOPIA_TEXT("Game", "For maximum profit use all your plant tab spaces."), secondPlaceFree),
     /* 6 */ nothing,
     /* 7 */ nothing,
-    /* 8 */ text("You have not yet bought a fan for your plants. This item is useful to control the temperature of your grow room. To buy a fan look under 'Equipment' in the 'Shopping' section.", noFan),
-    /* 9 */ text("You have bought a light but you have not yet switched it on by setting it a light cycle. (18/6 Recommended start)", lampWithoutCycle),
-    /* 10 */ text("You have bought a light but you have not yet switched it on by setting it a light cycle. (18/6 Recommended start)", lampWithoutCycle),
+    /* 8 */ text(CANOPIA_TEXT("Game", "You have not yet bought a fan for your plants. This item is useful to control the temperature of your grow room. To buy a fan look under 'Equipment' in the 'Shopping' section."), noFan),
+    /* 9 */ text(CANOPIA_TEXT("Game", "You have bought a light but you have not yet switched it on by setting it a light cycle. (18/6 Recommended start)"), lampWithoutCycle),
+    /* 10 */ text(CANOPIA_TEXT("Game", "You have bought a light but you have not yet switched it on by setting it a light cycle. (18/6 Recommended start)"), lampWithoutCycle),
     /* 11 */ transplant(outgrowsSmallPot, 1),
     /* 12 */ transplant(outgrowsSmallPot, 2),
     /* 13 */ transplant(outgrowsSmallPot, 3),
@@ -288,24 +283,24 @@ constexpr AdviceEntry kAdvice[kAdviceEntries] = {
     /* 23 */ flower(3),
     /* 24 */ flower(4),
     /* 25 */ flower(5),
-    /* 26 */ {Says::Text, unfed, 0, "To reduce the risk of potassium deficiency it is recommended that you feed your plants some potassium. (Click on 'Water' and select the nutrients to add)", {}},
-    /* 27 */ {Says::Text, unfed, 1, "Throughout a plants life cycle it is important that it has sufficient nitrogen to grow. To reduce the risk of nitrogen deficiency it is recommended that you feed your plants some nitrogen. (Click on 'Water' and select the nutrients to add)", {}},
-    /* 28 */ {Says::Text, unfed, 2, "Especially during the flowering stage of a plant, it is important that it has sufficient phosphours to grow. To reduce the risk of phosphours deficiency it is recommended that you feed your plants some phosphours. (Click on 'Water' and select the nutrients to add)", {}},
-    /* 29 */ text("It is recommended that you switch to '6 Hours' in the time box. This will ensure that you don't miss any information and that your plants recieve the necessary attention.", daysOnEarlyPlant),
+    /* 26 */ {Says::Text, unfed, 0, CANOPIA_TEXT("Game", "To reduce the risk of potassium deficiency it is recommended that you feed your plants some potassium. (Click on 'Water' and select the nutrients to add)")},
+    /* 27 */ {Says::Text, unfed, 1, CANOPIA_TEXT("Game", "Throughout a plants life cycle it is important that it has sufficient nitrogen to grow. To reduce the risk of nitrogen deficiency it is recommended that you feed your plants some nitrogen. (Click on 'Water' and select the nutrients to add)")},
+    /* 28 */ {Says::Text, unfed, 2, CANOPIA_TEXT("Game", "Especially during the flowering stage of a plant, it is important that it has sufficient phosphours to grow. To reduce the risk of phosphours deficiency it is recommended that you feed your plants some phosphours. (Click on 'Water' and select the nutrients to add)")},
+    /* 29 */ text(CANOPIA_TEXT("Game", "It is recommended that you switch to '6 Hours' in the time box. This will ensure that you don't miss any information and that your plants recieve the necessary attention."), daysOnEarlyPlant),
     /* 30 */ text(kOneDay, hoursOnYoungPlant),
     /* 31 */ text(kOneDay, hoursOnYoungPlant),
     /* 32 */ text(kOneDay, hoursOnYoungPlant),
     /* 33 */ text(kOneDay, hoursOnYoungPlant),
-    /* 34 */ text("Remember that your money must last you until the end of the game and that the 'personal use' handicap is taken off your money weekly if you have no stash."),
-    /* 35 */ {Says::Offers, nullptr, 0, {}, {}},
+    /* 34 */ text(CANOPIA_TEXT("Game", "Remember that your money must last you until the end of the game and that the 'personal use' handicap is taken off your money weekly if you have no stash.")),
+    /* 35 */ {Says::Offers, nullptr, 0, {}},
     /* 36 */ deficiency(Nutrient::Calcium),
     /* 37 */ deficiency(Nutrient::Nitrogen),
     /* 38 */ deficiency(Nutrient::Phosphorus),
     /* 39 */ deficiency(Nutrient::Potassium),
     /* 40 */ nothing,
-    /* 41 */ text("Big Bud will produce the largest yield from strains available."),
-    /* 42 */ text("TOP 44 is the fasted growing plant from the strains available."),
-    /* 43 */ text("You should aim for a temperature of around 80F"),
+    /* 41 */ text(CANOPIA_TEXT("Game", "Big Bud will produce the largest yield from strains available.")),
+    /* 42 */ text(CANOPIA_TEXT("Game", "TOP 44 is the fasted growing plant from the strains available.")),
+    /* 43 */ text(CANOPIA_TEXT("Game", "You should aim for a temperature of around 80F")),
     /* 44 */ reminder(0),
     /* 45 */ reminder(1),
     /* 46 */ reminder(2),
@@ -321,22 +316,22 @@ constexpr AdviceEntry kAdvice[kAdviceEntries] = {
     /* 56 */ reminder(12),
     /* 57 */ reminder(13),
     /* 58 */ reminder(14),
-    /* 59 */ {Says::Plant, lowPh, 0, "It is recommended that you give your ", " some calcium. Marijuana will grow in conditions of pH 5 - 9, you should aim pH 7.0 for optimum growth."},
+    /* 59 */ {Says::Plant, lowPh, 0, CANOPIA_TEXT("Game", "It is recommended that you give your %1 some calcium. Marijuana will grow in conditions of pH 5 - 9, you should aim pH 7.0 for optimum growth.")},
     /* 60 */ weakPlant(1),
     /* 61 */ weakPlant(2),
     /* 62 */ weakPlant(3),
     /* 63 */ weakPlant(4),
     /* 64 */ weakPlant(5),
-    /* 65 */ text("MBY Top 3 Growing Tips - 1. Don't over do it! The biggest problem faced by beginners is their lack of patience. 2. Buy the biggest light you can afford, it is one of the biggest factors that will affect a plants growth. 3. Tell no-one! Don't expect someone else to keep a secret you can't keep yourself."),
+    /* 65 */ text(CANOPIA_TEXT("Game", "MBY Top 3 Growing Tips - 1. Don't over do it! The biggest problem faced by beginners is their lack of patience. 2. Buy the biggest light you can afford, it is one of the biggest factors that will affect a plants growth. 3. Tell no-one! Don't expect someone else to keep a secret you can't keep yourself.")),
     /* 66 */ dryPlant(1),
     /* 67 */ dryPlant(2),
     /* 68 */ dryPlant(3),
     /* 69 */ dryPlant(4),
     /* 70 */ dryPlant(5),
-    /* 71 */ text("You are running low on cash!", lowCash),
-    /* 72 */ text("You don't have any stash, you can buy some from the 'Value' section", noStash),
-    /* 73 */ text("The temperature of your grow room is a little high, you can use a fan to control this.", warm),
-    /* 74 */ text("Your current status is 'Clueless' perhaps you should take a look at the help files?", stillClueless),
+    /* 71 */ text(CANOPIA_TEXT("Game", "You are running low on cash!"), lowCash),
+    /* 72 */ text(CANOPIA_TEXT("Game", "You don't have any stash, you can buy some from the 'Value' section"), noStash),
+    /* 73 */ text(CANOPIA_TEXT("Game", "The temperature of your grow room is a little high, you can use a fan to control this."), warm),
+    /* 74 */ text(CANOPIA_TEXT("Game", "Your current status is 'Clueless' perhaps you should take a look at the help files?"), stillClueless),
     /* 75 */ status(0),
     /* 76 */ status(1),
     /* 77 */ status(2),
@@ -345,7 +340,7 @@ constexpr AdviceEntry kAdvice[kAdviceEntries] = {
     /* 80 */ status(5),
     /* 81 */ status(6),
     /* 82 */ status(7),
-    /* 83 */ text("You will need to water your plants more during the Vegetation stage when they are bigger."),
+    /* 83 */ text(CANOPIA_TEXT("Game", "You will need to water your plants more during the Vegetation stage when they are bigger.")),
     /* 84 */ nothing,
 };
 
@@ -375,9 +370,9 @@ void performAdviceEntry(Game& g, int e, int draw) {
     if (n == 0) return;
     switch (a.says) {
     case Says::Text: feed::showOnly(s.feed, a.text); break;
-    case Says::Plant: feed::showOnly(s.feed, {a.text, s.slot(n).strain, a.after}); break;
-    case Says::PlantAndPlace: feed::showOnly(s.feed, {a.text, s.slot(n).strain, " (plant", digit(n), a.after}); break;
-    case Says::Strain: feed::showOnly(s.feed, {a.text, kReminderStrains[a.arg], a.after}); break;
+    case Says::Plant: feed::showOnly(s.feed, a.text, {s.slot(n).strain}); break;
+    case Says::PlantAndPlace: feed::showOnly(s.feed, a.text, {s.slot(n).strain, digit(n)}); break;
+    case Says::Strain: feed::showOnly(s.feed, a.text, {kReminderStrains[a.arg]}); break;
     default: break;
     }
 }

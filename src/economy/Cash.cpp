@@ -5,6 +5,7 @@
 #include "engine/Windows.h"
 #include "progress/CashWrite.h"
 #include "progress/Objectives.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -31,7 +32,7 @@ void personalUse(Game& g) {
     const double ounces = snapDecimal(grams / kGramsPerOunce);
     if (grams < snapDecimal(s.main.stash * kGramsPerOunce)) {
         s.main.stash = snapDecimal(s.main.stash - ounces);
-        g.box(" " + formatNumber(ounces) + " ounces have been taken off your stash for personal use.");
+        g.box(fill(CANOPIA_TEXT("Game", " %1 ounces have been taken off your stash for personal use."), {formatNumber(ounces)}));
         h.count7 = 1;
         // One row pays, the bought ounces first; what it cannot cover is simply gone.
         static constexpr int order[] = {6, 1, 2, 3, 4, 5};
@@ -53,10 +54,8 @@ void personalUse(Game& g) {
         const auto bought = price && use ? money::multiply(*price, *use) : std::nullopt;
         const auto cost = bought ? money::multiply(*bought, money::Decimal{4, 2}) : std::nullopt;
         const double approx = s.market.p1 / kGramsPerOunce * grams;
-        g.box("You have no stash of weed that can be used for personal use, it currently costs £" +
-              formatNumber(s.market.p1) + " per ounce. £" +
-              formatNumber(cost ? money::toPenniesOf(*cost) : toPennies(approx)) +
-              " has been taken off your spare cash.");
+        g.box(fill(CANOPIA_TEXT("Game", "You have no stash of weed that can be used for personal use, it currently costs £%1 per ounce. £%2 has been taken off your spare cash."),
+                   {formatNumber(s.market.p1), formatNumber(cost ? money::toPenniesOf(*cost) : toPennies(approx))}));
         const double before = s.main.budget;
         // The unrounded cost leaves the cash, which is then rounded once.
         s.main.budget = money::Sum(s.main.budget)
@@ -73,12 +72,12 @@ void bankruptcyCheck(Game& g) {
     const double cash = g.s.main.budget;
     if (cash > 0) h.gameover = 0;
     if (cash <= 0 && h.gameover == 0) {
-        g.box("You have two weeks from now to get your cash above zero, otherwise the game will end.");
+        g.box(CANOPIA_TEXT("Game", "You have two weeks from now to get your cash above zero, otherwise the game will end."));
         h.gameover = 1;
     } else if (h.gameover != 0) {
         h.gameover += 1;
         if (h.gameover == kLostGameTurn && cash <= 0) {
-            g.box("You have failed to make a profit from your grow. The game will now end.");
+            g.box(CANOPIA_TEXT("Game", "You have failed to make a profit from your grow. The game will now end."));
             loseGame(g);
         }
     }

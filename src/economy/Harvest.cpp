@@ -9,6 +9,7 @@
 #include "engine/Windows.h"
 #include "lifecycle/LightCycle.h"
 #include "state/Fields.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -83,7 +84,7 @@ void harvestPlant(Game& g) {
         const bool chosen = w.selectedPlant == n;
         StashRow& row = stashRow(s, n);
         if (filled(row) && chosen) {
-            g.box("You must sell your previously harvested plant before harvesting your new one. Do this by selecting the harvested plant and clicking on sell.");
+            g.box(CANOPIA_TEXT("Game", "You must sell your previously harvested plant before harvesting your new one. Do this by selecting the harvested plant and clicking on sell."));
             continue;
         }
         overFiveOuncesTest(g, numberValue(w.weight[at(n)]));
@@ -106,7 +107,7 @@ void harvestPlant(Game& g) {
     }
     stashTotal(g);
     if (w.selectedPlant >= 1 && w.selectedPlant <= kSlots && !hasYield(w.weight[at(w.selectedPlant)]))
-        g.box("This plant has not yet flowered.");
+        g.box(CANOPIA_TEXT("Game", "This plant has not yet flowered."));
 }
 
 void sellMarked(Game& g) {
@@ -114,7 +115,7 @@ void sellMarked(Game& g) {
     bool any = false;
     for (const auto& row : s.harvest.stash) any = any || row.marked;
     if (!any) {
-        g.box("You don't have anything to sell.");
+        g.box(CANOPIA_TEXT("Game", "You don't have anything to sell."));
     } else {
         saleTests(g);
         const double before = s.main.budget;

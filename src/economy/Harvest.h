@@ -4,10 +4,11 @@
 // these are its commands.
 
 #include "engine/Game.h"
+#include "state/Text.h"
 
 namespace canopia {
 
-inline constexpr const char* kSpaceNotOccupied = "Space Not Occupied";
+inline constexpr const char* kSpaceNotOccupied = CANOPIA_TEXT("Game", "Space Not Occupied");
 
 // Opens the window (the main window's "Harvest", the market window's "Sell"). The first
 // opening fills its rows; after that it keeps what it showed while hidden, except the "Money"

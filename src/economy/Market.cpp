@@ -12,6 +12,7 @@
 #include "progress/CashWrite.h"
 #include "progress/Objectives.h"
 #include "state/Catalogue.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -35,10 +36,9 @@ void moveMarketPrice(Game& g) {
 
 void marketValueMessage(Game& g) {
     // Posted every turn: joined in its history entry, with no string of its own on the way.
-    static constexpr std::string_view head = "Harvested plants are currently valued at £", tail = " per ounce.";
     char price[kNumberTextSize];
     const size_t n = writeNumber(g.s.market.p1, price);
-    feed::postUnmarked(g.s.feed, {head, std::string_view(price, n), tail});
+    feed::postUnmarked(g.s.feed, CANOPIA_TEXT("Game", "Harvested plants are currently valued at £%1 per ounce."), {std::string_view(price, n)});
 }
 
 void openMarketWindow(Game& g) { g.openWindow(win::Market); }
@@ -65,7 +65,7 @@ void marketBuy(Game& g) {
     const double before = s.main.budget;
     StashRow& row = stashRow(s, kStashRows);
     if (after.sign() <= 0) {
-        g.box("You can't afford to buy this much.");
+        g.box(CANOPIA_TEXT("Game", "You can't afford to buy this much."));
     } else {
         s.main.budget = after.pennies();
         row.hstrain = kBoughtStrain;

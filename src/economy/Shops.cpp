@@ -2,6 +2,7 @@
 
 #include "engine/Windows.h"
 #include "progress/CashWrite.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -27,7 +28,7 @@ const char* placeSeeds(GameState& s, const CatalogueEntry& entry) {
             return nullptr;
         }
     }
-    return "You already have enough seeds.";
+    return CANOPIA_TEXT("Game", "You already have enough seeds.");
 }
 
 const char* placePotItem(GameState& s, const CatalogueEntry& entry) {
@@ -42,7 +43,7 @@ const char* placePotItem(GameState& s, const CatalogueEntry& entry) {
             bag.litres = 50;
             return nullptr;
         }
-        return "You have run out of storage space.";
+        return CANOPIA_TEXT("Game", "You have run out of storage space.");
     case Goods::Pots: {
         const PotPack& pack = potPacks()[item];
         w.sizes[static_cast<size_t>(optionOf(pack.size) - 1)].count += pack.pots;
@@ -61,7 +62,7 @@ const char* placeLamp(GameState& s, const CatalogueEntry& entry) {
         row.type = lamps()[static_cast<size_t>(entry.item)].name;
         return nullptr;
     }
-    return "You have run out of storage space.";
+    return CANOPIA_TEXT("Game", "You have run out of storage space.");
 }
 
 bool sells(const CatalogueEntry& entry, Equipment item) {
@@ -72,18 +73,18 @@ const char* placeEquipment(GameState& s, const CatalogueEntry& entry) {
     auto& mn = s.main.menus;
     switch (equipment()[static_cast<size_t>(entry.item)].item) {
     case Equipment::Humidifier:
-        if (humidifierSetting(s) != HumidifierSetting::None) return "You already have this item.";
+        if (humidifierSetting(s) != HumidifierSetting::None) return CANOPIA_TEXT("Game", "You already have this item.");
         mn.humidOn = false;          // it arrives switched on
         mn.humidOff = true;
         s.main.humidityUsable = true;
         break;
     case Equipment::Fan:
-        if (fanSetting(s) != FanSetting::None) return "You already have this item.";
+        if (fanSetting(s) != FanSetting::None) return CANOPIA_TEXT("Game", "You already have this item.");
         mn.fanNormal = false;
         mn.fanFast = mn.fanSlow = mn.fanOff = true;
         break;
     case Equipment::MiniHeater:
-        if (heaterSetting(s) != HeaterSetting::None) return "You already have this item.";
+        if (heaterSetting(s) != HeaterSetting::None) return CANOPIA_TEXT("Game", "You already have this item.");
         mn.heaterLow = false;
         mn.heaterHigh = mn.heaterOff = true;
         break;
@@ -100,15 +101,15 @@ const char* placeEquipment(GameState& s, const CatalogueEntry& entry) {
 const char* confirmation(ShopId shop, int level) {
     switch (shop) {
     case ShopId::Seeds:
-        return level == 3 ? "You have bought 10 new seeds."
-                          : "You have bought 10 new seeds, to germinate them or view your current stock click on 'seeds'.";
+        return level == 3 ? CANOPIA_TEXT("Game", "You have bought 10 new seeds.")
+                          : CANOPIA_TEXT("Game", "You have bought 10 new seeds, to germinate them or view your current stock click on 'seeds'.");
     case ShopId::Compost:
-        return level == 3 ? "You have bought some compost."
-                          : "You have bought some compost, to use it or view your current stock click on 'pot size'.";
+        return level == 3 ? CANOPIA_TEXT("Game", "You have bought some compost.")
+                          : CANOPIA_TEXT("Game", "You have bought some compost, to use it or view your current stock click on 'pot size'.");
     case ShopId::Lights:
-        if (level == 1) return "You have bought a new light, to use it select a plant from one of the tabs and then click on 'lights'.";
-        if (level == 2) return "You have bought a new light, to view your current stock click on 'lights'.";
-        return "You have bought a new light.";
+        if (level == 1) return CANOPIA_TEXT("Game", "You have bought a new light, to use it select a plant from one of the tabs and then click on 'lights'.");
+        if (level == 2) return CANOPIA_TEXT("Game", "You have bought a new light, to view your current stock click on 'lights'.");
+        return CANOPIA_TEXT("Game", "You have bought a new light.");
     case ShopId::Equipment:
         break;
     }
@@ -122,7 +123,7 @@ const char* shopWindowName(ShopId shop) {
     return names[index(shop)];
 }
 
-std::string shopPrompt(ShopId shop) { return shop == ShopId::Seeds ? "Select a strain" : ""; }
+std::string shopPrompt(ShopId shop) { return shop == ShopId::Seeds ? CANOPIA_TEXT("Game", "Select a strain") : ""; }
 
 // The compost and pots shop opens on the entry its list shows first, so what the player sees
 // is what "Buy" buys.
@@ -195,11 +196,11 @@ void buy(Game& g, ShopId shop) {
     const char* refusal = nullptr;
 
     if (entry && sells(*entry, Equipment::PhTester) && s.hidden.phtester == YesNo::Yes)
-        refusal = "You already have a pH tester.";
+        refusal = CANOPIA_TEXT("Game", "You already have a pH tester.");
     else if (price == 0)
-        refusal = "You haven't selected anything to buy!";
+        refusal = CANOPIA_TEXT("Game", "You haven't selected anything to buy!");
     else if (price >= s.main.budget + 1)   // pence may take the cash below zero by under a pound
-        refusal = "You can't afford this item.";
+        refusal = CANOPIA_TEXT("Game", "You can't afford this item.");
     else {
         switch (shop) {
         case ShopId::Seeds: refusal = placeSeeds(s, *entry); break;

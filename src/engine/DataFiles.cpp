@@ -1,6 +1,7 @@
 #include "engine/DataFiles.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -37,6 +38,19 @@ bool isRegularFile(const fs::path& p, std::string& why) {
 
 namespace {
 
+// A program of the build tree reads the data where it is kept.
+bool programInBuildTree() {
+#ifdef CANOPIA_BUILD_DIR
+    const fs::path exeDir = executableFolder();
+    std::error_code ec;
+    const fs::path build = fs::weakly_canonical(fs::path(CANOPIA_BUILD_DIR), ec);   // as /proc names the program
+    const auto [end, rest] = std::mismatch(build.begin(), build.end(), exeDir.begin(), exeDir.end());
+    return !ec && !exeDir.empty() && end == build.end();
+#else
+    return false;
+#endif
+}
+
 std::vector<std::string> findDataFolders() {
     std::vector<std::string> folders;
     const fs::path exeDir = executableFolder();
@@ -44,12 +58,8 @@ std::vector<std::string> findDataFolders() {
 #ifdef CANOPIA_INSTALLED_DATA_DIR
     folders.emplace_back(CANOPIA_INSTALLED_DATA_DIR);
 #endif
-#if defined(CANOPIA_BUILD_DIR) && defined(CANOPIA_SOURCE_DATA_DIR)
-    // A program of the build tree reads the data where it is kept.
-    std::error_code ec;
-    const fs::path build = fs::weakly_canonical(fs::path(CANOPIA_BUILD_DIR), ec);   // as /proc names the program
-    const auto [end, rest] = std::mismatch(build.begin(), build.end(), exeDir.begin(), exeDir.end());
-    if (!ec && !exeDir.empty() && end == build.end()) folders.emplace_back(CANOPIA_SOURCE_DATA_DIR);
+#ifdef CANOPIA_SOURCE_DATA_DIR
+    if (programInBuildTree()) folders.emplace_back(CANOPIA_SOURCE_DATA_DIR);
 #endif
     return folders;
 }
@@ -88,6 +98,44 @@ std::optional<std::string> findDataFile(const std::string& relative, std::string
 }
 
 std::optional<std::string> findDataFile(const std::string& relative) { return findDataFileIn(dataFolders(), relative); }
+
+namespace {
+std::string& dataLanguage() {
+    static std::string language;
+    return language;
+}
+
+// A language name that may become a folder name: letters, digits, '_' and '-' only.
+bool plainLanguage(const std::string& language) {
+    if (language.empty() || language.size() > 16) return false;
+    for (unsigned char c : language)
+        if (!std::isalnum(c) && c != '_' && c != '-') return false;
+    return true;
+}
+} // namespace
+
+void setDataLanguage(const std::string& language) { dataLanguage() = plainLanguage(language) ? language : ""; }
+
+std::optional<std::string> findLocalizedDataFile(const std::string& relative) {
+    if (!dataLanguage().empty())
+        if (auto translated = findDataFile(dataLanguage() + "/" + relative)) return translated;
+    return findDataFile(relative);
+}
+
+std::optional<std::string> findLocalizedDataFile(const std::string& relative, std::string& why) {
+    if (!dataLanguage().empty())
+        if (auto translated = findDataFile(dataLanguage() + "/" + relative)) return translated;
+    return findDataFile(relative, why);
+}
+
+std::vector<std::string> translationFolders() {
+    std::vector<std::string> folders;
+    for (const auto& folder : dataFolders()) folders.push_back((fs::path(folder) / "translations").string());
+#ifdef CANOPIA_BUILD_DIR
+    if (programInBuildTree()) folders.push_back((fs::path(CANOPIA_BUILD_DIR) / "translations").string());
+#endif
+    return folders;
+}
 
 std::optional<std::string> strainPictureFile(const std::string& strain) {
     // The name may come from a saved file: it must stay one plain file name.

@@ -26,6 +26,18 @@ std::optional<std::string> findDataFileIn(const std::vector<std::string>& folder
                                           std::string& why);
 std::optional<std::string> findDataFile(const std::string& relative, std::string& why);
 
+// The language of the data files shown ("de": help topics and tips under the data folder's
+// "de/"); the window program sets it from its locale, the console never does. "" is English.
+void setDataLanguage(const std::string& language);
+// findDataFile for a file that may be translated: "<language>/<relative>" when the data
+// language has it, else `relative` itself.
+std::optional<std::string> findLocalizedDataFile(const std::string& relative);
+std::optional<std::string> findLocalizedDataFile(const std::string& relative, std::string& why);
+
+// The folders the window program's compiled translations are looked up in: "translations"
+// under each data folder, and the build's own for a program of the build tree.
+std::vector<std::string> translationFolders();
+
 // "pictures/<strain>.jpg". A name that could leave the data folder (a path separator, "..", a
 // control character) never becomes a path: nullopt.
 std::optional<std::string> strainPictureFile(const std::string& strain);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "state/MessageFeed.h"
+#include "state/Text.h"
 
 namespace canopia::feed {
 
@@ -24,22 +25,19 @@ inline void postUnmarked(MessageFeed& f, std::string_view text) {
     f.feedback.assign(text);
     f.history.emplace_back(text);
 }
-// The same for a text in pieces, joined straight into its history entry: the market's value
-// is posted so every turn.
-inline void postUnmarked(MessageFeed& f, std::initializer_list<std::string_view> pieces) {
+// The same for a pattern filled with its pieces (state/Text.h), straight into its history
+// entry: the market's value is posted so every turn.
+inline void postUnmarked(MessageFeed& f, std::string_view pattern, std::initializer_list<std::string_view> pieces) {
     std::string& text = f.history.emplace_back();
-    size_t size = 0;
-    for (std::string_view piece : pieces) size += piece.size();
-    text.reserve(size);
-    for (std::string_view piece : pieces) text.append(piece);
+    fillInto(text, pattern, pieces);
     f.feedback.assign(text);
 }
 inline void showOnly(MessageFeed& f, std::string_view text) { f.feedback.assign(text); }
-// The same for a text in pieces, joined in the box's own string: the advice step shows such
-// texts most turns.
-inline void showOnly(MessageFeed& f, std::initializer_list<std::string_view> pieces) {
+// The same for a pattern filled with its pieces, in the box's own string: the advice step shows
+// such texts most turns.
+inline void showOnly(MessageFeed& f, std::string_view pattern, std::initializer_list<std::string_view> pieces) {
     f.feedback.clear();
-    for (std::string_view piece : pieces) f.feedback.append(piece);
+    fillInto(f.feedback, pattern, pieces);
 }
 // The box's text may already be the newest history entry; it then stands there twice.
 inline void recordCurrent(MessageFeed& f) { f.history.push_back(f.feedback); }

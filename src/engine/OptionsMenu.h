@@ -6,6 +6,7 @@
 #include <array>
 
 #include "state/GameState.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -30,21 +31,21 @@ struct ClimateEntryInfo {
 };
 
 inline constexpr std::array<ClimateDeviceInfo, kClimateDevices> kClimateDeviceInfo{{
-    {"Humidifier", &ClimateMenus::humid},
-    {"Fan Setting", &ClimateMenus::fan},
-    {"Heater Setting", &ClimateMenus::heater},
+    {CANOPIA_TEXT("Game", "Humidifier"), &ClimateMenus::humid},
+    {CANOPIA_TEXT("Game", "Fan Setting"), &ClimateMenus::fan},
+    {CANOPIA_TEXT("Game", "Heater Setting"), &ClimateMenus::heater},
 }};
 
 inline constexpr std::array<ClimateEntryInfo, kClimateEntries> kClimateEntryInfo{{
-    {ClimateDevice::Humidifier, "On", &ClimateMenus::humidOn},
-    {ClimateDevice::Humidifier, "Off", &ClimateMenus::humidOff},
-    {ClimateDevice::Fan, "Fast", &ClimateMenus::fanFast},
-    {ClimateDevice::Fan, "Normal", &ClimateMenus::fanNormal},
-    {ClimateDevice::Fan, "Slow", &ClimateMenus::fanSlow},
-    {ClimateDevice::Fan, "Off", &ClimateMenus::fanOff},
-    {ClimateDevice::Heater, "High", &ClimateMenus::heaterHigh},
-    {ClimateDevice::Heater, "Low", &ClimateMenus::heaterLow},
-    {ClimateDevice::Heater, "Off", &ClimateMenus::heaterOff},
+    {ClimateDevice::Humidifier, CANOPIA_TEXT("Game", "On"), &ClimateMenus::humidOn},
+    {ClimateDevice::Humidifier, CANOPIA_TEXT("Game", "Off"), &ClimateMenus::humidOff},
+    {ClimateDevice::Fan, CANOPIA_TEXT("Game", "Fast"), &ClimateMenus::fanFast},
+    {ClimateDevice::Fan, CANOPIA_TEXT("Game", "Normal"), &ClimateMenus::fanNormal},
+    {ClimateDevice::Fan, CANOPIA_TEXT("Game", "Slow"), &ClimateMenus::fanSlow},
+    {ClimateDevice::Fan, CANOPIA_TEXT("Game", "Off"), &ClimateMenus::fanOff},
+    {ClimateDevice::Heater, CANOPIA_TEXT("Game", "High"), &ClimateMenus::heaterHigh},
+    {ClimateDevice::Heater, CANOPIA_TEXT("Game", "Low"), &ClimateMenus::heaterLow},
+    {ClimateDevice::Heater, CANOPIA_TEXT("Game", "Off"), &ClimateMenus::heaterOff},
 }};
 
 constexpr const ClimateEntryInfo& climateEntryInfo(ClimateEntry e) { return kClimateEntryInfo[static_cast<size_t>(e)]; }

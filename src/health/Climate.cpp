@@ -9,6 +9,7 @@
 #include "health/LightStress.h"
 #include "health/Watering.h"
 #include "state/PlantWords.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -76,11 +77,11 @@ int heatStep(Game& g) {
     if (t > kHotAbove) {
         eachOccupied([](PlantSlot& p) { p.temp += 1; });
         if (level == 1)
-            g.box(fanOwned(s) ? "The temperature is too high." : "The temperature is too high, to reduce it buy a fan.");
+            g.box(fanOwned(s) ? CANOPIA_TEXT("Game", "The temperature is too high.") : CANOPIA_TEXT("Game", "The temperature is too high, to reduce it buy a fan."));
     }
     if (t > 11) {
         eachOccupied([](PlantSlot& p) { p.temp += 2; });
-        if (level == 2) g.box("The temperature is far too high for your plants.");
+        if (level == 2) g.box(CANOPIA_TEXT("Game", "The temperature is far too high for your plants."));
     }
     if (t > 13) eachOccupied([](PlantSlot& p) { p.temp += 3; });
     if (t > kHotAbove) eachOccupied([](PlantSlot& p) { p.health -= 0.4; });
@@ -91,7 +92,7 @@ int heatStep(Game& g) {
 
     for (auto& p : s.slots) {
         if (p.temp < 24) continue;
-        feed::postWithoutHistory(s.feed, "Your " + p.strain + " plants leaves are curling and the tips are turning yellow.");
+        feed::postWithoutHistory(s.feed, fill(CANOPIA_TEXT("Game", "Your %1 plants leaves are curling and the tips are turning yellow."), {p.strain}));
         p.temp = 20;
         p.health -= 4;
     }
@@ -131,14 +132,14 @@ void humidityAndMould(Game& g) {
         // The counter only ever grows by whole points, so it can rest on these exactly.
         const bool showing = p.H == 100 || p.H == 101 || p.H == 102;
         if (showing && (s.main.level == 2 || s.main.level == 3)) {
-            feed::postWithoutHistory(s.feed, "Your " + p.strain + " plant is showing signs of mould on the leaves.");
+            feed::postWithoutHistory(s.feed, fill(CANOPIA_TEXT("Game", "Your %1 plant is showing signs of mould on the leaves."), {p.strain}));
             p.health -= 4;
         } else if (showing && s.main.level == 1) {
-            feed::postWithoutHistory(s.feed, "Your " + p.strain + " plant is showing signs of mould on the leaves. This could be a result of high humidity.");
+            feed::postWithoutHistory(s.feed, fill(CANOPIA_TEXT("Game", "Your %1 plant is showing signs of mould on the leaves. This could be a result of high humidity."), {p.strain}));
             p.health -= 2;
         }
         if (p.H >= 300) {
-            feed::postWithoutHistory(s.feed, "Your " + p.strain + " is suffering from servere mould problems.");
+            feed::postWithoutHistory(s.feed, fill(CANOPIA_TEXT("Game", "Your %1 is suffering from servere mould problems."), {p.strain}));
             p.health -= 4;
         }
     }

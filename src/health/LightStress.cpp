@@ -7,6 +7,7 @@
 #include "lifecycle/Death.h"
 #include "state/Catalogue.h"
 #include "state/PlantWords.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -64,27 +65,27 @@ void lightDistanceWarnings(Game& g) {
         auto tooClose = [&p] { return p.lightDistanceEditable && p.lightDistance < kSafeLightDistance; };
         auto count = [&p] { p.LD = p.LD.value() + 1; };
         if (tooClose() && !p.LD.isSet()) {
-            g.box("Your " + p.light + " light is too close to the plant. Move the light further away by using the slider.");
+            g.box(fill(CANOPIA_TEXT("Game", "Your %1 light is too close to the plant. Move the light further away by using the slider."), {p.light}));
             p.LD = 1;
         }
         if (tooClose() && level == 1 && p.LD.isSet()) {
-            feed::postWithoutHistory(s.feed, "Your " + p.light + " light is too close to the plant, if it is left too close for too long the plant will die.");
+            feed::postWithoutHistory(s.feed, fill(CANOPIA_TEXT("Game", "Your %1 light is too close to the plant, if it is left too close for too long the plant will die."), {p.light}));
             count();
         }
         if (tooClose() && level == 2 && p.LD.isSet()) {
-            feed::postWithoutHistory(s.feed, "Your " + p.light + " light is too close to the plant.");
+            feed::postWithoutHistory(s.feed, fill(CANOPIA_TEXT("Game", "Your %1 light is too close to the plant."), {p.light}));
             count();
         }
         if (tooClose() && level == 3 && p.LD.isSet()) {
-            feed::postWithoutHistory(s.feed, "Your " + p.strain + " has it's light too close.");
+            feed::postWithoutHistory(s.feed, fill(CANOPIA_TEXT("Game", "Your %1 has it's light too close."), {p.strain}));
             count();
         }
         if (tooClose() && level == 3 && p.LD.equals(12)) {
-            feed::postWithoutHistory(s.feed, "Your " + p.strain + " plants top set of leaves have shrivelled up and dropped off.");
+            feed::postWithoutHistory(s.feed, fill(CANOPIA_TEXT("Game", "Your %1 plants top set of leaves have shrivelled up and dropped off."), {p.strain}));
             count();
         }
         if (tooClose() && p.LD.equals(16)) {
-            g.box("Your " + p.light + " light was too close to the plant. The plant is now dead.");
+            g.box(fill(CANOPIA_TEXT("Game", "Your %1 light was too close to the plant. The plant is now dead."), {p.light}));
             clearSlot(g, n);
             p.LD.unset();
         }

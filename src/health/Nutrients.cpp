@@ -5,6 +5,7 @@
 #include "engine/Feed.h"
 #include "state/PlantWords.h"
 #include "health/SoilPh.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -51,13 +52,13 @@ constexpr std::array<Deficiency, 4> kDeficiencies{{
 std::string deficiencyMessage(Nutrient x, const PlantSlot& p, int n) {
     switch (x) {
     case Nutrient::Calcium:
-        return "Your " + p.strain + " (plant" + std::to_string(n) + ") is suffering from root stunting, a result of calcium deficiency.";
+        return fill(CANOPIA_TEXT("Game", "Your %1 (plant%2) is suffering from root stunting, a result of calcium deficiency."), {p.strain, std::to_string(n)});
     case Nutrient::Nitrogen:
-        return "Your " + p.strain + "'s leaves are turning yellow as a result of nitrogen deficiency.";
+        return fill(CANOPIA_TEXT("Game", "Your %1's leaves are turning yellow as a result of nitrogen deficiency."), {p.strain});
     case Nutrient::Phosphorus:
-        return "Your " + p.strain + "'s leaves are turning purple and curling as a result of phosphours deficiency.";
+        return fill(CANOPIA_TEXT("Game", "Your %1's leaves are turning purple and curling as a result of phosphours deficiency."), {p.strain});
     default:
-        return "Your " + p.strain + "'s leaves are developing dark necrotic lesions as a result of potassium deficiency.";
+        return fill(CANOPIA_TEXT("Game", "Your %1's leaves are developing dark necrotic lesions as a result of potassium deficiency."), {p.strain});
     }
 }
 
@@ -73,8 +74,10 @@ void nutrientBurnCheck(Game& g) {
         p.health -= 10;
         p.health -= p.Phosphours / 2;
         p.health -= p.Potassium / 2;
-        std::string text = "Your " + p.strain + " has been given too much nutrients. If this is repeated too often the plant will die.";
-        if (n <= 3) text += " Prevent nutrient burn by flushing out your plant with water.";
+        const std::string text =
+            fill(n <= 3 ? CANOPIA_TEXT("Game", "Your %1 has been given too much nutrients. If this is repeated too often the plant will die. Prevent nutrient burn by flushing out your plant with water.")
+                        : CANOPIA_TEXT("Game", "Your %1 has been given too much nutrients. If this is repeated too often the plant will die."),
+                 {p.strain});
         feed::post(g.s.feed, text);
     }
 }
@@ -88,7 +91,7 @@ void addNutrient(Game& g, Nutrient x, int position) {
         // correction below compares with.
         level(p, x) = addFixed4(level(p, x), position / 10.0);
         p.nutrients = Hours::of(0);
-        feed::post(g.s.feed, "Nutrients have been added to your " + p.strain + ".");
+        feed::post(g.s.feed, fill(CANOPIA_TEXT("Game", "Nutrients have been added to your %1."), {p.strain}));
         if (x == Nutrient::Calcium) phCorrectionAfterCalcium(g, n);
     }
 }

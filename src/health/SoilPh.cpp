@@ -2,6 +2,7 @@
 
 #include "engine/Feed.h"
 #include "state/Values.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -43,8 +44,8 @@ void phFluctuation(Game& g) {
     for (int n = 1; n <= kSlots; ++n) {
         PlantSlot& p = s.slot(n);
         if (p.ph > kAcidPh) continue;
-        feed::post(s.feed, "Your " + p.strain + " (plant" + std::to_string(n) +
-                    ") is suffering from pH fluctuation. Adding Calcium may help to ressolve the problem.");
+        feed::post(s.feed, fill(CANOPIA_TEXT("Game", "Your %1 (plant%2) is suffering from pH fluctuation. Adding Calcium may help to ressolve the problem."),
+                                {p.strain, std::to_string(n)}));
         p.health -= 4;
     }
 }

@@ -7,6 +7,7 @@
 #include "health/Nutrients.h"
 #include "state/PlantWords.h"
 #include "lifecycle/Death.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -71,15 +72,15 @@ constexpr std::array<Overwatering, 7> kOverwatering{{
 enum Msg { Ma, Mb, Mc, Md, Me, Mf, Mg, Mh, Mi };
 
 constexpr std::array<const char*, 9> kDryText{{
-    " plant has not been given enough water and the soil is looking dry. All plants should be properly watered at least once every three days.",
-    " plant has not been given enough water and the soil is looking dry.",
-    "s soil is looking very dry and the leaves are curling up, your plant will not survive much longer if it is not watered.",
-    "s soil is looking dry and the leaves are curling up.",
-    " plant is starting to shrivel up, the soil is dry and the leaves are also curling downward.",
-    " plant has not been given enough water and the soil is looking dry. To water select the appropriate plant from one of the tabs, click on 'Water', choose a watering method and click ok. All plants should be watered at least once every three days.",
-    " plant has not been given enough water and the soil is looking dry. All plants should be watered at least once every three days.",
-    " plant has not been given enough water, the soil is looking very dry and the leaves are curling up, your plant will not survive much longer if it is not watered.",
-    " plant has not been given enough water, the soil is looking dry and the leaves are curling up.",
+    CANOPIA_TEXT("Game", "Your %1 plant has not been given enough water and the soil is looking dry. All plants should be properly watered at least once every three days."),
+    CANOPIA_TEXT("Game", "Your %1 plant has not been given enough water and the soil is looking dry."),
+    CANOPIA_TEXT("Game", "Your %1s soil is looking very dry and the leaves are curling up, your plant will not survive much longer if it is not watered."),
+    CANOPIA_TEXT("Game", "Your %1s soil is looking dry and the leaves are curling up."),
+    CANOPIA_TEXT("Game", "Your %1 plant is starting to shrivel up, the soil is dry and the leaves are also curling downward."),
+    CANOPIA_TEXT("Game", "Your %1 plant has not been given enough water and the soil is looking dry. To water select the appropriate plant from one of the tabs, click on 'Water', choose a watering method and click ok. All plants should be watered at least once every three days."),
+    CANOPIA_TEXT("Game", "Your %1 plant has not been given enough water and the soil is looking dry. All plants should be watered at least once every three days."),
+    CANOPIA_TEXT("Game", "Your %1 plant has not been given enough water, the soil is looking very dry and the leaves are curling up, your plant will not survive much longer if it is not watered."),
+    CANOPIA_TEXT("Game", "Your %1 plant has not been given enough water, the soil is looking dry and the leaves are curling up."),
 }};
 
 // feed: posted; box: a message box, then the information box's text recorded again;
@@ -132,7 +133,7 @@ bool dryAt(const PlantSlot& p, double hours, int T) {
 }
 
 void warn(Game& g, const PlantSlot& p, Msg msg, Posting posting) {
-    const std::string text = "Your " + p.strain + kDryText[msg];
+    const std::string text = fill(kDryText[msg], {p.strain});
     if (posting == Posting::Feed) {
         feed::post(g.s.feed, text);
         return;
@@ -173,7 +174,7 @@ void deathByDrought(Game& g) {
         const PlantSlot& p = g.s.slot(n);
         bool tooLong = plant::hoursAre(p.watered, 300) || (p.watered.kind == Hours::Kind::Never && plant::dayIs(p, 12));
         if (!tooLong) continue;
-        feed::post(g.s.feed, "Your " + p.strain + " has gone too long without water and is now dead.");
+        feed::post(g.s.feed, fill(CANOPIA_TEXT("Game", "Your %1 has gone too long without water and is now dead."), {p.strain}));
         clearSlot(g, n);
     }
 }
@@ -232,7 +233,7 @@ bool wateringSetSlider(Game& g, int slider, int position) {
 void wateringOk(Game& g) {
     GameState& s = g.s;
     if (!anySelected(s)) {
-        g.box("You haven't selected any plants to water or add nutrients to.");
+        g.box(CANOPIA_TEXT("Game", "You haven't selected any plants to water or add nutrients to."));
     } else {
         nutrientBurnCheck(g);
         const Nutrient order[] = {Nutrient::Calcium, Nutrient::Nitrogen, Nutrient::Phosphorus, Nutrient::Potassium};
@@ -241,13 +242,13 @@ void wateringOk(Game& g) {
 
         const WateringMethod m = wateringMethod(s);
         if (m == WateringMethod::Unchosen) {
-            g.box("You haven't selected a watering method to water the plants with.");
+            g.box(CANOPIA_TEXT("Game", "You haven't selected a watering method to water the plants with."));
         } else if (m != WateringMethod::None) {
             g.closeWindow(win::Watering);
             for (int n = 1; n <= kSlots; ++n) {
                 const PlantSlot& p = s.slot(n);
                 if (!p.selected || !plant::isPotted(p)) continue;
-                feed::post(s.feed, "Your " + p.strain + " has been watered.");
+                feed::post(s.feed, fill(CANOPIA_TEXT("Game", "Your %1 has been watered."), {p.strain}));
                 waterPlant(g, n, m);
             }
             wateringChooseMethod(g, WateringMethod::None);
@@ -265,7 +266,7 @@ void waterPlant(Game& g, int n, WateringMethod m) {
         if (row.method != m || !(plant::hoursAre(p.watered, row.hoursA) || plant::hoursAre(p.watered, row.hoursB)))
             continue;
         p.wd += row.damage;
-        if (row.message) feed::post(g.s.feed, " " + p.strain + " (Plant" + std::to_string(n) + ") has been overwatered.");
+        if (row.message) feed::post(g.s.feed, fill(CANOPIA_TEXT("Game", " %1 (Plant%2) has been overwatered."), {p.strain, std::to_string(n)}));
     }
     if (p.wd >= 20) {
         clearSlot(g, n);   // the roots have rotted: the plant is gone without a word
@@ -325,7 +326,7 @@ void wateringAndDryness(Game& g) { wateringAndDryness(g, heatOffset(g.s)); }
 void neverWateredWarning(Game& g) {
     const PlantSlot& p = g.s.slot(1);
     if (p.isFree() || p.watered.kind != Hours::Kind::Never || !plant::dayIs(p, 3)) return;
-    feed::postWithoutHistory(g.s.feed, "Your " + p.strain + " has never been watered. Plants should be watered at least once every three days. To water your plants select those to be watered from the tabs and click on 'Water' to bring up the water form. Select a watering method and click 'ok'.");
+    feed::postWithoutHistory(g.s.feed, fill(CANOPIA_TEXT("Game", "Your %1 has never been watered. Plants should be watered at least once every three days. To water your plants select those to be watered from the tabs and click on 'Water' to bring up the water form. Select a watering method and click 'ok'."), {p.strain}));
 }
 
 void moistureLoss(Game& g) {
@@ -348,7 +349,7 @@ void moistureLoss(Game& g) {
 void overwateringWarning(Game& g) {
     for (auto& p : g.s.slots) {
         if (p.moisture < kDrownedMoisture) continue;
-        feed::showOnly(g.s.feed, "Your " + p.strain + " has been overwatered! Keep an eye on the moisture levels in the watering section.");
+        feed::showOnly(g.s.feed, fill(CANOPIA_TEXT("Game", "Your %1 has been overwatered! Keep an eye on the moisture levels in the watering section."), {p.strain}));
         p.health -= 5;
     }
 }

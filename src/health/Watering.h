@@ -5,21 +5,22 @@
 #include <string>
 
 #include "engine/Game.h"
+#include "state/Text.h"
 
 namespace canopia {
 
 // What the window shows besides the record: its captions, in the order of its controls.
 namespace wateringText {
-inline constexpr const char* Title = "Watering and Nutrients";
-inline constexpr const char* MethodFrame = "Watering Method";
-inline constexpr std::array<const char*, 4> Methods{"Light Spray", "Light Watering", "Water Until Soaked", "None"};
-inline constexpr const char* MoistureFrame = "Moisture Levels (ml)";
+inline constexpr const char* Title = CANOPIA_TEXT("Game", "Watering and Nutrients");
+inline constexpr const char* MethodFrame = CANOPIA_TEXT("Game", "Watering Method");
+inline constexpr std::array<const char*, 4> Methods{CANOPIA_TEXT("Game", "Light Spray"), CANOPIA_TEXT("Game", "Light Watering"), CANOPIA_TEXT("Game", "Water Until Soaked"), CANOPIA_TEXT("Game", "None")};
+inline constexpr const char* MoistureFrame = CANOPIA_TEXT("Game", "Moisture Levels (ml)");
 inline constexpr std::array<const char*, 4> Sliders{"A", "B", "C", "D"};
 inline constexpr std::array<const char*, 3> Scale{"0.0", "1.0", "2.0"};
-inline constexpr const char* ScaleUnit = "GRAMS";
-inline constexpr std::array<const char*, 4> Key{"A - Calcium", "B - Nitrogen", "C - Phosphours", "D - Potassium"};
+inline constexpr const char* ScaleUnit = CANOPIA_TEXT("Game", "GRAMS");
+inline constexpr std::array<const char*, 4> Key{CANOPIA_TEXT("Game", "A - Calcium"), CANOPIA_TEXT("Game", "B - Nitrogen"), CANOPIA_TEXT("Game", "C - Phosphours"), CANOPIA_TEXT("Game", "D - Potassium")};
 inline constexpr const char* Information =
-    "Nitrogen, Phosphours and Potassium are the three main elements that will effect a plants growth and health. Calcium can be used to control the pH of your compost.";
+    CANOPIA_TEXT("Game", "Nitrogen, Phosphours and Potassium are the three main elements that will effect a plants growth and health. Calcium can be used to control the pH of your compost.");
 } // namespace wateringText
 
 inline constexpr int kNutrientSliders = 4;

@@ -1,6 +1,7 @@
 #include "lifecycle/Death.h"
 
 #include "state/Fields.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -16,8 +17,7 @@ void deathCheck(Game& g) {
     for (int n = 1; n <= kSlots; ++n) {
         const PlantSlot& p = g.s.slot(n);
         if (p.health > 0) continue;
-        const std::string text = "As a result of too much stress your " + p.strain +
-            " has died. This may have been caused by a single or mixture of variables such as overwatering/underwatering, heat stress, wrong humidity levels, not enough light, etc. For help on how to grow more successfully go to the help section of this program.";
+        const std::string text = fill(CANOPIA_TEXT("Game", "As a result of too much stress your %1 has died. This may have been caused by a single or mixture of variables such as overwatering/underwatering, heat stress, wrong humidity levels, not enough light, etc. For help on how to grow more successfully go to the help section of this program."), {p.strain});
         g.box(text);
         feed::post(g.s.feed, text);
         clearSlot(g, n);

@@ -6,6 +6,7 @@
 #include "lifecycle/LightCycle.h"
 #include "lifecycle/Potting.h"
 #include "state/Catalogue.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -35,9 +36,9 @@ void germinate(Game& g) {
         if (!row.strain.empty()) anySeeds = true;
 
     if (freeSlots == 0) {
-        g.box("You don't have any more available spaces to grow!");
+        g.box(CANOPIA_TEXT("Game", "You don't have any more available spaces to grow!"));
     } else if (!anySeeds) {
-        g.box("You don't have any seeds to germinate!");
+        g.box(CANOPIA_TEXT("Game", "You don't have any seeds to germinate!"));
     } else {
         for (auto& row : s.seeds) {
             // A row can only be chosen while it holds seeds; the test keeps the count from
@@ -56,7 +57,7 @@ void germinate(Game& g) {
             break;
         }
         if (s.main.level == 1)
-            feed::postWithoutHistory(s.feed, "New seed(s) germinating, to view their status click on the tabs above. Most seeds will germinate within 48 hours, to move on 6 hours click 'done'.");
+            feed::postWithoutHistory(s.feed, CANOPIA_TEXT("Game", "New seed(s) germinating, to view their status click on the tabs above. Most seeds will germinate within 48 hours, to move on 6 hours click 'done'."));
     }
 
     for (auto& row : s.seeds) {
@@ -76,11 +77,11 @@ void germinationNotices(Game& g) {
     if (!s.main.germNoticePending || s.slot(1).status != PlantStatus::Germinating) return;
     const bool noCompost = s.pots.bags[0].type.empty();
     if (s.main.level == 1 && noCompost)
-        feed::post(s.feed, "It has been 6 hours since you started germinating. Any that germinate will need to be placed in soil as soon as possible, to buy soil click on 'shopping' and then 'soil'.");
+        feed::post(s.feed, CANOPIA_TEXT("Game", "It has been 6 hours since you started germinating. Any that germinate will need to be placed in soil as soon as possible, to buy soil click on 'shopping' and then 'soil'."));
     else if (s.main.level == 2 && noCompost)
-        feed::post(s.feed, "It has been 6 hours since you started germinating. Any that germinate will need to be placed in soil.");
+        feed::post(s.feed, CANOPIA_TEXT("Game", "It has been 6 hours since you started germinating. Any that germinate will need to be placed in soil."));
     else
-        feed::post(s.feed, "It has been 6 hours since you started germinating.");
+        feed::post(s.feed, CANOPIA_TEXT("Game", "It has been 6 hours since you started germinating."));
     s.main.germNoticePending = false;
 }
 
@@ -99,14 +100,14 @@ void germinationOutcome(Game& g) {
         PlantSlot& p = s.slot(n);
         if (p.status != PlantStatus::Germinating || !p.dueTurn.equals(s.main.ref)) continue;
         if (g.rng.below(10) == 9) {
-            const std::string text = "A " + p.strain + " seed has failed to germinate.";
+            const std::string text = fill(CANOPIA_TEXT("Game", "A %1 seed has failed to germinate."), {p.strain});
             g.box(text);
             feed::post(s.feed, text);
             clearSlot(g, n);
             continue;
         }
-        g.box("A " + p.strain + " seed has germinated. It now needs to be placed in soil from the 'Pot Size' section.");
-        feed::post(s.feed, "A " + p.strain + " seed has germinated.");
+        g.box(fill(CANOPIA_TEXT("Game", "A %1 seed has germinated. It now needs to be placed in soil from the 'Pot Size' section."), {p.strain}));
+        feed::post(s.feed, fill(CANOPIA_TEXT("Game", "A %1 seed has germinated."), {p.strain}));
         if (s.main.timeStep != TimeStep::Day) openPotWindowByGame(g);
         p.selected = true;
         p.selectable = true;
@@ -121,7 +122,7 @@ void plantingDeadline(Game& g) {
     for (int n = 1; n <= kSlots; ++n) {
         const PlantSlot& p = s.slot(n);
         if (p.status != PlantStatus::Germinated || !p.dueTurn.equals(s.main.ref)) continue;
-        const std::string text = "Your germinated " + p.strain + " seed was not placed in soil early enough and is now dead.";
+        const std::string text = fill(CANOPIA_TEXT("Game", "Your germinated %1 seed was not placed in soil early enough and is now dead."), {p.strain});
         g.box(text);
         feed::post(s.feed, text);
         clearSlot(g, n);

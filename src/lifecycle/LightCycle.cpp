@@ -4,6 +4,7 @@
 #include "engine/Feed.h"
 #include "lifecycle/Death.h"
 #include "state/PlantWords.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -39,7 +40,7 @@ void lightCycleChanged(Game& g, int n) {
         setStatus(g, n, PlantStatus::Flowering);
         p.cycleEditable = false;
         if (p.days.value() <= 14) p.health -= n == 1 ? 10 : 15;
-        feed::post(s.feed, "Your plant has been switched to 12/12, it's status will now be set to 'Flowering' however this is only judged by the light cycle, it may take a short while before the plant actually flowers.");
+        feed::post(s.feed, CANOPIA_TEXT("Game", "Your plant has been switched to 12/12, it's status will now be set to 'Flowering' however this is only judged by the light cycle, it may take a short while before the plant actually flowers."));
         p.percent = 0;
         p.ounces = 0;
     }
@@ -76,7 +77,7 @@ void lightCycleCheck(Game& g) {
     for (int n = 1; n <= kSlots; ++n) {
         const std::string& cycle = g.s.slot(n).cycle;
         if (cycle.empty() || plant::hasKnownCycle(g.s.slot(n))) continue;
-        g.box("'" + cycle + "' is not a valid light cycle, please use 24/0, 18/6, or 12/12.");
+        g.box(fill(CANOPIA_TEXT("Game", "'%1' is not a valid light cycle, please use 24/0, 18/6, or 12/12."), {cycle}));
         setCycle(g, n, "");
     }
 }
@@ -87,7 +88,7 @@ void longVegetation(Game& g) {
         if (!plant::isVegetating(p)) continue;
         if (p.days.value() >= 30) p.health += 0.2;
         if (p.days.equals(60)) {
-            g.box("Your " + p.strain + " has been put into a 12/12 light cycle. This will stimulate flowering.");
+            g.box(fill(CANOPIA_TEXT("Game", "Your %1 has been put into a 12/12 light cycle. This will stimulate flowering."), {p.strain}));
             // The switch runs the change handling once, even over a cycle that already read 12/12.
             p.cycle = kCycle12;
             lightCycleChanged(g, n);
@@ -109,13 +110,13 @@ void sexing(Game& g) {
         PlantSlot& p = g.s.slot(n);
         if (p.days.equals(femaleTestDay(n)) && g.s.hidden.sex == Sex::Female && p.sexed == 0) {
             p.sexed = 1;
-            g.box("Your " + p.strain + " is a female.");
-            feed::post(g.s.feed, " " + p.strain + " (plant" + std::to_string(n) +
-                          ") has been sexed and is a female, you can continue to grow this plant onto flowering.");
+            g.box(fill(CANOPIA_TEXT("Game", "Your %1 is a female."), {p.strain}));
+            feed::post(g.s.feed, fill(CANOPIA_TEXT("Game", " %1 (plant%2) has been sexed and is a female, you can continue to grow this plant onto flowering."),
+                                      {p.strain, std::to_string(n)}));
             p.fem = YesNo::Yes;
         }
         if (p.fem == YesNo::No && p.days.equals(kMaleRemovalDay)) {
-            g.box("Your " + p.strain + " is a male, it will now be removed.");
+            g.box(fill(CANOPIA_TEXT("Game", "Your %1 is a male, it will now be removed."), {p.strain}));
             clearSlot(g, n);
         }
     }

@@ -4,6 +4,7 @@
 #include "engine/Windows.h"
 #include "state/PlantWords.h"
 #include "lifecycle/LightCycle.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -59,19 +60,21 @@ void lightingOk(Game& g) {
     }
 
     if (row == 0 || s.lighting.lamps[static_cast<size_t>(row - 1)].type.empty()) {
-        g.box("You haven't selected a light to assign the selected plants to.");
+        g.box(CANOPIA_TEXT("Game", "You haven't selected a light to assign the selected plants to."));
     } else if (!anySelected) {
-        g.box("You haven't selected any plants to assign a light to.");
+        g.box(CANOPIA_TEXT("Game", "You haven't selected any plants to assign a light to."));
     } else if (notSprouted) {
-        g.box("Your " + notSprouted->strain + " doesn't need a light until it has grown above the soil.");
+        g.box(fill(CANOPIA_TEXT("Game", "Your %1 doesn't need a light until it has grown above the soil."), {notSprouted->strain}));
     } else {
         for (int n = 1; n <= kSlots; ++n) {
             PlantSlot& p = s.slot(n);
             if (!p.selected || (p.status != PlantStatus::Vegetating && p.status != PlantStatus::Flowering)) continue;
             assignLamp(g, n, row);
-            std::string text = "A light has been assigned to your " + p.strain +
-                ". Please note you will need to adjust the distance from the plant (Inches from light).";
-            if (s.main.timeStep == TimeStep::Day) text += " It is also recommended that you switch your time change to '6 Hours'.";
+            const std::string text = fill(
+                s.main.timeStep == TimeStep::Day
+                    ? CANOPIA_TEXT("Game", "A light has been assigned to your %1. Please note you will need to adjust the distance from the plant (Inches from light). It is also recommended that you switch your time change to '6 Hours'.")
+                    : CANOPIA_TEXT("Game", "A light has been assigned to your %1. Please note you will need to adjust the distance from the plant (Inches from light)."),
+                {p.strain});
             feed::post(s.feed, text);
             p.cycleEditable = true;
         }
@@ -88,10 +91,11 @@ void sprouting(Game& g) {
         PlantSlot& p = s.slot(n);
         if (p.status != PlantStatus::Planted || !p.dueTurn.equals(s.main.ref)) continue;
         if (p.light.empty())
-            g.box("A planted " + p.strain + " seed has grown above the soil. You " +
-                  (n == 1 ? "now need to" : "can now") + " assign this plant a light.");
+            g.box(fill(n == 1 ? CANOPIA_TEXT("Game", "A planted %1 seed has grown above the soil. You now need to assign this plant a light.")
+                              : CANOPIA_TEXT("Game", "A planted %1 seed has grown above the soil. You can now assign this plant a light."),
+                       {p.strain}));
         if (s.main.timeStep != TimeStep::Day) g.openByGame(win::Lighting);
-        feed::post(s.feed, "A planted " + p.strain + " seed has grown above the soil.");
+        feed::post(s.feed, fill(CANOPIA_TEXT("Game", "A planted %1 seed has grown above the soil."), {p.strain}));
         p.selected = true;
         setStatus(g, n, PlantStatus::Vegetating);
     }

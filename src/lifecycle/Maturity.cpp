@@ -2,6 +2,7 @@
 
 #include "engine/Feed.h"
 #include "state/PlantWords.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -17,8 +18,8 @@ void ripening(Game& g) {
         PlantSlot& p = g.s.slot(n);
         if (p.percent >= kRipePercent) {
             p.percent = kRipePercent;
-            g.box("Your " + p.strain + " has reached maximum growth, it is now time to harvest your plant.");
-            feed::post(g.s.feed, "One of your plants has reached maximum growth, select it then click on 'harvest' so you can sell your plant.");
+            g.box(fill(CANOPIA_TEXT("Game", "Your %1 has reached maximum growth, it is now time to harvest your plant."), {p.strain}));
+            feed::post(g.s.feed, CANOPIA_TEXT("Game", "One of your plants has reached maximum growth, select it then click on 'harvest' so you can sell your plant."));
         } else if (plant::isFlowering(p) && p.days.value() >= 31) {
             p.ounces = snapDecimal(p.ounces + 0.00025 * p.health);
             // Whole hundredths on a four-decimal grid: a hundred increments add up exactly.

@@ -6,6 +6,7 @@
 #include "engine/Windows.h"
 #include "lifecycle/LightCycle.h"
 #include "state/Catalogue.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -20,10 +21,10 @@ struct SizeRule {
 };
 
 constexpr std::array<SizeRule, kPotSizes> kSizes{{
-    {1, -1, "You don't have enough 3.5 inch pots to cater for the amount of plants you have selected from the main form.", nullptr},
-    {5, 4, "You don't have enough 5 inch pots to cater for the amount of plants you have selected from the main form.", "There isn't enough soil left in this bag to fill a 5 inch pot!"},
-    {15, 14, "You don't have enough 1 gallon containers to cater for the amount of plants you have selected from the main form.", "There isn't enough soil left in this bag to fill a 1 gallon container!"},
-    {49, 48, "You don't have enough 3 gallon containers to cater for the amount of plants you have selected from the main form.", "There isn't enough soil left in this bag to fill a 3 gallon container!"},
+    {1, -1, CANOPIA_TEXT("Game", "You don't have enough 3.5 inch pots to cater for the amount of plants you have selected from the main form."), nullptr},
+    {5, 4, CANOPIA_TEXT("Game", "You don't have enough 5 inch pots to cater for the amount of plants you have selected from the main form."), CANOPIA_TEXT("Game", "There isn't enough soil left in this bag to fill a 5 inch pot!")},
+    {15, 14, CANOPIA_TEXT("Game", "You don't have enough 1 gallon containers to cater for the amount of plants you have selected from the main form."), CANOPIA_TEXT("Game", "There isn't enough soil left in this bag to fill a 1 gallon container!")},
+    {49, 48, CANOPIA_TEXT("Game", "You don't have enough 3 gallon containers to cater for the amount of plants you have selected from the main form."), CANOPIA_TEXT("Game", "There isn't enough soil left in this bag to fill a 3 gallon container!")},
 }};
 
 // The index 0..3 of a size, -1 for none.
@@ -95,7 +96,7 @@ Outcome potOkChecks(Game& g, int& delay) {
     const int size = sizeIndex(w.chosenSize);
 
     if (size == 3 && w.sizes[3].count == 1 && selected >= 2) {
-        g.box("You only have 1 3 gallon tub but you have selected more than one plant on the main form.");
+        g.box(CANOPIA_TEXT("Game", "You only have 1 3 gallon tub but you have selected more than one plant on the main form."));
         return Outcome::RefusedQuietly;
     }
     if (size >= 0 && selected > w.sizes[static_cast<size_t>(size)].count) {
@@ -104,14 +105,14 @@ Outcome potOkChecks(Game& g, int& delay) {
     }
     for (const auto& p : s.slots) {
         if (p.selected && p.potsize == PotSize::Gallon3) {
-            g.box("Your " + p.strain + " has been selected and it is already in a 3 gallon container, you can't transplant into the area the same size or smaller.");
+            g.box(fill(CANOPIA_TEXT("Game", "Your %1 has been selected and it is already in a 3 gallon container, you can't transplant into the area the same size or smaller."), {p.strain}));
             return Outcome::RefusedQuietly;
         }
     }
     for (const auto& p : s.slots) {
         if (!p.selected) continue;
         if ((p.potsize == PotSize::Gallon1 && size != 3) || (p.potsize == PotSize::Inch5_0 && size == 0)) {
-            g.box("You can't transplant into a smaller area.");
+            g.box(CANOPIA_TEXT("Game", "You can't transplant into a smaller area."));
             return Outcome::RefusedQuietly;
         }
     }
@@ -125,15 +126,15 @@ Outcome potOkChecks(Game& g, int& delay) {
         return Outcome::Refused;
     }
     if (w.chosenCompost.empty()) {
-        g.box("You haven't selected a soil type to fill your pot(s) with!");
+        g.box(CANOPIA_TEXT("Game", "You haven't selected a soil type to fill your pot(s) with!"));
         return Outcome::Refused;
     }
     if (size < 0) {
-        g.box("You haven't selected a pot size!");
+        g.box(CANOPIA_TEXT("Game", "You haven't selected a pot size!"));
         return Outcome::Refused;
     }
     if (selected == 0) {
-        g.box("You haven't selected a plant from the main form to make changes to.");
+        g.box(CANOPIA_TEXT("Game", "You haven't selected a plant from the main form to make changes to."));
         return Outcome::Refused;
     }
     // The mix goes in before the flowering test, and stays in when it refuses.
@@ -144,7 +145,7 @@ Outcome potOkChecks(Game& g, int& delay) {
     }
     for (const auto& p : s.slots) {
         if (p.selected && p.status == PlantStatus::Flowering) {
-            g.box("You cannot transplant during flowering.");
+            g.box(CANOPIA_TEXT("Game", "You cannot transplant during flowering."));
             return Outcome::RefusedQuietly;
         }
     }
@@ -206,7 +207,7 @@ void potOk(Game& g) {
             p.dueTurn = s.main.ref + delay;
             p.soil = compost;
             p.days = 0;
-            feed::post(s.feed, "Your " + p.strain + " plant has been placed in a " + sizeWord + " pot in " + compost + ".");
+            feed::post(s.feed, fill(CANOPIA_TEXT("Game", "Your %1 plant has been placed in a %2 pot in %3."), {p.strain, sizeWord, compost}));
             phFromCompost(s, p, compost);
         }
         for (int n = 1; n <= kSlots; ++n) {
@@ -215,7 +216,7 @@ void potOk(Game& g) {
             useAPotAndCompost(g, size);
             p.potsize = size;
             p.soil = compost;
-            feed::post(s.feed, "Your " + p.strain + " plant has been transplanted to a " + sizeWord + " pot in " + compost + ".");
+            feed::post(s.feed, fill(CANOPIA_TEXT("Game", "Your %1 plant has been transplanted to a %2 pot in %3."), {p.strain, sizeWord, compost}));
             phFromCompost(s, p, compost);
             p.health -= 2;
         }
@@ -227,7 +228,7 @@ void potOk(Game& g) {
 bool discardBag(Game& g, int bag) {
     if (!mayRun(g.s, Command::DiscardBag, bag)) return false;
     CompostBag& b = g.s.pots.bags[static_cast<size_t>(bag - 1)];
-    feed::post(g.s.feed, "The remainder of your " + b.type + " compost has been discarded to make room for a new bag.");
+    feed::post(g.s.feed, fill(CANOPIA_TEXT("Game", "The remainder of your %1 compost has been discarded to make room for a new bag."), {b.type}));
     b.type.clear();
     b.chosen = false;
     b.litres = 0;

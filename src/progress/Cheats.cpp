@@ -8,25 +8,26 @@
 #include "engine/Windows.h"
 #include "progress/FieldWrites.h"
 #include "state/Fields.h"
+#include "state/Text.h"
 
 namespace canopia {
 
-const char* const kCheatEnabled = "Cheat Enabled.";
+const char* const kCheatEnabled = CANOPIA_TEXT("Game", "Cheat Enabled.");
 
 namespace {
 
 constexpr std::array<const char*, kCheatCodes> kDescriptions{
-    "Admin cheat. Activate this cheat to get plant stats.",
-    "Help me cheat. Activate this cheat to set your cash at £1. This cheat is meant for use when your cash has dropped to a minus and the game is soon to end.",
-    "Grow every non-feminized strain. Activate this cheat to near complete the objective of growing all strains available.",
-    "Grow northern lights cheat. Activate this cheat to set Northern Lights on the 'Strains Grown' page as enabled.",
-    "Grow misty cheat. Activate this cheat to set Misty on the 'Strains Grown' page as enabled.",
-    "Grow haze cheat. Activate this cheat to set Haze on the 'Strains Grown' page as enabled.",
-    "Free humidifier cheat. Activate this cheat to get a free humidifier.",
-    "Money cheat. Activate this cheat to set yourself a new budget of £1000.",
-    "Mega value cheat. Activate this cheat to set the value of marijuana at £199 per ounce.",
-    "Enable all cheat. Activate this cheat to enable all buttons on the main form.",
-    "All fem cheat. Activate this cheat to make all unsexed plants female.",
+    CANOPIA_TEXT("Game", "Admin cheat. Activate this cheat to get plant stats."),
+    CANOPIA_TEXT("Game", "Help me cheat. Activate this cheat to set your cash at £1. This cheat is meant for use when your cash has dropped to a minus and the game is soon to end."),
+    CANOPIA_TEXT("Game", "Grow every non-feminized strain. Activate this cheat to near complete the objective of growing all strains available."),
+    CANOPIA_TEXT("Game", "Grow northern lights cheat. Activate this cheat to set Northern Lights on the 'Strains Grown' page as enabled."),
+    CANOPIA_TEXT("Game", "Grow misty cheat. Activate this cheat to set Misty on the 'Strains Grown' page as enabled."),
+    CANOPIA_TEXT("Game", "Grow haze cheat. Activate this cheat to set Haze on the 'Strains Grown' page as enabled."),
+    CANOPIA_TEXT("Game", "Free humidifier cheat. Activate this cheat to get a free humidifier."),
+    CANOPIA_TEXT("Game", "Money cheat. Activate this cheat to set yourself a new budget of £1000."),
+    CANOPIA_TEXT("Game", "Mega value cheat. Activate this cheat to set the value of marijuana at £199 per ounce."),
+    CANOPIA_TEXT("Game", "Enable all cheat. Activate this cheat to enable all buttons on the main form."),
+    CANOPIA_TEXT("Game", "All fem cheat. Activate this cheat to make all unsexed plants female."),
 };
 
 void markGrown(GameState& s, std::string_view key) {

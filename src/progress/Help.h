@@ -6,10 +6,11 @@
 #include <string>
 
 #include "engine/Game.h"
+#include "state/Text.h"
 
 namespace canopia {
 
-inline constexpr const char* kMakerName = "Marrowby";
+inline constexpr const char* kMakerName = CANOPIA_TEXT("Game", "Marrowby");
 inline constexpr const char* kMakerWebSite = "http://www.marrowby.example.com";
 inline constexpr const char* kMakerEmail = "canopia@marrowby.example.com";
 

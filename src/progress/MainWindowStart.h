@@ -3,11 +3,12 @@
 // game-over reset make the main window afresh, so this lives with the rules, not the turn.
 
 #include "engine/Game.h"
+#include "state/Text.h"
 
 namespace canopia {
 
 inline constexpr const char* kWelcomeText =
-    "Welcome to Canopia, to start go to 'File' > 'New Game' from the menu bar. It is recommended that before starting you view the objectives page from the menu bar 'View' > 'Objectives'. The day counters for your plants are in the bottom right of the strain picture.";
+    CANOPIA_TEXT("Game", "Welcome to Canopia, to start go to 'File' > 'New Game' from the menu bar. It is recommended that before starting you view the objectives page from the menu bar 'View' > 'Objectives'. The day counters for your plants are in the bottom right of the strain picture.");
 
 // Runs whenever a main window is created: at program start and when it is made afresh.
 void mainWindowStartup(Game& g);

@@ -6,6 +6,7 @@
 #include "progress/MainWindowStart.h"
 #include "engine/Windows.h"
 #include "state/Fields.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -99,13 +100,13 @@ bool settingsOk(Game& g) {
     double personal = numberValue(st.personal);
     const char* refusal = nullptr;
     if (st.budget.empty() || budget <= 49)
-        refusal = "That's not enough money to start up a grow room!";
+        refusal = CANOPIA_TEXT("Game", "That's not enough money to start up a grow room!");
     else if (budget >= 301)
-        refusal = "£300 is your limit, to get more money you will have to earn it!";
+        refusal = CANOPIA_TEXT("Game", "£300 is your limit, to get more money you will have to earn it!");
     else if (personal <= 1)
-        refusal = "That's not enough weed to last you a week!";
+        refusal = CANOPIA_TEXT("Game", "That's not enough weed to last you a week!");
     else if (personal >= 21)
-        refusal = "Your going to have to cut down on weed!";
+        refusal = CANOPIA_TEXT("Game", "Your going to have to cut down on weed!");
     if (refusal) {
         g.box(refusal);
         rewriteCash(g);
@@ -115,13 +116,13 @@ bool settingsOk(Game& g) {
     s.mainWindowShown = true;
     switch (st.option) {
     case 1:
-        feed::showOnly(s.feed, "Level is set at intermediate. To start growing you need to buy some seeds. (Click on shopping)");
+        feed::showOnly(s.feed, CANOPIA_TEXT("Game", "Level is set at intermediate. To start growing you need to buy some seeds. (Click on shopping)"));
         break;
     case 2:
-        feed::showOnly(s.feed, "Level is set at average. To start growing you need to buy some seeds.");
+        feed::showOnly(s.feed, CANOPIA_TEXT("Game", "Level is set at average. To start growing you need to buy some seeds."));
         break;
     default:
-        feed::showOnly(s.feed, "Level is set at expert.");
+        feed::showOnly(s.feed, CANOPIA_TEXT("Game", "Level is set at expert."));
         break;
     }
     s.main.level = st.option;
@@ -174,8 +175,8 @@ void levelChoose(Game& g, int option) {
 }
 
 void levelOk(Game& g) {
-    static const char* const messages[] = {"Level is set at novice.", "Level is set at intermediate.",
-                                           "Level is set at expert."};
+    static const char* const messages[] = {CANOPIA_TEXT("Game", "Level is set at novice."), CANOPIA_TEXT("Game", "Level is set at intermediate."),
+                                           CANOPIA_TEXT("Game", "Level is set at expert.")};
     int option = g.s.levelWindow.option;
     feed::post(g.s.feed, messages[option - 1]);
     g.s.main.level = option;

@@ -5,6 +5,7 @@
 #include "engine/Feed.h"
 #include "engine/Windows.h"
 #include "state/Catalogue.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -64,7 +65,7 @@ void titleReaction(Game& g, int rank) {
     if (rank == kTopRank) {
         g.openByGame(win::Congratulations);
     } else if (rank < kBottomRank) {
-        const std::string text = std::string("You have been promoted to ") + titleName(rank) + ".";
+        const std::string text = fill(CANOPIA_TEXT("Game", "You have been promoted to %1."), {titleName(rank)});
         g.box(text);
         feed::post(g.s.feed, text);
     }
@@ -150,17 +151,17 @@ std::array<TitleOption, kTitles> titleOptions(const GameState& s) {
 std::array<TaskBox, kTasks> taskBoxes(const GameState& s) {
     const auto& p = s.progress;
     return {{
-        {"Check1", "Complete a grow without the plant dying, harvest and sell it", p.Check1},
-        {"Check2", "Complete a grow without any nutrient deficiencies and harvest it", p.Check2},
-        {"Check3", "Do a grow with all 5 plant tabs and simultaneously harvest and sell them", p.Check3},
-        {"Check4", "Complete a grow that harvests at over 5 ounces", p.Check4},
-        {"Check7", "Successfully grow all plant strains", p.Check7},
-        {"Check8", "Get your cash above £50,000", p.Check8},
+        {"Check1", CANOPIA_TEXT("Game", "Complete a grow without the plant dying, harvest and sell it"), p.Check1},
+        {"Check2", CANOPIA_TEXT("Game", "Complete a grow without any nutrient deficiencies and harvest it"), p.Check2},
+        {"Check3", CANOPIA_TEXT("Game", "Do a grow with all 5 plant tabs and simultaneously harvest and sell them"), p.Check3},
+        {"Check4", CANOPIA_TEXT("Game", "Complete a grow that harvests at over 5 ounces"), p.Check4},
+        {"Check7", CANOPIA_TEXT("Game", "Successfully grow all plant strains"), p.Check7},
+        {"Check8", CANOPIA_TEXT("Game", "Get your cash above £50,000"), p.Check8},
     }};
 }
 
 const char* objectivesInfoText() {
-    return "Complete the tasks shown on the right and continue to grow at a good standard and your status will move up the ladder until you are eventually titled an Ultimate Canopia Grower.";
+    return CANOPIA_TEXT("Game", "Complete the tasks shown on the right and continue to grow at a good standard and your status will move up the ladder until you are eventually titled an Ultimate Canopia Grower.");
 }
 
 void openObjectivesWindow(Game& g) { g.openWindow(win::Objectives); }
@@ -180,12 +181,10 @@ std::array<StrainLabel, kStrainLabels> strainLabels(const GameState& s) {
 
 const CongratulationsText& congratulationsText() {
     static const CongratulationsText text{
-        "CONGRATULATIONS!",
-        "YOU ARE THE",
-        "ULTIMATE CANOPIA GROWER",
-        "You have finished Canopia, and you are one of the first players to get this far. Tell us by "
-        "e-mail at finishers@canopia.example that you have made it to the top, and quote the code below "
-        "to win a free pack of seeds.",
+        CANOPIA_TEXT("Game", "CONGRATULATIONS!"),
+        CANOPIA_TEXT("Game", "YOU ARE THE"),
+        CANOPIA_TEXT("Game", "ULTIMATE CANOPIA GROWER"),
+        CANOPIA_TEXT("Game", "You have finished Canopia, and you are one of the first players to get this far. Tell us by e-mail at finishers@canopia.example that you have made it to the top, and quote the code below to win a free pack of seeds."),
         "finishers@canopia.example",
         "UCG7K42",
     };

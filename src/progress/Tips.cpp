@@ -9,16 +9,18 @@
 
 #include "engine/DataFiles.h"
 #include "engine/Windows.h"
+#include "state/Text.h"
 
 namespace canopia {
 
 std::string tipFileMissingText(const std::string& folder) {
     // The game reads the file from its data folder, never from beside the program: the place
     // named is the one it reads.
-    return std::string("That the ") + kTipFileName + " file was not found? \r\n\r\n" + "Create a text file named " +
-           kTipFileName + " using NotePad with 1 tip per line. " +
-           (folder.empty() ? std::string("Then place it in the game's data folder. ")
-                           : "Then place it in the folder " + folder + ". ");
+    if (folder.empty())
+        return fill(CANOPIA_TEXT("Game", "That the %1 file was not found? \r\n\r\nCreate a text file named %1 using NotePad with 1 tip per line. Then place it in the game's data folder. "),
+                    {kTipFileName});
+    return fill(CANOPIA_TEXT("Game", "That the %1 file was not found? \r\n\r\nCreate a text file named %1 using NotePad with 1 tip per line. Then place it in the folder %2. "),
+                {kTipFileName, folder});
 }
 
 std::string tipFolder(const std::vector<std::string>& folders) {
@@ -61,7 +63,7 @@ TipFile readTipFile(const std::optional<std::string>& path, const std::string& f
 
 TipFile loadTips() {
     std::string why;
-    const auto path = findDataFile(kTipFileName, why);
+    const auto path = findLocalizedDataFile(kTipFileName, why);
     TipFile file = readTipFile(path, tipFolder(dataFolders()));
     if (!path) file.why = why;
     return file;
@@ -70,7 +72,7 @@ TipFile loadTips() {
 void drawTip(Game& g, TipWindow& w) {
     if (!w.file.found) {
         w.text = w.file.why.empty() ? tipFileMissingText(w.file.folder)
-                                    : std::string("The tip file could not be read: ") + w.file.why;
+                                    : fill(CANOPIA_TEXT("Game", "The tip file could not be read: %1"), {w.file.why});
         return;
     }
     if (w.file.tips.empty()) return;

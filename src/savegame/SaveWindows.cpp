@@ -1,5 +1,7 @@
 #include "savegame/SaveWindows.h"
 
+#include "state/Text.h"
+
 #include "economy/Harvest.h"
 #include "engine/Windows.h"
 #include "progress/NewGame.h"
@@ -56,7 +58,7 @@ bool pressSave(Game& g, SaveStore& store, std::string_view key) {
     if (!w.saveEnabled) return false;
     const std::string why = store.write(savedFileBytes(w.saveCopy, key));
     if (!why.empty()) {
-        w.saveStatus = kSaveFailed + why;
+        w.saveStatus = fill(kSaveFailed, {why});
         return false;
     }
     w.saveEnabled = false;
@@ -84,7 +86,7 @@ bool pressLoad(Game& g, SaveStore& store, std::string_view key) {
         return false;
     }
     if (file.outcome == SaveRead::Outcome::Failed) {
-        w.loadStatus = kLoadFailed + file.why;
+        w.loadStatus = fill(kLoadFailed, {file.why});
         return false;
     }
     const std::string plain = plainFromFile(file.bytes, key);
@@ -129,7 +131,7 @@ bool fireResave(Game& g, SaveStore& store, std::string_view key) {
     std::string why = keepCopy ? store.keepCopy() : std::string();
     if (why.empty()) why = store.write(savedFileBytes(copy, key));
     if (why.empty()) return true;
-    w.loadStatus = kResaveFailed + why;
+    w.loadStatus = fill(kResaveFailed, {why});
     return false;
 }
 

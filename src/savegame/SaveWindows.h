@@ -13,23 +13,22 @@
 #include "engine/Game.h"
 #include "savegame/SaveFolder.h"
 #include "savegame/SavedRecord.h"
+#include "state/Text.h"
 
 namespace canopia {
 
 inline constexpr const char* kSaveChooserText =
-    "Lights, seeds, equipment, cash and stash will all be saved, however grows that are in progress will not "
-    "- they cannot survive without a grower! ";
-inline constexpr const char* kGameSaved = "Game Saved Successfully";
-inline constexpr const char* kGameLoaded = "Game Loaded Successfully";
-inline constexpr const char* kNoSavedGame = "There is no saved game to load.";
+    CANOPIA_TEXT("Game", "Lights, seeds, equipment, cash and stash will all be saved, however grows that are in progress will not - they cannot survive without a grower! ");
+inline constexpr const char* kGameSaved = CANOPIA_TEXT("Game", "Game Saved Successfully");
+inline constexpr const char* kGameLoaded = CANOPIA_TEXT("Game", "Game Loaded Successfully");
+inline constexpr const char* kNoSavedGame = CANOPIA_TEXT("Game", "There is no saved game to load.");
 inline constexpr const char* kNothingToLoad =
-    "The saved game could not be read: it holds nothing this game can load (it is damaged, not a saved game, "
-    "or was saved with another cipher key). Nothing was changed.";
-inline constexpr const char* kSaveFailed = "The game could not be saved: ";
+    CANOPIA_TEXT("Game", "The saved game could not be read: it holds nothing this game can load (it is damaged, not a saved game, or was saved with another cipher key). Nothing was changed.");
+inline constexpr const char* kSaveFailed = CANOPIA_TEXT("Game", "The game could not be saved: %1");
+inline constexpr const char* kLoadFailed = CANOPIA_TEXT("Game", "The saved game could not be read: %1");
 inline constexpr const char* kLoadOverTurns =
-    "Your grow has moved on since you last saved it. Load the saved game and lose what has happened since?";
-inline constexpr const char* kResaveFailed = "Game Loaded Successfully, but the saved game could not be written again: ";
-inline constexpr const char* kLoadFailed = "The saved game could not be read: ";
+    CANOPIA_TEXT("Game", "Your grow has moved on since you last saved it. Load the saved game and lose what has happened since?");
+inline constexpr const char* kResaveFailed = CANOPIA_TEXT("Game", "Game Loaded Successfully, but the saved game could not be written again: %1");
 
 // File > "Open and Save". With no game running (`level` 0) it arms the settings window's
 // automatic start (fireAutoStart in progress/NewGame.h), which begins a default game; the

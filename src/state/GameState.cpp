@@ -4,6 +4,7 @@
 #include <array>
 
 #include "state/Catalogue.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -26,9 +27,9 @@ const std::array<StrainGrownKey, 20>& strainGrownKeys() {
 
 const std::array<const char*, kTitles>& titleNames() {
     static const std::array<const char*, kTitles> names{
-        "Ultimate Canopia Grower", "Supreme Grower", "Insane Grower", "Advanced Grower",
-        "Excellent Grower", "Good Grower", "Average Grower", "Learning Grower",
-        "Newbie Grower", "Clueless"};
+        CANOPIA_TEXT("Game", "Ultimate Canopia Grower"), CANOPIA_TEXT("Game", "Supreme Grower"), CANOPIA_TEXT("Game", "Insane Grower"), CANOPIA_TEXT("Game", "Advanced Grower"),
+        CANOPIA_TEXT("Game", "Excellent Grower"), CANOPIA_TEXT("Game", "Good Grower"), CANOPIA_TEXT("Game", "Average Grower"), CANOPIA_TEXT("Game", "Learning Grower"),
+        CANOPIA_TEXT("Game", "Newbie Grower"), CANOPIA_TEXT("Game", "Clueless")};
     return names;
 }
 

@@ -10,6 +10,7 @@
 
 #include "state/FameLine.h"
 #include "state/MessageFeed.h"
+#include "state/Text.h"
 #include "state/Values.h"
 #include "state/Words.h"
 
@@ -278,7 +279,7 @@ struct LevelWindow {
 };
 
 inline constexpr const char* kCheatPrompt =
-    "Enter the cheat password in the box above to activate a cheat. See website for details.";
+    CANOPIA_TEXT("Game", "Enter the cheat password in the box above to activate a cheat. See website for details.");
 
 // "Dialog12": the code box, the description box, whether "Activate Cheat" is usable and the
 // progress bar (0 to 500; the front end may animate it up to the value held here).

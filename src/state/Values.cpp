@@ -10,12 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "state/Text.h"
+
 namespace canopia {
 
 std::string Hours::text() const {
     switch (kind) {
     case Kind::Empty: return "";
-    case Kind::Never: return "never";
+    case Kind::Never: return CANOPIA_TEXT("Game", "never");
     case Kind::Value: return formatNumber(hours);
     }
     return "";

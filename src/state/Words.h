@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "state/Text.h"
+
 namespace canopia {
 
 // A plant slot's status; Empty is a free slot.
@@ -38,10 +40,10 @@ enum class HeaterSetting { None, High, Low, Off };
 template <class E> struct Words;
 template <> struct Words<PlantStatus> {
     static constexpr std::array<std::string_view, 6> list{
-        "", "Germinating", "Germinated", "Planted", "Vegetating", "Flowering"};
+        "", CANOPIA_TEXT("Game", "Germinating"), CANOPIA_TEXT("Game", "Germinated"), CANOPIA_TEXT("Game", "Planted"), CANOPIA_TEXT("Game", "Vegetating"), CANOPIA_TEXT("Game", "Flowering")};
 };
 template <> struct Words<PotSize> {
-    static constexpr std::array<std::string_view, 5> list{"", "3.5", "5.0", "1 Gallon", "3 Gallon"};
+    static constexpr std::array<std::string_view, 5> list{"", "3.5", "5.0", CANOPIA_TEXT("Game", "1 Gallon"), CANOPIA_TEXT("Game", "3 Gallon")};
 };
 template <> struct Words<YesNo> {
     static constexpr std::array<std::string_view, 2> list{"no", "yes"};
@@ -62,7 +64,7 @@ template <> struct Words<HeaterSetting> {
     static constexpr std::array<std::string_view, 4> list{"none", "High", "Low", "Off"};
 };
 template <> struct Words<BagContents> {
-    static constexpr std::array<std::string_view, 4> list{"Full", "Plenty Left", "Nearly Empty", "N/A"};
+    static constexpr std::array<std::string_view, 4> list{CANOPIA_TEXT("Game", "Full"), CANOPIA_TEXT("Game", "Plenty Left"), CANOPIA_TEXT("Game", "Nearly Empty"), CANOPIA_TEXT("Game", "N/A")};
 };
 
 // The exact word of a value.

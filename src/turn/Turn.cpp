@@ -10,6 +10,7 @@
 #include "economy/Stash.h"
 #include "engine/Windows.h"
 #include "progress/Objectives.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -17,9 +18,9 @@ void chooseTimeStep(Game& g, TimeStep step) {
     if (step == TimeStep::None) return;
     g.s.main.timeStep = step;
     if (step == TimeStep::Day)
-        feed::post(g.s.feed, "Day forwarding enabled. When you click done the time will now move forwards to the end of that day. This time period is best used during the germinating and planting stages (beginning) when your plant won't need to be checked very regularly. Please note that although popup messages will continue to show, you will be unable to make further changes until that day is over.");
+        feed::post(g.s.feed, CANOPIA_TEXT("Game", "Day forwarding enabled. When you click done the time will now move forwards to the end of that day. This time period is best used during the germinating and planting stages (beginning) when your plant won't need to be checked very regularly. Please note that although popup messages will continue to show, you will be unable to make further changes until that day is over."));
     else
-        feed::post(g.s.feed, "6 Hour forwarding enabled. When you click done the time will now move forwards 6 hours. This is more suitable for the vegetating and flowering stages when your plants need regular attention.");
+        feed::post(g.s.feed, CANOPIA_TEXT("Game", "6 Hour forwarding enabled. When you click done the time will now move forwards 6 hours. This is more suitable for the vegetating and flowering stages when your plants need regular attention."));
 }
 
 bool pressDone(Game& g) {
@@ -28,7 +29,7 @@ bool pressDone(Game& g) {
     g.resumeTurns();
     if (m.location == Location::None) m.location = Location::Basement;
     if (m.timeStep == TimeStep::None) {
-        g.box("Please select a time period to move forwards from the time box. (1 Day or 6 Hours)");
+        g.box(CANOPIA_TEXT("Game", "Please select a time period to move forwards from the time box. (1 Day or 6 Hours)"));
     } else {
         do {
             runTurn(g);

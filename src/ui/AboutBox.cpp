@@ -12,6 +12,8 @@
 #include "engine/Windows.h"
 #include "progress/Help.h"
 #include "ui/WindowHub.h"
+#include "ui/Translation.h"
+#include "ui/UiText.h"
 
 namespace {
 
@@ -67,19 +69,19 @@ AboutBox::AboutBox(WindowHub& hub, QWidget* parent) : QWidget(parent, Qt::Dialog
     const QString site = QString::fromLatin1(canopia::kMakerWebSite);
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(24, 18, 24, 18);
-    top->addWidget(line(QStringLiteral("MARROWBY"), 1.4, true));
+    top->addWidget(line(Canopia::tr("MARROWBY"), 1.4, true));
     top->addWidget(picture);
-    top->addWidget(line(QStringLiteral("CANOPIA"), 2.2, true));
-    top->addWidget(line(QStringLiteral("Version 2"), 1.2));
+    top->addWidget(line(Canopia::tr("CANOPIA"), 2.2, true));
+    top->addWidget(line(Canopia::tr("Version 2"), 1.2));
     top->addSpacing(8);
-    top->addWidget(line(QStringLiteral("Programmed and Designed by: ")));
-    top->addWidget(line(QString::fromLatin1(canopia::kMakerName), 1.0, true));
+    top->addWidget(line(Canopia::tr("Programmed and Designed by: ")));
+    top->addWidget(line(ui::gameText(canopia::kMakerName), 1.0, true));
     top->addSpacing(8);
-    top->addWidget(line(QStringLiteral("With thanks to:")));
-    top->addWidget(line(QStringLiteral("The Greenhouse Circle online growers' community, and everyone who helped with "
+    top->addWidget(line(Canopia::tr("With thanks to:")));
+    top->addWidget(line(Canopia::tr("The Greenhouse Circle online growers' community, and everyone who helped with "
                                        "the beta testing of Canopia 1.1 and 1.2.")));
     top->addSpacing(8);
-    top->addWidget(line(QStringLiteral("Up-to-date versions of this program are on our web site. Contact us at ") +
+    top->addWidget(line(Canopia::tr("Up-to-date versions of this program are on our web site. Contact us at ") +
                         QString::fromLatin1(canopia::kMakerEmail)));
     top->addWidget(line(site, 1.0, true));
     top->addSpacing(8);

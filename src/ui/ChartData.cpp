@@ -6,6 +6,7 @@
 #include <array>
 
 #include "state/GameState.h"
+#include "ui/UiText.h"
 
 namespace ui {
 
@@ -103,14 +104,14 @@ ChartFigure growFigure(const std::vector<ChartSample>& samples) {
     for (const auto& run : runs) latest[static_cast<std::size_t>(run.slot - 1)] = &run;
 
     ChartPanel height;
-    height.title = QStringLiteral("Height");
-    height.yTitle[0] = QStringLiteral("Height (cm)");
+    height.title = Canopia::tr("Height");
+    height.yTitle[0] = Canopia::tr("Height (cm)");
     ChartPanel health;
-    health.title = QStringLiteral("Health");
-    health.yTitle[0] = QStringLiteral("Health bar");
+    health.title = Canopia::tr("Health");
+    health.yTitle[0] = Canopia::tr("Health bar");
     Extent days, cm, bar;
     for (std::size_t k = 0; k < latest.size(); ++k) {
-        ChartLine h{QStringLiteral("Plant %1").arg(k + 1), {}, 0, static_cast<int>(k)};
+        ChartLine h{Canopia::tr("Plant %1").arg(k + 1), {}, 0, static_cast<int>(k)};
         ChartLine b = h;
         if (const canopia::PlantRun* run = latest[k]) {
             h.points.reserve(static_cast<qsizetype>(run->last - run->first + 1));
@@ -132,7 +133,7 @@ ChartFigure growFigure(const std::vector<ChartSample>& samples) {
         health.lines.append(std::move(b));
     }
     for (ChartPanel* panel : {&height, &health}) {
-        panel->xTitle = QStringLiteral("Days since potting");
+        panel->xTitle = Canopia::tr("Days since potting");
         panel->x = days.range(1, 0, 0, false);
     }
     height.y[0] = cm.range(1, 0);
@@ -144,11 +145,11 @@ ChartFigure growFigure(const std::vector<ChartSample>& samples) {
 
 ChartFigure marketFigure(const std::vector<ChartSample>& samples) {
     ChartPanel market;
-    market.title = QStringLiteral("Market");
-    market.xTitle = QStringLiteral("Game day");
-    market.yTitle = {QStringLiteral("Price per ounce (£)"), QStringLiteral("Cash (£)")};
-    ChartLine price{QStringLiteral("Price per ounce"), {}, 0, 5};
-    ChartLine cash{QStringLiteral("Cash"), {}, 1, 6};
+    market.title = Canopia::tr("Market");
+    market.xTitle = Canopia::tr("Game day");
+    market.yTitle = {Canopia::tr("Price per ounce (£)"), Canopia::tr("Cash (£)")};
+    ChartLine price{Canopia::tr("Price per ounce"), {}, 0, 5};
+    ChartLine cash{Canopia::tr("Cash"), {}, 1, 6};
     price.points.reserve(static_cast<qsizetype>(samples.size()));
     cash.points.reserve(static_cast<qsizetype>(samples.size()));
     Extent day, pounds, money;

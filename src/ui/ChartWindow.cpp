@@ -18,6 +18,7 @@
 #include "ui/ChartCanvas.h"
 #include "ui/ChartData.h"
 #include "ui/WindowHub.h"
+#include "ui/UiText.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ ChartCanvas* makeChartCanvas(QWidget* parent, QString* why) {
             tried << file + QStringLiteral(" (") + library.errorString() + QLatin1Char(')');
         }
         if (!make)
-            failure = QStringLiteral("The charts cannot be shown: the chart library was not found.\nLooked for: ") +
+            failure = Canopia::tr("The charts cannot be shown: the chart library was not found.\nLooked for: ") +
                       tried.join(QStringLiteral(", "));
     }
     if (!make) {
@@ -68,7 +69,7 @@ ChartWindow::ChartWindow(WindowHub& hub, Kind kind, QWidget* parent)
     : QWidget(parent, Qt::Window), hub_(hub), kind_(kind) {
     const bool grow = kind == Kind::Grow;
     setObjectName(grow ? QStringLiteral("growChart") : QStringLiteral("marketChart"));
-    setWindowTitle(grow ? QStringLiteral("Grow Chart") : QStringLiteral("Market Chart"));
+    setWindowTitle(grow ? Canopia::tr("Grow Chart") : Canopia::tr("Market Chart"));
     setAccessibleName(windowTitle());
     resize(grow ? QSize(720, 640) : QSize(760, 460));
     connect(&hub_, &WindowHub::refresh, this, [this] {
@@ -119,9 +120,9 @@ void ChartWindow::refresh() {
     drawn_ = history.revision();
     const auto& samples = history.samples();
     if (samples.empty())
-        note_->setText(QStringLiteral("Nothing to draw yet: the chart grows with every turn of a game."));
+        note_->setText(Canopia::tr("Nothing to draw yet: the chart grows with every turn of a game."));
     else if (kind_ == Kind::Grow && canopia::plantRuns(samples).empty())
-        note_->setText(QStringLiteral("No plant has been potted yet."));
+        note_->setText(Canopia::tr("No plant has been potted yet."));
     else
         note_->clear();
     note_->setVisible(!note_->text().isEmpty());
@@ -134,11 +135,11 @@ void ChartMenu::addEntries(QMenu* view) {
     view->addSeparator();
     struct Entry { const char* text; const char* name; QKeySequence key; ChartWindow::Kind kind; };
     const Entry entries[] = {
-        {"Grow Chart", "growChartMenu", QKeySequence(Qt::CTRL | Qt::Key_G), ChartWindow::Kind::Grow},
-        {"Market Chart", "marketChartMenu", QKeySequence(Qt::CTRL | Qt::Key_M), ChartWindow::Kind::Market},
+        {QT_TRANSLATE_NOOP("Canopia", "Grow Chart"), "growChartMenu", QKeySequence(Qt::CTRL | Qt::Key_G), ChartWindow::Kind::Grow},
+        {QT_TRANSLATE_NOOP("Canopia", "Market Chart"), "marketChartMenu", QKeySequence(Qt::CTRL | Qt::Key_M), ChartWindow::Kind::Market},
     };
     for (const Entry& e : entries) {
-        QAction* a = view->addAction(QString::fromLatin1(e.text));
+        QAction* a = view->addAction(Canopia::tr(e.text));
         a->setObjectName(QString::fromLatin1(e.name));
         a->setShortcut(e.key);
         const auto kind = e.kind;

@@ -11,6 +11,7 @@
 #include "engine/Game.h"
 #include "engine/Windows.h"
 #include "progress/Cheats.h"
+#include "ui/Translation.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
@@ -31,10 +32,10 @@ public:
 } // namespace
 
 CheatWindow::CheatWindow(WindowHub& hub, QWidget* parent)
-    : GameDialog(hub, canopia::win::Cheat, QStringLiteral("Cheat Passwords"), parent, false) {
+    : GameDialog(hub, canopia::win::Cheat, Canopia::tr("Cheat Passwords"), parent, false) {
     code_ = new QLineEdit;
     code_->setObjectName(QStringLiteral("Text1"));
-    code_->setAccessibleName(QStringLiteral("Cheat password"));
+    code_->setAccessibleName(Canopia::tr("Cheat password"));
     auto* mask = new StarMask;
     mask->setParent(code_);
     code_->setStyle(mask);
@@ -42,13 +43,13 @@ CheatWindow::CheatWindow(WindowHub& hub, QWidget* parent)
 
     description_ = new QPlainTextEdit;
     description_->setObjectName(QStringLiteral("Text2"));
-    description_->setAccessibleName(QStringLiteral("What the cheat does"));
+    description_->setAccessibleName(Canopia::tr("What the cheat does"));
     description_->setReadOnly(true);
     description_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     description_->setFixedHeight(90);
     ui::lookReadOnly(description_);
 
-    auto* frame = new QGroupBox(QStringLiteral("Activate"));
+    auto* frame = new QGroupBox(Canopia::tr("Activate"));
     auto* fl = new QVBoxLayout(frame);
     progress_ = new QProgressBar;
     progress_->setObjectName(QStringLiteral("prog1"));
@@ -59,8 +60,8 @@ CheatWindow::CheatWindow(WindowHub& hub, QWidget* parent)
     progress_->setValue(shownProgress_);
     fl->addWidget(progress_);
 
-    activate_ = ui::namedButton(QStringLiteral("Activate Cheat"), QStringLiteral("OKButton"));
-    auto* cancel = ui::namedButton(QStringLiteral("Cancel"), QStringLiteral("CancelButton"));
+    activate_ = ui::namedButton(Canopia::tr("Activate Cheat"), QStringLiteral("OKButton"));
+    auto* cancel = ui::namedButton(Canopia::tr("Cancel"), QStringLiteral("CancelButton"));
     QDialogButtonBox* buttons = ui::buttonBox({{activate_, QDialogButtonBox::AcceptRole},
                                                {cancel, QDialogButtonBox::RejectRole}},
                                               activate_);
@@ -90,7 +91,7 @@ CheatWindow::CheatWindow(WindowHub& hub, QWidget* parent)
 void CheatWindow::refreshView() {
     const auto& w = game().s.cheat;
     ui::setTextKeepingCursor(code_, w.code);
-    const QString text = ui::qs(w.description);
+    const QString text = ui::gameText(w.description);
     if (description_->toPlainText() != text) description_->setPlainText(text);
     if (w.progress != shownProgress_) {
         fill_.stop();

@@ -19,6 +19,7 @@
 #include "savegame/FolderLock.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
+#include "ui/UiText.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ ContinueGame::ContinueGame(WindowHub& hub, QMainWindow& window, const QString& f
             fileMenu = a->menu();
             break;
         }
-    action_ = new QAction(QStringLiteral("&Continue Last Game"), &window_);   // found among the window's actions
+    action_ = new QAction(Canopia::tr("&Continue Last Game"), &window_);   // found among the window's actions
     action_->setObjectName(QStringLiteral("continueLastGame"));
     if (fileMenu) {
         QAction* before = nullptr;
@@ -68,12 +69,12 @@ ContinueGame::ContinueGame(WindowHub& hub, QMainWindow& window, const QString& f
         connect(run, &QPushButton::clicked, this, [this] { writeNow(); });
 
     if (!file_) {
-        notOffered_ = QStringLiteral("There is no per-user data folder to keep the game in.");
+        notOffered_ = Canopia::tr("There is no per-user data folder to keep the game in.");
         looked_ = true;
     } else {
         // Reading and checking a long game's file takes a while: the grow room paints first,
         // and the kept game is looked at right after (or as soon as the File menu opens).
-        notOffered_ = QStringLiteral("Looking for the last game...");
+        notOffered_ = Canopia::tr("Looking for the last game...");
         window_.menuBar()->installEventFilter(this);
         if (fileMenu) connect(fileMenu, &QMenu::aboutToShow, this, &ContinueGame::lookForKeptGame);
     }
@@ -96,12 +97,12 @@ void ContinueGame::lookForKeptGame() {
     offered_ = r.snapshot && !r.snapshot->lost();
     notOffered_.clear();
     if (r.outcome == canopia::SnapshotRead::Outcome::Missing)
-        notOffered_ = QStringLiteral("No game has been kept to continue yet.");
+        notOffered_ = Canopia::tr("No game has been kept to continue yet.");
     else if (!r.snapshot)
-        notOffered_ = QStringLiteral("The last game cannot be continued: %1 (%2)")
+        notOffered_ = Canopia::tr("The last game cannot be continued: %1 (%2)")
                           .arg(fromStd(r.why), fromStd(file_->file().string()));
     else if (r.snapshot->lost())
-        notOffered_ = QStringLiteral("The last game was lost.");
+        notOffered_ = Canopia::tr("The last game was lost.");
     refreshEntry();
 }
 
@@ -120,7 +121,7 @@ ContinueGame::~ContinueGame() = default;
 
 void ContinueGame::refreshEntry() {
     action_->setEnabled(offered_);
-    const QString tip = offered_ ? QStringLiteral("Continue the game you were playing when you last left.") : notOffered_;
+    const QString tip = offered_ ? Canopia::tr("Continue the game you were playing when you last left.") : notOffered_;
     action_->setToolTip(tip);
     action_->setStatusTip(tip);
 }
@@ -133,7 +134,7 @@ QString ContinueGame::writeNow() {
     // The status bar tells each change: keeping starts failing (or fails for another reason),
     // and keeping works again. The failure stays shown until then.
     if (!why.empty()) {
-        const QString text = QStringLiteral("The game cannot be kept to continue later: %1").arg(fromStd(why));
+        const QString text = Canopia::tr("The game cannot be kept to continue later: %1").arg(fromStd(why));
         if (why != failure_) window_.statusBar()->showMessage(text);
         failure_ = why;
         return text;
@@ -142,11 +143,11 @@ QString ContinueGame::writeNow() {
         delete heldElsewhere_;
         heldElsewhere_ = nullptr;
     }
-    if (!failure_.empty()) window_.statusBar()->showMessage(QStringLiteral("The game is kept to continue later again."), 15000);
+    if (!failure_.empty()) window_.statusBar()->showMessage(Canopia::tr("The game is kept to continue later again."), 15000);
     failure_.clear();
     looked_ = true;   // what was kept before is replaced
     offered_ = !g.s.gameOver;
-    notOffered_ = offered_ ? QString() : QStringLiteral("The last game was lost.");
+    notOffered_ = offered_ ? QString() : Canopia::tr("The last game was lost.");
     refreshEntry();
     return {};
 }
@@ -156,16 +157,16 @@ void ContinueGame::continueLastGame() {
     canopia::SnapshotRead r = file_->read();
     QString refusal;
     if (r.outcome == canopia::SnapshotRead::Outcome::Missing)
-        refusal = QStringLiteral("There is no game to continue.");
+        refusal = Canopia::tr("There is no game to continue.");
     else if (!r.snapshot)
-        refusal = QStringLiteral("The last game cannot be continued: %1\n\n%2").arg(fromStd(r.why), fromStd(file_->file().string()));
+        refusal = Canopia::tr("The last game cannot be continued: %1\n\n%2").arg(fromStd(r.why), fromStd(file_->file().string()));
     else if (r.snapshot->lost())
-        refusal = QStringLiteral("The last game was lost; there is no game to continue.");
+        refusal = Canopia::tr("The last game was lost; there is no game to continue.");
     if (!refusal.isEmpty()) {
         offered_ = false;
         notOffered_ = refusal;
         refreshEntry();
-        QMessageBox::warning(&window_, QStringLiteral("Continue Last Game"), refusal);
+        QMessageBox::warning(&window_, Canopia::tr("Continue Last Game"), refusal);
         return;
     }
     hub_.command(canopia::Command::NewGame, [this, &r](canopia::Game& g) { file_->takeUp(g, std::move(*r.snapshot)); });

@@ -11,6 +11,7 @@
 #include "engine/Windows.h"
 #include "state/Values.h"
 #include "ui/OptionRows.h"
+#include "ui/Translation.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
@@ -19,16 +20,16 @@ using canopia::Command;
 using canopia::Game;
 
 HarvestWindow::HarvestWindow(WindowHub& hub, QWidget* parent)
-    : GameDialog(hub, canopia::win::Harvesting, QStringLiteral("Harvesting"), parent, true) {
-    auto* harvest = ui::namedButton(QStringLiteral("Harvest"), QStringLiteral("Harvest"));
-    auto* sell = ui::namedButton(QStringLiteral("Sell"), QStringLiteral("Sell"));
-    auto* done = ui::namedButton(QStringLiteral("Done"), QStringLiteral("Done"));
+    : GameDialog(hub, canopia::win::Harvesting, Canopia::tr("Harvesting"), parent, true) {
+    auto* harvest = ui::namedButton(Canopia::tr("Harvest"), QStringLiteral("Harvest"));
+    auto* sell = ui::namedButton(Canopia::tr("Sell"), QStringLiteral("Sell"));
+    auto* done = ui::namedButton(Canopia::tr("Done"), QStringLiteral("Done"));
     QDialogButtonBox* buttons = ui::buttonBox({{harvest, QDialogButtonBox::ActionRole},
                                                {sell, QDialogButtonBox::ActionRole},
                                                {done, QDialogButtonBox::RejectRole}},
                                               done);
 
-    auto* moneyFrame = new QGroupBox(QStringLiteral("Money"));
+    auto* moneyFrame = new QGroupBox(Canopia::tr("Money"));
     money_ = ui::valueBox(QStringLiteral("money"), 90);
     money_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* mv = new QVBoxLayout(moneyFrame);
@@ -57,9 +58,9 @@ QWidget* HarvestWindow::buildPlantFrame() {
     // Wide enough for the longest strain name, so the window keeps its size as plants come and go.
     const int captionWidth = fontMetrics().horizontalAdvance(QStringLiteral("California Orange Bud")) + 30;
     plants_ = new ui::OptionRows(
-        QStringLiteral("Plants"), canopia::kSlots,
-        {ui::OptionRows::Option{QString(), QStringLiteral("plant%1"), QStringLiteral("Harvest plant %1"), false, true, captionWidth},
-         ui::OptionRows::Value{QStringLiteral("Ounces"), QStringLiteral("weight%1"), 60, true}},
+        Canopia::tr("Plants"), canopia::kSlots,
+        {ui::OptionRows::Option{QString(), QStringLiteral("plant%1"), Canopia::tr("Harvest plant %1"), false, true, captionWidth},
+         ui::OptionRows::Value{Canopia::tr("Ounces"), QStringLiteral("weight%1"), 60, true}},
         [this](int n, bool) {
             this->hub().command(Command::HarvestPlant, n, [n](Game& g) { canopia::chooseHarvestPlant(g, n); });
         });
@@ -69,16 +70,16 @@ QWidget* HarvestWindow::buildPlantFrame() {
 
 QWidget* HarvestWindow::buildStashFrame() {
     stash_ = new ui::OptionRows(
-        QStringLiteral("Stash"), canopia::kStashRows,
-        {ui::OptionRows::Value{QStringLiteral("Harvested Strain"), QStringLiteral("hstrain%1"), 170},
-         ui::OptionRows::Value{QStringLiteral("Oz."), QStringLiteral("oz%1"), 60, true},
-         ui::OptionRows::Value{QStringLiteral("Value"), QStringLiteral("value%1"), 80, true},
-         ui::OptionRows::Option{QStringLiteral("Sell"), QStringLiteral("sell%1"), QStringLiteral("Sell stash row %1"), true}},
+        Canopia::tr("Stash"), canopia::kStashRows,
+        {ui::OptionRows::Value{Canopia::tr("Harvested Strain"), QStringLiteral("hstrain%1"), 170},
+         ui::OptionRows::Value{Canopia::tr("Oz."), QStringLiteral("oz%1"), 60, true},
+         ui::OptionRows::Value{Canopia::tr("Value"), QStringLiteral("value%1"), 80, true},
+         ui::OptionRows::Option{Canopia::tr("Sell"), QStringLiteral("sell%1"), Canopia::tr("Sell stash row %1"), true}},
         [this](int k, bool on) {
             this->hub().command(Command::SaleMark, k, [k, on](Game& g) { canopia::markForSale(g, k, on); });
         });
     for (int k = 1; k <= canopia::kStashRows; ++k) this->hub().bind(stash_->option(k), Command::SaleMark, k);
-    auto* note = new QLabel(QStringLiteral(
+    auto* note = new QLabel(Canopia::tr(
         "Note: The value of your harvested plants will change regularly, refer to the market form for more information."));
     note->setObjectName(QStringLiteral("note"));
     note->setWordWrap(true);
@@ -92,7 +93,7 @@ void HarvestWindow::refreshView() {
     const auto& w = game().s.harvest;
     for (int n = 1; n <= canopia::kSlots; ++n) {
         const auto i = static_cast<size_t>(n - 1);
-        plants_->showCaption(n, ui::qs(w.plantCaption[i]));
+        plants_->showCaption(n, ui::gameText(w.plantCaption[i]));
         plants_->showRow(n, {ui::roundedNumberText(w.weight[i], ui::places::ounces)}, w.selectedPlant == n);
     }
     for (int k = 1; k <= canopia::kStashRows; ++k) {

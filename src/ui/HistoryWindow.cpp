@@ -12,6 +12,7 @@
 #include "engine/Commands.h"
 #include "engine/Game.h"
 #include "engine/Windows.h"
+#include "ui/Translation.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
@@ -44,7 +45,7 @@ public:
 } // namespace
 
 HistoryWindow::HistoryWindow(WindowHub& hub, QWidget* parent)
-    : GameDialog(hub, canopia::win::History, QStringLiteral("Previous Information"), parent, false) {
+    : GameDialog(hub, canopia::win::History, Canopia::tr("Previous Information"), parent, false) {
     list_ = new QListWidget;
     list_->setObjectName(QStringLiteral("List1"));
     list_->setAccessibleName(windowTitle());
@@ -58,11 +59,11 @@ HistoryWindow::HistoryWindow(WindowHub& hub, QWidget* parent)
     list_->setUniformItemSizes(false);
     list_->setItemDelegate(new EntryDelegate(list_));
 
-    auto* note = new QLabel(QStringLiteral(" The information in the box above lists all previous feedback given"));
+    auto* note = new QLabel(Canopia::tr(" The information in the box above lists all previous feedback given"));
     note->setWordWrap(true);
 
-    auto* clear = ui::namedButton(QStringLiteral("Clear"), QStringLiteral("Clear"));
-    auto* close = ui::namedButton(QStringLiteral("Close"), QStringLiteral("Close"));
+    auto* clear = ui::namedButton(Canopia::tr("Clear"), QStringLiteral("Clear"));
+    auto* close = ui::namedButton(Canopia::tr("Close"), QStringLiteral("Close"));
     // Enter closes; emptying the history takes a deliberate click.
     QDialogButtonBox* buttons = ui::buttonBox({{clear, QDialogButtonBox::DestructiveRole},
                                                {close, QDialogButtonBox::RejectRole}},
@@ -99,7 +100,7 @@ void HistoryWindow::refreshView() {
         shown_.clear();
     }
     if (shown_.size() == history.size()) return;
-    for (size_t i = shown_.size(); i < history.size(); ++i) list_->addItem(ui::qs(history[i]));
+    for (size_t i = shown_.size(); i < history.size(); ++i) list_->addItem(ui::gameText(history[i]));
     shown_ = history.entries();
     atNewest_ = true;
     list_->scrollToBottom();

@@ -16,16 +16,16 @@
 using canopia::Game;
 
 LightingWindow::LightingWindow(WindowHub& hub, QWidget* parent)
-    : GameDialog(hub, canopia::win::Lighting, QStringLiteral("Plant Lighting"), parent, true) {
+    : GameDialog(hub, canopia::win::Lighting, Canopia::tr("Plant Lighting"), parent, true) {
     rows_ = new ui::OptionRows(
-        QStringLiteral("Lights"), canopia::kLampRows,
-        {ui::OptionRows::Value{QStringLiteral("Available Types"), QStringLiteral("lamp%1"), 150},
-         ui::OptionRows::Option{QStringLiteral("Select"), QStringLiteral("lampSelect%1"), QStringLiteral("Select lamp %1")}},
+        Canopia::tr("Lights"), canopia::kLampRows,
+        {ui::OptionRows::Value{Canopia::tr("Available Types"), QStringLiteral("lamp%1"), 150},
+         ui::OptionRows::Option{Canopia::tr("Select"), QStringLiteral("lampSelect%1"), Canopia::tr("Select lamp %1")}},
         [this](int k, bool) { this->hub().command(canopia::Command::LampRow, k, [k](Game& g) { canopia::chooseLampRow(g, k); }); });
 
-    auto* ok = ui::namedButton(QStringLiteral("OK"), QStringLiteral("OK"));
-    auto* buy = ui::namedButton(QStringLiteral("Buy"), QStringLiteral("Buy"));
-    auto* close = ui::namedButton(QStringLiteral("Close"), QStringLiteral("Close"));
+    auto* ok = ui::namedButton(Canopia::tr("OK"), QStringLiteral("OK"));
+    auto* buy = ui::namedButton(Canopia::tr("Buy"), QStringLiteral("Buy"));
+    auto* close = ui::namedButton(Canopia::tr("Close"), QStringLiteral("Close"));
     QDialogButtonBox* buttons = ui::buttonBox({{ok, QDialogButtonBox::AcceptRole},
                                                {buy, QDialogButtonBox::ActionRole},
                                                {close, QDialogButtonBox::RejectRole}},

@@ -63,6 +63,7 @@
 #include "ui/ShopWindow.h"
 #include "ui/StatisticsWindow.h"
 #include "ui/TipWindow.h"
+#include "ui/Translation.h"
 #include "ui/UiText.h"
 #include "ui/UserSettings.h"
 #include "ui/WateringWindow.h"
@@ -107,8 +108,8 @@ protected:
 private:
     void build() {
         auto* pv = new QVBoxLayout(this);
-        auto* maker = new QLabel(QStringLiteral("Marrowby"));
-        auto* caption = new QLabel(QStringLiteral("Canopia Version 2"));
+        auto* maker = new QLabel(Canopia::tr("Marrowby"));
+        auto* caption = new QLabel(Canopia::tr("Canopia Version 2"));
         QFont big = maker->font();
         big.setPointSizeF(big.pointSizeF() * 2.2);
         big.setBold(true);
@@ -145,7 +146,7 @@ void endProgram() { QCoreApplication::exit(0); }
 
 MainWindow::MainWindow(WindowHub& hub, QWidget* parent) : QMainWindow(parent), hub_(hub) {
     setObjectName(QString::fromLatin1(win::Main));
-    setWindowTitle(QStringLiteral("Canopia - Marrowby"));
+    setWindowTitle(Canopia::tr("Canopia - Marrowby"));
 
     auto* central = new QWidget;
     auto* top = new QVBoxLayout(central);
@@ -181,8 +182,8 @@ MainWindow::MainWindow(WindowHub& hub, QWidget* parent) : QMainWindow(parent), h
     });
     createWindows();
     refreshView();
-    tabs_->setAccessibleName(QStringLiteral("Plants"));
-    tabs_->tabBar()->setAccessibleName(QStringLiteral("Plants"));
+    tabs_->setAccessibleName(Canopia::tr("Plants"));
+    tabs_->tabBar()->setAccessibleName(Canopia::tr("Plants"));
     ui::nameControls(this);
 }
 
@@ -227,13 +228,13 @@ QWidget* MainWindow::buildTopRow() {
     auto* row = new QWidget;
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
-    buttons_.seeds = button(QStringLiteral("&Seeds"), "germinate");
-    buttons_.water = button(QStringLiteral("&Water"), "water");
-    buttons_.lights = button(QStringLiteral("&Lights"), "light");
-    buttons_.pots = button(QStringLiteral("&Pots"), "pot");
-    buttons_.harvest = button(QStringLiteral("Ha&rvest"), "harvest2");
-    buttons_.shopping = button(QStringLiteral("Shoppin&g"), "buy");
-    buttons_.value = button(QStringLiteral("V&alue"), "ph");
+    buttons_.seeds = button(Canopia::tr("&Seeds"), "germinate");
+    buttons_.water = button(Canopia::tr("&Water"), "water");
+    buttons_.lights = button(Canopia::tr("&Lights"), "light");
+    buttons_.pots = button(Canopia::tr("&Pots"), "pot");
+    buttons_.harvest = button(Canopia::tr("Ha&rvest"), "harvest2");
+    buttons_.shopping = button(Canopia::tr("Shoppin&g"), "buy");
+    buttons_.value = button(Canopia::tr("V&alue"), "ph");
     hub_.bind(buttons_.seeds, canopia::Command::SeedsButton);
     hub_.bind(buttons_.water, canopia::Command::WaterButton);
     hub_.bind(buttons_.lights, canopia::Command::LightsButton);
@@ -264,7 +265,7 @@ QWidget* MainWindow::buildTimeRow() {
     h->setContentsMargins(0, 0, 0, 0);
 
     // Outside a dialog Qt gives Enter to no button, so keyPressEvent presses "Done" itself.
-    buttons_.done = button(QStringLiteral("&Done"), "done");
+    buttons_.done = button(Canopia::tr("&Done"), "done");
     buttons_.done->setDefault(true);
     buttons_.done->setMinimumWidth(90);
     connect(buttons_.done, &QPushButton::clicked, this, &MainWindow::doneClicked);
@@ -276,28 +277,28 @@ QWidget* MainWindow::buildTimeRow() {
 
     cash_ = display("budget", 90);
     stash_ = display("stash");
-    h->addWidget(new QLabel(QStringLiteral("Cash")));
+    h->addWidget(new QLabel(Canopia::tr("Cash")));
     h->addWidget(cash_);
     h->addSpacing(8);
-    h->addWidget(new QLabel(QStringLiteral("Stash")));
+    h->addWidget(new QLabel(Canopia::tr("Stash")));
     h->addWidget(stash_);
     h->addStretch(1);
 
-    auto* timeFrame = new QGroupBox(QStringLiteral("Time"));
+    auto* timeFrame = new QGroupBox(Canopia::tr("Time"));
     auto* t = new QHBoxLayout(timeFrame);
     hour_ = display("time", 30);
     minutes_ = display("Text1", 30);
     hour_->setAlignment(Qt::AlignCenter);
     minutes_->setAlignment(Qt::AlignCenter);
     t->addWidget(hour_);
-    t->addWidget(new QLabel(QStringLiteral(":")));
+    t->addWidget(new QLabel(Canopia::tr(":")));
     t->addWidget(minutes_);
     t->addSpacing(10);
     // Neither choice is made when the window opens, which exclusive radio buttons cannot show;
     // the state decides which one is ticked.
-    day_ = new QRadioButton(QStringLiteral("1 Da&y"));
+    day_ = new QRadioButton(Canopia::tr("1 Da&y"));
     day_->setObjectName(QStringLiteral("option1"));
-    sixHours_ = new QRadioButton(QStringLiteral("&6 Hours"));
+    sixHours_ = new QRadioButton(Canopia::tr("&6 Hours"));
     sixHours_->setObjectName(QStringLiteral("Option2"));
     hub_.bind(day_, canopia::Command::TimeStep);
     hub_.bind(sixHours_, canopia::Command::TimeStep);
@@ -324,7 +325,7 @@ QTabWidget* MainWindow::buildTabs() {
     tabs_->setObjectName(QStringLiteral("SSTab1"));
 
     auto* product = new ProductTab;
-    tabs_->addTab(product, QStringLiteral("Canopia"));
+    tabs_->addTab(product, Canopia::tr("Canopia"));
 
     for (int n = 1; n <= canopia::kSlots; ++n) {
         plantTabs_[n - 1] = new PlantTabView(hub_, n);
@@ -354,7 +355,7 @@ QTabWidget* MainWindow::buildTabs() {
 }
 
 QWidget* MainWindow::buildInformation() {
-    auto* frame = new QGroupBox(QStringLiteral("I&nformation / Tips"));
+    auto* frame = new QGroupBox(Canopia::tr("I&nformation / Tips"));
     feedback_ = new QPlainTextEdit;
     feedback_->setObjectName(QStringLiteral("feedback"));
     feedback_->setReadOnly(true);
@@ -382,11 +383,11 @@ QWidget* MainWindow::buildBottomStrip() {
     temperature_ = new QSlider(Qt::Horizontal);
     temperature_->setObjectName(QStringLiteral("temperature"));
     temperature_->setRange(0, canopia::kTemperatureMax);
-    QLabel* humidityScale = plainLabel(QStringLiteral(" 0%                  50%               100%"));
-    QLabel* temperatureScale = plainLabel(QStringLiteral(" 68oF              81.5oF             95oF"));
+    QLabel* humidityScale = plainLabel(Canopia::tr(" 0%                  50%               100%"));
+    QLabel* temperatureScale = plainLabel(Canopia::tr(" 68oF              81.5oF             95oF"));
     humidity_->setFixedWidth(humidityScale->sizeHint().width());
     temperature_->setFixedWidth(temperatureScale->sizeHint().width());
-    auto* humidityCaption = new QLabel(QStringLiteral("H&umidity"));
+    auto* humidityCaption = new QLabel(Canopia::tr("H&umidity"));
     humidityCaption->setBuddy(humidity_);
     climate->addWidget(humidityCaption, 0, 0);
     climate->addWidget(humidity_, 0, 1);
@@ -394,15 +395,15 @@ QWidget* MainWindow::buildBottomStrip() {
     humidityText_ = new QLabel;
     humidityText_->setObjectName(QStringLiteral("humidityValue"));
     humidityText_->setTextFormat(Qt::PlainText);
-    humidityText_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("100%")));
+    humidityText_->setMinimumWidth(fontMetrics().horizontalAdvance(Canopia::tr("%1%").arg(100)));
     climate->addWidget(humidityText_, 0, 2, Qt::AlignLeft | Qt::AlignVCenter);
     climate->addWidget(humidityScale, 1, 1);
     climate->setRowMinimumHeight(2, 10);
-    auto* temperatureCaption = new QLabel(QStringLiteral("&Temperature"));
+    auto* temperatureCaption = new QLabel(Canopia::tr("&Temperature"));
     temperatureCaption->setBuddy(temperature_);
     // The widest caption of its column, whose size hint falls short of the drawn text by part of
     // a letter; it gets the text's width and a letter more.
-    temperatureCaption->setMinimumWidth(temperatureCaption->fontMetrics().horizontalAdvance(QStringLiteral("Temperature")) +
+    temperatureCaption->setMinimumWidth(temperatureCaption->fontMetrics().horizontalAdvance(ui::plainCaption(temperatureCaption->text())) +
                                         temperatureCaption->fontMetrics().averageCharWidth());
     climate->addWidget(temperatureCaption, 3, 0);
     climate->addWidget(temperature_, 3, 1);
@@ -417,10 +418,10 @@ QWidget* MainWindow::buildBottomStrip() {
 
     // Each slider with its distance in inches beside it and the plant's number below; up is
     // farther from the plant.
-    auto* lights = new QGroupBox(QStringLiteral("l&IGHT DISTANCE FROM PLANT"));
+    auto* lights = new QGroupBox(Canopia::tr("l&IGHT DISTANCE FROM PLANT"));
     auto* lg = new QGridLayout(lights);
     lg->setHorizontalSpacing(2);
-    const int inchesWidth = fontMetrics().horizontalAdvance(QStringLiteral("25 in"));
+    const int inchesWidth = fontMetrics().horizontalAdvance(Canopia::tr("%1 in").arg(25));
     for (int n = 1; n <= canopia::kSlots; ++n) {
         auto* s = new QSlider(Qt::Vertical);
         s->setObjectName(QStringLiteral("Slider%1").arg(n));
@@ -429,7 +430,7 @@ QWidget* MainWindow::buildBottomStrip() {
         s->setTickPosition(QSlider::TicksLeft);
         s->setTickInterval(5);
         s->setMinimumHeight(90);
-        s->setAccessibleName(QStringLiteral("Light distance from plant %1").arg(n));
+        s->setAccessibleName(Canopia::tr("Light distance from plant %1").arg(n));
         distance_[n - 1] = s;
         auto* inches = new QLabel;
         inches->setObjectName(QStringLiteral("distance%1").arg(n));
@@ -450,9 +451,9 @@ QWidget* MainWindow::buildBottomStrip() {
     auto* info = new QGridLayout;
     level_ = display("level", 40);
     personal_ = display("personal", 40);
-    info->addWidget(new QLabel(QStringLiteral("Level:")), 0, 0);
+    info->addWidget(new QLabel(Canopia::tr("Level:")), 0, 0);
     info->addWidget(level_, 0, 1);
-    info->addWidget(new QLabel(QStringLiteral("Personal Use:")), 1, 0);
+    info->addWidget(new QLabel(Canopia::tr("Personal Use:")), 1, 0);
     info->addWidget(personal_, 1, 1);
     info->setRowStretch(2, 1);
     h->addLayout(info);
@@ -465,47 +466,47 @@ void MainWindow::buildMenus() {
         hub_.bind(entry, gate);
         return entry;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(gated(action(file, QStringLiteral("&New Game"), "newGame", Qt::Key_F2), Command::NewGame), &QAction::triggered, this,
+    QMenu* file = menuBar()->addMenu(Canopia::tr("&File"));
+    connect(gated(action(file, Canopia::tr("&New Game"), "newGame", Qt::Key_F2), Command::NewGame), &QAction::triggered, this,
             &MainWindow::newGameChosen);
-    connect(gated(action(file, QStringLiteral("&Open and Save"), "openSave"), Command::SaveLoadMenu), &QAction::triggered, this,
+    connect(gated(action(file, Canopia::tr("&Open and Save"), "openSave"), Command::SaveLoadMenu), &QAction::triggered, this,
             [this] { openCommand(canopia::Command::SaveLoadMenu, canopia::openSaveLoadChooser, win::SaveLoad); });
     file->addSeparator();
-    connect(action(file, QStringLiteral("E&xit"), "exit", QKeySequence(Qt::CTRL | Qt::Key_X)),
+    connect(action(file, Canopia::tr("E&xit"), "exit", QKeySequence(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, [] { endProgram(); });
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    connect(gated(action(view, QStringLiteral("&Previous Information"), "previousInformation",
+    QMenu* view = menuBar()->addMenu(Canopia::tr("&View"));
+    connect(gated(action(view, Canopia::tr("&Previous Information"), "previousInformation",
                          QKeySequence(Qt::CTRL | Qt::Key_I)),
                   Command::HistoryMenu),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::HistoryMenu, canopia::openHistory, win::History); });
-    connect(gated(action(view, QStringLiteral("&Cheat Passwords"), "cheatPasswords", Qt::Key_F1), Command::CheatMenu),
+    connect(gated(action(view, Canopia::tr("&Cheat Passwords"), "cheatPasswords", Qt::Key_F1), Command::CheatMenu),
             &QAction::triggered, this,
             [this] { openCommand(canopia::Command::CheatMenu, canopia::openCheatWindow, win::Cheat); });
-    connect(gated(action(view, QStringLiteral("O&bjectives"), "objectives", QKeySequence(Qt::CTRL | Qt::Key_O)),
+    connect(gated(action(view, Canopia::tr("O&bjectives"), "objectives", QKeySequence(Qt::CTRL | Qt::Key_O)),
                   Command::ObjectivesMenu),
             &QAction::triggered, this,
             [this] { openCommand(canopia::Command::ObjectivesMenu, canopia::openObjectivesWindow, win::Objectives); });
-    connect(gated(action(view, QStringLiteral("&Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)), Command::LevelMenu),
+    connect(gated(action(view, Canopia::tr("&Level"), "levelMenu", QKeySequence(Qt::CTRL | Qt::Key_L)), Command::LevelMenu),
             &QAction::triggered, this, [this] { openCommand(canopia::Command::LevelMenu, canopia::openLevelWindow, win::Level); });
     (new ChartMenu(hub_, this))->addEntries(view);
     runControls_->addEntries(view);
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu* options = menuBar()->addMenu(Canopia::tr("&Options"));
     for (size_t d = 0; d < climateMenus_.size(); ++d) {
-        climateMenus_[d] = options->addMenu(QString::fromLatin1(canopia::kClimateDeviceInfo[d].caption));
+        climateMenus_[d] = options->addMenu(ui::gameText(canopia::kClimateDeviceInfo[d].caption));
         climateMenus_[d]->setObjectName(QString::fromLatin1(kClimateDeviceNames[d]));
         hub_.bind(climateMenus_[d], Command::ClimateDevice, canopia::menuIndex(static_cast<canopia::ClimateDevice>(d)));
     }
     for (size_t e = 0; e < climateEntries_.size(); ++e) {
         const canopia::ClimateEntryInfo& entry = canopia::kClimateEntryInfo[e];
-        climateEntries_[e] = action(climateMenus_[static_cast<size_t>(entry.device)], QString::fromLatin1(entry.caption),
+        climateEntries_[e] = action(climateMenus_[static_cast<size_t>(entry.device)], ui::gameText(entry.caption),
                                     kClimateEntryNames[e]);
         connect(climateEntries_[e], &QAction::triggered, this, [this, e] { climateEntryChosen(static_cast<int>(e)); });
         hub_.bind(climateEntries_[e], Command::ClimateMenu, canopia::menuIndex(static_cast<canopia::ClimateEntry>(e)));
     }
     options->addSeparator();
-    QAction* quickClock = action(options, QStringLiteral("&Quick Clock"), "quickClock");
+    QAction* quickClock = action(options, Canopia::tr("&Quick Clock"), "quickClock");
     quickClock->setCheckable(true);
     hub_.setQuickClock(ui::readQuickClock());
     quickClock->setChecked(hub_.quickClock());
@@ -513,11 +514,19 @@ void MainWindow::buildMenus() {
         hub_.setQuickClock(on);
         ui::writeQuickClock(on);
     });
+    // The game's language is chosen as it starts: the choice takes effect at the next start.
+    QAction* english = action(options, Canopia::tr("Always &English"), "keepEnglish");
+    english->setCheckable(true);
+    english->setChecked(ui::keepsEnglish());
+    connect(english, &QAction::toggled, this, [this](bool on) {
+        ui::setKeepsEnglish(on);
+        statusBar()->showMessage(Canopia::tr("The language changes when the game is next started."), 10000);
+    });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    connect(gated(action(help, QStringLiteral("&Help Topics"), "helpTopics"), Command::HelpMenu), &QAction::triggered, this,
+    QMenu* help = menuBar()->addMenu(Canopia::tr("&Help"));
+    connect(gated(action(help, Canopia::tr("&Help Topics"), "helpTopics"), Command::HelpMenu), &QAction::triggered, this,
             [this] { openCommand(canopia::Command::HelpMenu, canopia::openHelpWindow, win::Help); });
-    connect(gated(action(help, QStringLiteral("&About"), "about"), Command::HelpMenu), &QAction::triggered, this,
+    connect(gated(action(help, Canopia::tr("&About"), "about"), Command::HelpMenu), &QAction::triggered, this,
             [this] { openCommand(canopia::Command::HelpMenu, canopia::openAboutBox, win::About); });
 }
 
@@ -645,7 +654,7 @@ void MainWindow::refreshView() {
         if (tabs_->tabText(n) != title) tabs_->setTabText(n, title);
     }
 
-    const QString feedback = ui::qs(s.feed.feedback);
+    const QString feedback = ui::gameText(s.feed.feedback);
     if (const QString before = feedback_->toPlainText(); before != feedback) {
         feedback_->setPlainText(feedback);
         // A screen reader hears the new message, though the focus is elsewhere: the box says
@@ -659,25 +668,25 @@ void MainWindow::refreshView() {
     {
         const QSignalBlocker hb(humidity_);
         humidity_->setValue(m.humidity);
-        ui::setLabelText(humidityText_, QStringLiteral("%1%").arg(m.humidity));
+        ui::setLabelText(humidityText_, Canopia::tr("%1%").arg(m.humidity));
     }
     {
         const QSignalBlocker tb(temperature_);
         temperature_->setValue(m.temperature);
-        temperature_->setToolTip(QStringLiteral("%1oF").arg(canopia::temperatureFahrenheit(m.temperature)));
+        temperature_->setToolTip(Canopia::tr("%1oF").arg(canopia::temperatureFahrenheit(m.temperature)));
     }
     for (int n = 1; n <= canopia::kSlots; ++n) {
         QSlider* d = distance_[n - 1];
         const QSignalBlocker db(d);
         d->setValue(s.slot(n).lightDistance);
-        ui::setLabelText(distanceText_[n - 1], QStringLiteral("%1 in").arg(s.slot(n).lightDistance));
+        ui::setLabelText(distanceText_[n - 1], Canopia::tr("%1 in").arg(s.slot(n).lightDistance));
     }
     if (s.settings.autoStart && !autoStart_.isActive()) autoStart_.start();
     ui::setLabelText(level_, QString::number(m.level));
     ui::setLabelText(personal_, m.personal);
     // No day to show before a game has started.
     ui::setLabelText(dayWeek_, m.level == 0 ? QString()
-                                            : QStringLiteral("Day %1 \u00B7 Week %2")
+                                            : Canopia::tr("Day %1 \u00B7 Week %2")
                                                   .arg(canopia::gameDay(m.ref))
                                                   .arg(canopia::gameWeek(m.ref)));
 }

@@ -18,8 +18,8 @@
 using canopia::Game;
 
 MarketWindow::MarketWindow(WindowHub& hub, QWidget* parent)
-    : GameDialog(hub, canopia::win::Market, QStringLiteral("Harvest Value "), parent, true) {
-    auto* frame = new QGroupBox(QStringLiteral("Pounds Per Ounce"));
+    : GameDialog(hub, canopia::win::Market, Canopia::tr("Harvest Value "), parent, true) {
+    auto* frame = new QGroupBox(Canopia::tr("Pounds Per Ounce"));
     auto* grid = new QGridLayout(frame);
     price_ = ui::valueBox(QStringLiteral("value"), 90);
     price_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -28,20 +28,20 @@ MarketWindow::MarketWindow(WindowHub& hub, QWidget* parent)
     amount_->setMaxLength(static_cast<int>(canopia::kMarketAmountLength));
     amount_->setAlignment(Qt::AlignRight);
     amount_->setFixedWidth(price_->sizeHint().width());
-    grid->addWidget(new QLabel(QStringLiteral("Value")), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Amount")), 0, 1);
+    grid->addWidget(new QLabel(Canopia::tr("Value")), 0, 0);
+    grid->addWidget(new QLabel(Canopia::tr("Amount")), 0, 1);
     grid->addWidget(price_, 1, 0);
     grid->addWidget(amount_, 1, 1);
-    auto* note = new QLabel(QStringLiteral(
+    auto* note = new QLabel(Canopia::tr(
         "Prices are per ounce and will change regularly. You can buy to use for personal use or to sell if the price goes up."));
     note->setObjectName(QStringLiteral("note"));
     note->setWordWrap(true);
     grid->addWidget(note, 2, 0, 1, 2);
     grid->setColumnStretch(2, 1);
 
-    auto* sell = ui::namedButton(QStringLiteral("Sell"), QStringLiteral("Sell"));
-    auto* buy = ui::namedButton(QStringLiteral("Buy"), QStringLiteral("Buy"));
-    auto* done = ui::namedButton(QStringLiteral("Done"), QStringLiteral("Done"));
+    auto* sell = ui::namedButton(Canopia::tr("Sell"), QStringLiteral("Sell"));
+    auto* buy = ui::namedButton(Canopia::tr("Buy"), QStringLiteral("Buy"));
+    auto* done = ui::namedButton(Canopia::tr("Done"), QStringLiteral("Done"));
     ui::keepsWindowOpen(buy);
     QDialogButtonBox* buttons = ui::buttonBox({{sell, QDialogButtonBox::ActionRole},
                                                {buy, QDialogButtonBox::AcceptRole},

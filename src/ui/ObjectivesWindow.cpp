@@ -16,6 +16,7 @@
 #include "engine/Windows.h"
 #include "state/Catalogue.h"
 #include "ui/StrainPicture.h"
+#include "ui/Translation.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
@@ -46,13 +47,13 @@ QFont scaled(QFont font, double factor, bool bold) {
 // ---- Form8 ----------------------------------------------------------------------------------
 
 ObjectivesWindow::ObjectivesWindow(WindowHub& hub, QWidget* parent)
-    : GameDialog(hub, canopia::win::Objectives, QStringLiteral("Canopia Objectives"), parent, false) {
-    auto* ladder = new QGroupBox(QStringLiteral("Status"));
+    : GameDialog(hub, canopia::win::Objectives, Canopia::tr("Canopia Objectives"), parent, false) {
+    auto* ladder = new QGroupBox(Canopia::tr("Status"));
     ladder->setObjectName(QStringLiteral("ladder"));
     auto* lv = new QVBoxLayout(ladder);
     const auto options = canopia::titleOptions(game().s);
     for (size_t r = 0; r < titles_.size(); ++r) {
-        auto* b = new QRadioButton(QString::fromUtf8(options[r].caption));
+        auto* b = new QRadioButton(ui::gameText(options[r].caption));
         b->setObjectName(QString::fromLatin1(options[r].option));
         b->setAutoExclusive(false);   // the state says which title is current
         if (options[r].bold) b->setFont(scaled(b->font(), 1.0, true));
@@ -61,18 +62,18 @@ ObjectivesWindow::ObjectivesWindow(WindowHub& hub, QWidget* parent)
         titles_[r] = b;
         lv->addWidget(b);
     }
-    auto* info = new QLabel(QString::fromUtf8(canopia::objectivesInfoText()));
+    auto* info = new QLabel(ui::gameText(canopia::objectivesInfoText()));
     info->setObjectName(QStringLiteral("info"));
     info->setWordWrap(true);
     lv->addSpacing(8);
     lv->addWidget(info);
     lv->addStretch(1);
 
-    auto* taskFrame = new QGroupBox(QStringLiteral("Tasks"));
+    auto* taskFrame = new QGroupBox(Canopia::tr("Tasks"));
     auto* tv = new QVBoxLayout(taskFrame);
     const auto boxes = canopia::taskBoxes(game().s);
     for (size_t t = 0; t < tasks_.size(); ++t) {
-        auto* c = new QCheckBox(QString::fromUtf8(boxes[t].label));
+        auto* c = new QCheckBox(ui::gameText(boxes[t].label));
         c->setObjectName(QString::fromLatin1(boxes[t].box));
         showOnly(c);
         connect(c, &QAbstractButton::clicked, this, [this] { refreshView(); });
@@ -81,8 +82,8 @@ ObjectivesWindow::ObjectivesWindow(WindowHub& hub, QWidget* parent)
     }
     tv->addStretch(1);
 
-    auto* strains = ui::namedButton(QStringLiteral("Strains Grown"), QStringLiteral("StrainsGrown"));
-    auto* close = ui::namedButton(QStringLiteral("Close"), QStringLiteral("Close"));
+    auto* strains = ui::namedButton(Canopia::tr("Strains Grown"), QStringLiteral("StrainsGrown"));
+    auto* close = ui::namedButton(Canopia::tr("Close"), QStringLiteral("Close"));
     QDialogButtonBox* buttons = ui::buttonBox({{strains, QDialogButtonBox::ActionRole},
                                                {close, QDialogButtonBox::RejectRole}},
                                               close);
@@ -118,14 +119,14 @@ void ObjectivesWindow::refreshView() {
 // ---- Form9 ----------------------------------------------------------------------------------
 
 StrainsWindow::StrainsWindow(WindowHub& hub, QWidget* parent)
-    : GameDialog(hub, canopia::win::StrainsGrown, QStringLiteral("Strains Grown"), parent, false) {
-    auto* frame = new QGroupBox(QStringLiteral("Strains Grown"));
+    : GameDialog(hub, canopia::win::StrainsGrown, Canopia::tr("Strains Grown"), parent, false) {
+    auto* frame = new QGroupBox(Canopia::tr("Strains Grown"));
     // Wide enough that a window manager shows the whole title.
     frame->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 2 + 60);
     auto* column = new QVBoxLayout(frame);
     const auto labels = canopia::strainLabels(game().s);
     for (size_t i = 0; i < labels_.size(); ++i) {
-        auto* l = new QLabel(QString::fromUtf8(labels[i].caption));
+        auto* l = new QLabel(ui::gameText(labels[i].caption));
         l->setObjectName(QString::fromLatin1(labels[i].key));
         l->setTextFormat(Qt::PlainText);
         // Strains no shop sells have no label on show; their marks are kept all the same.
@@ -138,7 +139,7 @@ StrainsWindow::StrainsWindow(WindowHub& hub, QWidget* parent)
         labels_[i] = l;
     }
 
-    auto* close = ui::namedButton(QStringLiteral("Close"), QStringLiteral("Close"));
+    auto* close = ui::namedButton(Canopia::tr("Close"), QStringLiteral("Close"));
     QDialogButtonBox* buttons = ui::buttonBox({{close, QDialogButtonBox::RejectRole}}, close);
 
     auto* top = new QVBoxLayout(this);
@@ -160,7 +161,7 @@ void StrainsWindow::refreshView() {
 // ---- frmSplash1 -----------------------------------------------------------------------------
 
 CongratulationsScreen::CongratulationsScreen(WindowHub& hub, QWidget* parent)
-    : GameDialog(hub, canopia::win::Congratulations, QStringLiteral("Canopia"), parent, false) {
+    : GameDialog(hub, canopia::win::Congratulations, Canopia::tr("Canopia"), parent, false) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     const canopia::CongratulationsText& text = canopia::congratulationsText();
 
@@ -172,7 +173,7 @@ CongratulationsScreen::CongratulationsScreen(WindowHub& hub, QWidget* parent)
     picture->setPicture(this->hub().strainPicture(std::string(canopia::strains().front().name)));
 
     const auto line = [](const char* words, const char* name, double factor, bool bold) {
-        auto* l = new QLabel(QString::fromUtf8(words));
+        auto* l = new QLabel(ui::gameText(words));
         l->setObjectName(QString::fromLatin1(name));
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignCenter);

@@ -14,6 +14,7 @@
 #include "engine/Windows.h"
 #include "progress/MainWindowStart.h"
 #include "ui/WindowHub.h"
+#include "ui/UiText.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void leaflet(QPainter& p, double length, double width, double angle) {
 PictureScreen::PictureScreen(WindowHub& hub, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), hub_(hub) {
     setObjectName(QString::fromLatin1(canopia::win::LostGame));
-    setWindowTitle(QStringLiteral("Canopia"));
+    setWindowTitle(Canopia::tr("Canopia"));
     setFixedSize(kSize);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);

@@ -17,6 +17,7 @@
 #include "state/Values.h"
 #include "ui/NeedMarks.h"
 #include "ui/StrainPicture.h"
+#include "ui/Translation.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
@@ -28,11 +29,11 @@ namespace {
 // The words a plant tab's value column must show whole: every strain and lamp on sale, and
 // every status a plant can have.
 QStringList longValueWords() {
-    QStringList words = {QStringLiteral("Germinating"), QStringLiteral("Germinated"), QStringLiteral("Planted"),
-                         QStringLiteral("Vegetating"), QStringLiteral("Flowering")};
+    QStringList words = {ui::gameText("Germinating"), ui::gameText("Germinated"), ui::gameText("Planted"),
+                         ui::gameText("Vegetating"), ui::gameText("Flowering")};
     for (auto shop : {canopia::ShopId::Seeds, canopia::ShopId::Lights})
         for (const auto& entry : canopia::catalogue(shop))
-            if (!entry.isHeader()) words << ui::qs(entry.text);
+            if (!entry.isHeader()) words << ui::gameText(entry.text);
     return words;
 }
 
@@ -108,36 +109,36 @@ void PlantTabView::build() {
     height_ = valueLabel(QStringLiteral("height"), n_, column);
     potsize_ = valueLabel(QStringLiteral("potsize"), n_, column);
     ph_ = valueLabel(QStringLiteral("ph"), n_, column);
-    addRow(grid, QStringLiteral("Strain"), strain_);
-    addRow(grid, QStringLiteral("Status"), status_);
-    addRow(grid, QStringLiteral("Light &Cycle (24/0, 18/6 or 12/12)"), cycle_);
-    addRow(grid, QStringLiteral("Light"), light_);
-    addRow(grid, QStringLiteral("Last Added Water"), watered_, QStringLiteral(" hours ago"));
-    addRow(grid, QStringLiteral("Last Added Nutrients"), nutrients_, QStringLiteral(" hours ago"));
-    addRow(grid, QStringLiteral("Height"), height_, QStringLiteral(" cm"));
-    addRow(grid, QStringLiteral("Pot Size"), potsize_);
-    addRow(grid, QStringLiteral("Soil pH"), ph_);
+    addRow(grid, Canopia::tr("Strain"), strain_);
+    addRow(grid, Canopia::tr("Status"), status_);
+    addRow(grid, Canopia::tr("Light &Cycle (24/0, 18/6 or 12/12)"), cycle_);
+    addRow(grid, Canopia::tr("Light"), light_);
+    addRow(grid, Canopia::tr("Last Added Water"), watered_, Canopia::tr(" hours ago"));
+    addRow(grid, Canopia::tr("Last Added Nutrients"), nutrients_, Canopia::tr(" hours ago"));
+    addRow(grid, Canopia::tr("Height"), height_, Canopia::tr(" cm"));
+    addRow(grid, Canopia::tr("Pot Size"), potsize_);
+    addRow(grid, Canopia::tr("Soil pH"), ph_);
 
-    select_ = new QCheckBox(QStringLiteral("S&elect"));
+    select_ = new QCheckBox(Canopia::tr("S&elect"));
     select_->setObjectName(QStringLiteral("select%1").arg(n_));
 
-    auto* healthFrame = new QGroupBox(QStringLiteral("HEALTH"));
+    auto* healthFrame = new QGroupBox(Canopia::tr("HEALTH"));
     health_ = new QProgressBar;
     health_->setObjectName(QStringLiteral("Prog%1").arg(n_));
     health_->setRange(0, 100);
     (new QVBoxLayout(healthFrame))->addWidget(health_);
 
-    auto* flowering = new QGroupBox(QStringLiteral("Flowering"));
+    auto* flowering = new QGroupBox(Canopia::tr("Flowering"));
     auto* fgrid = new QGridLayout(flowering);
     fgrid->setColumnStretch(3, 1);
     percent_ = valueLabel(QStringLiteral("percent"), n_, 70);
     ounces_ = valueLabel(QStringLiteral("ounces"), n_, 70);
-    fgrid->addWidget(new QLabel(QStringLiteral("Percent Complete:")), 0, 0);
+    fgrid->addWidget(new QLabel(Canopia::tr("Percent Complete:")), 0, 0);
     fgrid->addWidget(percent_, 0, 1);
-    fgrid->addWidget(new QLabel(QStringLiteral(" %")), 0, 2);
-    fgrid->addWidget(new QLabel(QStringLiteral("Plant Yield:")), 1, 0);
+    fgrid->addWidget(new QLabel(Canopia::tr(" %")), 0, 2);
+    fgrid->addWidget(new QLabel(Canopia::tr("Plant Yield:")), 1, 0);
     fgrid->addWidget(ounces_, 1, 1);
-    fgrid->addWidget(new QLabel(QStringLiteral(" oz.")), 1, 2);
+    fgrid->addWidget(new QLabel(Canopia::tr(" oz.")), 1, 2);
 
     auto* left = new QVBoxLayout;
     left->addLayout(grid);
@@ -151,10 +152,10 @@ void PlantTabView::build() {
     picture_->setObjectName(QStringLiteral("Picture%1").arg(n_));
     days_ = new QLabel;
     days_->setObjectName(QStringLiteral("D%1").arg(n_));
-    days_->setToolTip(QStringLiteral("Days of growth"));
+    days_->setToolTip(Canopia::tr("Days of growth"));
     auto* dayRow = new QHBoxLayout;
     dayRow->addStretch(1);
-    dayRow->addWidget(new QLabel(QStringLiteral("PLANT %1 - DAY").arg(n_)));
+    dayRow->addWidget(new QLabel(Canopia::tr("PLANT %1 - DAY").arg(n_)));
     dayRow->addWidget(days_);
     // What the plant lacks now stands beside its picture.
     marks_ = new NeedMarks(n_);
@@ -189,13 +190,13 @@ void PlantTabView::refreshView() {
     const auto& p = hub_.game().s.slot(n_);
     ui::setLabelText(days_, p.days.text());
     ui::setLabelText(strain_, p.strain);
-    ui::setLabelText(status_, std::string(canopia::wordOf(p.status)));
+    ui::setLabelText(status_, ui::gameText(std::string(canopia::wordOf(p.status))));
     ui::setTextKeepingCursor(cycle_, p.cycle);
     ui::setLabelText(light_, p.light);
-    ui::setLabelText(watered_, p.watered.text());
-    ui::setLabelText(nutrients_, p.nutrients.text());
+    ui::setLabelText(watered_, ui::gameText(p.watered.text()));
+    ui::setLabelText(nutrients_, ui::gameText(p.nutrients.text()));
     ui::setLabelText(height_, ui::rounded(p.height, ui::places::height));
-    ui::setLabelText(potsize_, std::string(canopia::wordOf(p.potsize)));
+    ui::setLabelText(potsize_, ui::gameText(std::string(canopia::wordOf(p.potsize))));
     ui::setLabelText(ph_, p.phReading);
     select_->setChecked(p.selected);
     health_->setValue(std::clamp(p.bar, 0, 100));

@@ -5,10 +5,8 @@
 
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
-
-namespace {
-const QString kBoxTitle = QStringLiteral("Canopia");
-}
+#include "ui/Translation.h"
+#include "ui/UiText.h"
 
 QtFrontend::QtFrontend(WindowHub& hub) : hub_(hub) {}
 
@@ -29,7 +27,7 @@ namespace {
 // box over the grow room would take the whole program with it.
 int runBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text, QMessageBox::StandardButtons buttons,
            QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(icon, kBoxTitle, QString::fromStdString(text), buttons, parent, ui::fixedWindowFlags(true));
+    QMessageBox box(icon, Canopia::tr("Canopia"), ui::gameText(text), buttons, parent, ui::fixedWindowFlags(true));
     box.setObjectName(QStringLiteral("messageBox"));
     box.setDefaultButton(defaultButton);
     ui::nameControls(&box);

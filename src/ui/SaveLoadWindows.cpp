@@ -15,6 +15,8 @@
 #include "ui/UserSettings.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
+#include "ui/Translation.h"
+#include "ui/UiText.h"
 
 using canopia::Game;
 
@@ -50,7 +52,7 @@ public:
     }
 
     void showStatus(const std::string& text) {
-        QString shown = QString::fromStdString(text);
+        QString shown = ui::gameText(text);
         shown.replace(QLatin1Char('/'), QStringLiteral("/\u200b"));
         if (shown == this->text()) return;
         setText(shown);
@@ -86,12 +88,12 @@ QProgressBar* progressBar() {
 } // namespace
 
 SaveLoadChooser::SaveLoadChooser(WindowHub& hub, QWidget* parent)
-    : GameDialog(hub, canopia::win::SaveLoad, QStringLiteral("Save/Load Game"), parent, true) {
-    auto* text = new QLabel(QString::fromLatin1(canopia::kSaveChooserText));
+    : GameDialog(hub, canopia::win::SaveLoad, Canopia::tr("Save/Load Game"), parent, true) {
+    auto* text = new QLabel(ui::gameText(canopia::kSaveChooserText));
     text->setObjectName(QStringLiteral("Label1"));
     text->setWordWrap(true);
-    auto* save = ui::namedButton(QStringLiteral("Save Game"), QStringLiteral("Command1"));
-    auto* load = ui::namedButton(QStringLiteral("Load Game"), QStringLiteral("Command2"));
+    auto* save = ui::namedButton(Canopia::tr("Save Game"), QStringLiteral("Command1"));
+    auto* load = ui::namedButton(Canopia::tr("Load Game"), QStringLiteral("Command2"));
     save_ = save;
     load_ = load;
     auto* buttons = ui::buttonBox({{save, QDialogButtonBox::AcceptRole}, {load, QDialogButtonBox::AcceptRole}}, save);
@@ -130,12 +132,12 @@ void SaveLoadChooser::showEvent(QShowEvent* event) {
 
 SavedGameWindow::SavedGameWindow(WindowHub& hub, Kind kind, QWidget* parent)
     : GameDialog(hub, kind == Kind::Save ? canopia::win::Save : canopia::win::Load,
-                 kind == Kind::Save ? QStringLiteral("Save Game") : QStringLiteral("Load Game"), parent, true),
+                 kind == Kind::Save ? Canopia::tr("Save Game") : Canopia::tr("Load Game"), parent, true),
       kind_(kind) {
     const bool save = kind == Kind::Save;
     status_ = new StatusLabel;
     bar_ = progressBar();
-    button_ = ui::namedButton(save ? QStringLiteral("Save") : QStringLiteral("Load"), QStringLiteral("Command1"));
+    button_ = ui::namedButton(save ? Canopia::tr("Save") : Canopia::tr("Load"), QStringLiteral("Command1"));
     auto* top = new QVBoxLayout(this);
     top->addWidget(status_);
     top->addWidget(bar_);

@@ -16,18 +16,18 @@
 using canopia::Game;
 
 SeedWindow::SeedWindow(WindowHub& hub, QWidget* parent)
-    : GameDialog(hub, canopia::win::Seeds, QStringLiteral("Seeds"), parent, false) {
+    : GameDialog(hub, canopia::win::Seeds, Canopia::tr("Seeds"), parent, false) {
     rows_ = new ui::OptionRows(
-        QStringLiteral("Seed Stock"), canopia::kSeedRows,
-        {ui::OptionRows::Value{QStringLiteral("Strain"), QStringLiteral("strain%1"), 150},
-         ui::OptionRows::Value{QStringLiteral("Quantity"), QStringLiteral("quantity%1"), 60, true},
+        Canopia::tr("Seed Stock"), canopia::kSeedRows,
+        {ui::OptionRows::Value{Canopia::tr("Strain"), QStringLiteral("strain%1"), 150},
+         ui::OptionRows::Value{Canopia::tr("Quantity"), QStringLiteral("quantity%1"), 60, true},
          // The state decides which row is chosen, none at first.
-         ui::OptionRows::Option{QStringLiteral("Select"), QStringLiteral("check%1"), QStringLiteral("Select seed row %1")}},
+         ui::OptionRows::Option{Canopia::tr("Select"), QStringLiteral("check%1"), Canopia::tr("Select seed row %1")}},
         [this](int k, bool) { this->hub().command(canopia::Command::SeedRow, k, [k](Game& g) { canopia::chooseSeedRow(g, k); }); });
 
-    auto* germinate = ui::namedButton(QStringLiteral("Germinate"), QStringLiteral("Germinate"));
-    auto* buy = ui::namedButton(QStringLiteral("Buy"), QStringLiteral("Buy"));
-    auto* close = ui::namedButton(QStringLiteral("Close"), QStringLiteral("Close"));
+    auto* germinate = ui::namedButton(Canopia::tr("Germinate"), QStringLiteral("Germinate"));
+    auto* buy = ui::namedButton(Canopia::tr("Buy"), QStringLiteral("Buy"));
+    auto* close = ui::namedButton(Canopia::tr("Close"), QStringLiteral("Close"));
     // Enter closes; using a seed takes a deliberate click.
     QDialogButtonBox* buttons = ui::buttonBox({{germinate, QDialogButtonBox::AcceptRole},
                                                {buy, QDialogButtonBox::ActionRole},

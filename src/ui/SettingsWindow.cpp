@@ -35,8 +35,8 @@ QLabel* helpLabel(const QString& text) {
 } // namespace
 
 SettingsWindow::SettingsWindow(WindowHub& hub, QWidget* parent)
-    : GameDialog(hub, canopia::win::Settings, QStringLiteral("Game Settings"), parent, false) {
-    auto* frame = new QGroupBox(QStringLiteral("Game Settings"));
+    : GameDialog(hub, canopia::win::Settings, Canopia::tr("Game Settings"), parent, false) {
+    auto* frame = new QGroupBox(Canopia::tr("Game Settings"));
     auto* grid = new QGridLayout(frame);
     grid->setColumnStretch(2, 1);
 
@@ -44,19 +44,19 @@ SettingsWindow::SettingsWindow(WindowHub& hub, QWidget* parent)
     budget_->setObjectName(QStringLiteral("budget"));
     budget_->setMaxLength(3);
     budget_->setMaximumWidth(70);
-    grid->addWidget(new QLabel(QStringLiteral("Grow Budget")), 0, 0);
+    grid->addWidget(new QLabel(Canopia::tr("Grow Budget")), 0, 0);
     grid->addWidget(budget_, 0, 1);
-    grid->addWidget(helpLabel(QStringLiteral("This sets the initial amount of money you will have to buy equipment and seeds. (£50-£300)")),
+    grid->addWidget(helpLabel(Canopia::tr("This sets the initial amount of money you will have to buy equipment and seeds. (£50-£300)")),
                     1, 0, 1, 3);
     grid->setRowMinimumHeight(2, 8);
 
     personal_ = new QLineEdit;
     personal_->setObjectName(QStringLiteral("personal"));
     personal_->setMaximumWidth(70);
-    grid->addWidget(new QLabel(QStringLiteral("Personal Use")), 3, 0);
+    grid->addWidget(new QLabel(Canopia::tr("Personal Use")), 3, 0);
     grid->addWidget(personal_, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("(grams per week)")), 3, 2);
-    grid->addWidget(helpLabel(QStringLiteral("Handicap - A designated amount will be removed from your money or harvest simulating personal use.")),
+    grid->addWidget(new QLabel(Canopia::tr("(grams per week)")), 3, 2);
+    grid->addWidget(helpLabel(Canopia::tr("Handicap - A designated amount will be removed from your money or harvest simulating personal use.")),
                     4, 0, 1, 3);
     grid->setRowMinimumHeight(5, 8);
 
@@ -64,23 +64,23 @@ SettingsWindow::SettingsWindow(WindowHub& hub, QWidget* parent)
     auto* options = new QVBoxLayout;
     levels_ = new QButtonGroup(this);
     const char* names[] = {"interm", "average", "expert"};
-    const char* captions[] = {"Novice", "Intermediate", "Expert"};
+    const char* captions[] = {QT_TRANSLATE_NOOP("Canopia", "Novice"), QT_TRANSLATE_NOOP("Canopia", "Intermediate"), QT_TRANSLATE_NOOP("Canopia", "Expert")};
     for (int i = 0; i < 3; ++i) {
-        auto* r = new QRadioButton(QString::fromLatin1(captions[i]));
+        auto* r = new QRadioButton(Canopia::tr(captions[i]));
         r->setObjectName(QString::fromLatin1(names[i]));
         levels_->addButton(r, i + 1);
         options->addWidget(r);
     }
     levelBox->addLayout(options);
-    levelBox->addWidget(helpLabel(QStringLiteral("The level will determine how much help will be given throughout the game, and how easy the game will be.")),
+    levelBox->addWidget(helpLabel(Canopia::tr("The level will determine how much help will be given throughout the game, and how easy the game will be.")),
                         1);
     grid->addLayout(levelBox, 6, 0, 1, 3);
 
     // Enter presses OK unless the player tabbed to another button; "Default" takes no focus
     // on a click, so Enter after it still starts the game.
-    ok_ = ui::namedButton(QStringLiteral("OK"), QStringLiteral("OKButton"));
-    auto* cancel = ui::namedButton(QStringLiteral("Cancel"), QStringLiteral("CancelButton"));
-    auto* byDefault = ui::namedButton(QStringLiteral("Default"), QStringLiteral("DefaultButton"));
+    ok_ = ui::namedButton(Canopia::tr("OK"), QStringLiteral("OKButton"));
+    auto* cancel = ui::namedButton(Canopia::tr("Cancel"), QStringLiteral("CancelButton"));
+    auto* byDefault = ui::namedButton(Canopia::tr("Default"), QStringLiteral("DefaultButton"));
     QDialogButtonBox* buttons = buttons_ = ui::buttonBox({{ok_, QDialogButtonBox::AcceptRole},
                                                {cancel, QDialogButtonBox::RejectRole},
                                                {byDefault, QDialogButtonBox::ResetRole}},

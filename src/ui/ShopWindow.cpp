@@ -11,6 +11,7 @@
 
 #include "economy/Shops.h"
 #include "engine/Game.h"
+#include "ui/Translation.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
@@ -22,36 +23,36 @@ namespace {
 
 const char* frameTitle(ShopId shop) {
     switch (shop) {
-    case ShopId::Seeds: return "Seeds";
-    case ShopId::Compost: return "Compost and Pots";
-    case ShopId::Lights: return "Lights";
+    case ShopId::Seeds: return QT_TRANSLATE_NOOP("Canopia", "Seeds");
+    case ShopId::Compost: return QT_TRANSLATE_NOOP("Canopia", "Compost and Pots");
+    case ShopId::Lights: return QT_TRANSLATE_NOOP("Canopia", "Lights");
     case ShopId::Equipment: break;
     }
-    return "Other Equipment";
+    return QT_TRANSLATE_NOOP("Canopia", "Other Equipment");
 }
 
 // The caption of the "Other Items" button that leads to a shop.
 const char* shopButtonCaption(ShopId shop) {
     switch (shop) {
-    case ShopId::Seeds: return "Seeds";
-    case ShopId::Compost: return "Compost";
-    case ShopId::Lights: return "Lights";
+    case ShopId::Seeds: return QT_TRANSLATE_NOOP("Canopia", "Seeds");
+    case ShopId::Compost: return QT_TRANSLATE_NOOP("Canopia", "Compost");
+    case ShopId::Lights: return QT_TRANSLATE_NOOP("Canopia", "Lights");
     case ShopId::Equipment: break;
     }
-    return "Equipment";
+    return QT_TRANSLATE_NOOP("Canopia", "Equipment");
 }
 
 
 } // namespace
 
 ShopWindow::ShopWindow(WindowHub& hub, ShopId shop, QWidget* parent)
-    : GameDialog(hub, canopia::shopWindowName(shop), QStringLiteral("Shopping"), parent, true), shop_(shop) {
-    auto* frame = new QGroupBox(QString::fromLatin1(frameTitle(shop)));
+    : GameDialog(hub, canopia::shopWindowName(shop), Canopia::tr("Shopping"), parent, true), shop_(shop) {
+    auto* frame = new QGroupBox(Canopia::tr(frameTitle(shop)));
     frame->setObjectName(QStringLiteral("Frame1"));
     list_ = new QComboBox;
     list_->setObjectName(QStringLiteral("list"));
     list_->setAccessibleName(frame->title());
-    list_->setPlaceholderText(ui::qs(canopia::shopPrompt(shop)));
+    list_->setPlaceholderText(ui::gameText(canopia::shopPrompt(shop)));
     list_->setMaxVisibleItems(20);
     fillList();
 
@@ -67,32 +68,32 @@ ShopWindow::ShopWindow(WindowHub& hub, ShopId shop, QWidget* parent)
     budget_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* money = new QHBoxLayout;
-    money->addWidget(new QLabel(QStringLiteral("£")));
+    money->addWidget(new QLabel(Canopia::tr("£")));
     money->addWidget(price_);
     money->addStretch(1);
-    money->addWidget(new QLabel(QStringLiteral("Budget")));
+    money->addWidget(new QLabel(Canopia::tr("Budget")));
     money->addWidget(budget_);
 
     auto* inFrame = new QVBoxLayout(frame);
     inFrame->addWidget(list_);
-    inFrame->addWidget(new QLabel(QStringLiteral("Information")));
+    inFrame->addWidget(new QLabel(Canopia::tr("Information")));
     inFrame->addWidget(info_, 1);
     inFrame->addLayout(money);
 
-    auto* buy = ui::namedButton(QStringLiteral("Buy"), QStringLiteral("Buy"));
-    auto* close = ui::namedButton(QStringLiteral("Close"), QStringLiteral("Close"));
+    auto* buy = ui::namedButton(Canopia::tr("Buy"), QStringLiteral("Buy"));
+    auto* close = ui::namedButton(Canopia::tr("Close"), QStringLiteral("Close"));
     // Enter closes the shop; spending money takes a deliberate click.
     ui::keepsWindowOpen(buy);   // buying more than once is the point
     QDialogButtonBox* buttons = ui::buttonBox({{buy, QDialogButtonBox::AcceptRole},
                                                {close, QDialogButtonBox::RejectRole}},
                                               close);
 
-    auto* others = new QGroupBox(QStringLiteral("Other Items"));
+    auto* others = new QGroupBox(Canopia::tr("Other Items"));
     others->setObjectName(QStringLiteral("otherItems"));
     auto* otherRow = new QHBoxLayout(others);
     for (ShopId to : {ShopId::Seeds, ShopId::Compost, ShopId::Lights, ShopId::Equipment}) {
         if (to == shop) continue;
-        const QString caption = QString::fromLatin1(shopButtonCaption(to));
+        const QString caption = Canopia::tr(shopButtonCaption(to));
         auto* b = ui::namedButton(caption, QStringLiteral("other") + caption);
         otherRow->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, to] {
@@ -121,7 +122,7 @@ void ShopWindow::fillList() {
     QFont headerFont = list_->font();
     headerFont.setBold(true);
     for (const auto& entry : canopia::catalogue(shop_)) {
-        list_->addItem(ui::qs(entry.text));
+        list_->addItem(ui::gameText(entry.text));
         if (entry.isHeader()) list_->setItemData(list_->count() - 1, headerFont, Qt::FontRole);
     }
 }
@@ -137,7 +138,7 @@ void ShopWindow::refreshView() {
         const QSignalBlocker block(list_);
         list_->setCurrentIndex(w.selected);
     }
-    const QString info = ui::qs(canopia::shownInfo(s, shop_));
+    const QString info = ui::gameText(canopia::shownInfo(s, shop_));
     if (info_->toPlainText() != info) info_->setPlainText(info);
     ui::setLabelText(price_, QString::number(canopia::shownPrice(s, shop_)));
     ui::setLabelText(budget_, w.budgetBox);

@@ -59,7 +59,7 @@ int widestCompostName(const QFontMetrics& fm) {
 } // namespace
 
 StatisticsWindow::StatisticsWindow(WindowHub& hub, QWidget* parent)
-    : GameDialog(hub, canopia::win::Statistics, QStringLiteral("Plant Stats"), parent, true) {
+    : GameDialog(hub, canopia::win::Statistics, Canopia::tr("Plant Stats"), parent, true) {
     auto makeBox = [this](const std::string& key) {
         auto* b = new QLineEdit;
         const QString k = QString::fromStdString(key);
@@ -76,7 +76,7 @@ StatisticsWindow::StatisticsWindow(WindowHub& hub, QWidget* parent)
         return b;
     };
 
-    auto* globals = new QGroupBox(QStringLiteral("Grow Room"));
+    auto* globals = new QGroupBox(Canopia::tr("Grow Room"));
     auto* gg = new QGridLayout(globals);
     int col = 0;
     for (const auto& key : canopia::statisticsGlobalFields()) {
@@ -98,10 +98,10 @@ StatisticsWindow::StatisticsWindow(WindowHub& hub, QWidget* parent)
     }
     gg->addLayout(friends, 2, 0, 1, col);
 
-    auto* plants = new QGroupBox(QStringLiteral("Plants"));
+    auto* plants = new QGroupBox(Canopia::tr("Plants"));
     auto* pg = new QGridLayout(plants);
     pg->setVerticalSpacing(1);
-    for (int n = 1; n <= canopia::kSlots; ++n) pg->addWidget(new QLabel(QStringLiteral("Plant %1").arg(n)), 0, n);
+    for (int n = 1; n <= canopia::kSlots; ++n) pg->addWidget(new QLabel(Canopia::tr("Plant %1").arg(n)), 0, n);
     int row = 1;
     for (const auto& field : canopia::statisticsSlotFields()) {
         pg->addWidget(new QLabel(QString::fromStdString(field)), row, 0);

@@ -1,6 +1,7 @@
 #include "ui/StrainPicture.h"
 
 #include "engine/DataFiles.h"
+#include "ui/UiText.h"
 
 namespace ui {
 
@@ -16,11 +17,11 @@ QString missingPictureText(const std::string& strain) {
     const auto& folders = canopia::dataFolders();
     std::string why;
     if (file && !canopia::findDataFile(*file, why) && !why.empty())
-        return QStringLiteral("No picture: %1 could not be read: %2").arg(name, QString::fromStdString(why));
-    if (folders.empty()) return QStringLiteral("No picture: the game's data folder was not found (%1).").arg(name);
+        return Canopia::tr("No picture: %1 could not be read: %2").arg(name, QString::fromStdString(why));
+    if (folders.empty()) return Canopia::tr("No picture: the game's data folder was not found (%1).").arg(name);
     QStringList where;
     for (const auto& f : folders) where << QString::fromStdString(f);
-    return QStringLiteral("No picture: %1 was not found in %2.").arg(name, where.join(QStringLiteral(" or ")));
+    return Canopia::tr("No picture: %1 was not found in %2.").arg(name, where.join(Canopia::tr(" or ")));
 }
 
 } // namespace ui

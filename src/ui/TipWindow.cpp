@@ -10,6 +10,7 @@
 
 #include "engine/Game.h"
 #include "engine/Windows.h"
+#include "ui/Translation.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
@@ -33,13 +34,13 @@ QPixmap bulb() {
 } // namespace
 
 TipWindow::TipWindow(WindowHub& hub, QWidget* parent)
-    : GameDialog(hub, canopia::win::Tip, QStringLiteral("Tip of the Day"), parent, false) {
+    : GameDialog(hub, canopia::win::Tip, Canopia::tr("Tip of the Day"), parent, false) {
     auto* picture = new QLabel;
     picture->setObjectName(QStringLiteral("imgTip"));
     picture->setPixmap(bulb());
     picture->setAlignment(Qt::AlignTop);
 
-    auto* heading = new QLabel(QStringLiteral("Did you know..."));
+    auto* heading = new QLabel(Canopia::tr("Did you know..."));
     heading->setObjectName(QStringLiteral("Label1"));
     QFont f = heading->font();
     f.setBold(true);
@@ -64,8 +65,8 @@ TipWindow::TipWindow(WindowHub& hub, QWidget* parent)
     body->addWidget(picture);
     body->addLayout(text, 1);
 
-    auto* ok = ui::namedButton(QStringLiteral("OK"), QStringLiteral("cmdOK"));
-    auto* next = ui::namedButton(QStringLiteral("Next Tip"), QStringLiteral("cmdNextTip"));
+    auto* ok = ui::namedButton(Canopia::tr("OK"), QStringLiteral("cmdOK"));
+    auto* next = ui::namedButton(Canopia::tr("Next Tip"), QStringLiteral("cmdNextTip"));
     QDialogButtonBox* buttons = ui::buttonBox({{next, QDialogButtonBox::ActionRole},
                                                {ok, QDialogButtonBox::AcceptRole}},
                                               ok);
@@ -92,4 +93,4 @@ void TipWindow::showEvent(QShowEvent* event) {
     GameDialog::showEvent(event);
 }
 
-void TipWindow::refreshView() { ui::setLabelText(tip_, model_.text); }
+void TipWindow::refreshView() { ui::setLabelText(tip_, ui::gameText(model_.text)); }

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for showing the game's texts in widgets without disturbing the player.
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
@@ -8,6 +9,12 @@
 #include <string>
 
 #include "state/Values.h"
+
+// Every text of the window program's own goes through Canopia::tr("&Seeds"): the catalogue's
+// context "Canopia", whatever class or function the text is written in. lupdate reads the calls.
+class Canopia {
+    Q_DECLARE_TR_FUNCTIONS(Canopia)
+};
 
 namespace ui {
 

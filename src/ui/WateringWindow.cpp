@@ -12,6 +12,7 @@
 
 #include "engine/Game.h"
 #include "engine/Windows.h"
+#include "ui/Translation.h"
 #include "ui/UiText.h"
 #include "ui/WindowHub.h"
 #include "ui/WindowParts.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr std::array<WateringMethod, 4> kMethods{WateringMethod::Spray, WateringMethod::Watering,
                                                  WateringMethod::Soak, WateringMethod::None};
 
-QString latin(const char* s) { return QString::fromLatin1(s); }
+QString latin(const char* s) { return ui::gameText(s); }
 
 // The marks under a nutrient slider: 0.0 at its left end, 1.0 in the middle, 2.0 at its right.
 QWidget* scaleUnder() {
@@ -45,8 +46,8 @@ QWidget* scaleUnder() {
 
 WateringWindow::WateringWindow(WindowHub& hub, QWidget* parent)
     : GameDialog(hub, canopia::win::Watering, latin(text::Title), parent, false) {
-    auto* ok = ui::namedButton(QStringLiteral("OK"), QStringLiteral("OKButton"));
-    auto* cancel = ui::namedButton(QStringLiteral("Cancel"), QStringLiteral("CancelButton"));
+    auto* ok = ui::namedButton(Canopia::tr("OK"), QStringLiteral("OKButton"));
+    auto* cancel = ui::namedButton(Canopia::tr("Cancel"), QStringLiteral("CancelButton"));
     QDialogButtonBox* buttons =
         ui::buttonBox({{ok, QDialogButtonBox::AcceptRole}, {cancel, QDialogButtonBox::RejectRole}}, ok);
 
@@ -91,7 +92,7 @@ QWidget* WateringWindow::buildMoistureFrame() {
         QLabel* box = ui::valueBox(QStringLiteral("moi%1").arg(n), 60);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         moisture_[static_cast<size_t>(n - 1)] = box;
-        grid->addWidget(new QLabel(QStringLiteral("Plant %1").arg(n)), n - 1, 0);
+        grid->addWidget(new QLabel(Canopia::tr("Plant %1").arg(n)), n - 1, 0);
         grid->addWidget(box, n - 1, 1);
     }
     return frame;

@@ -11,6 +11,7 @@
 #include "engine/Windows.h"
 #include "ui/StrainPicture.h"
 #include "ui/WindowParts.h"
+#include "ui/UiText.h"
 
 WindowHub::WindowHub(canopia::Game& game, QObject* parent) : QObject(parent), game_(game) {
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
@@ -213,8 +214,8 @@ void WindowHub::guarded(const std::function<void()>& f) {
 
 // The command stops where the fault arose; the windows then show whatever the game holds.
 void WindowHub::reportFault(const QString& what) {
-    const QString text = what.isEmpty() ? QStringLiteral("internal error")
-                                        : QStringLiteral("internal error: ") + what;
+    const QString text = what.isEmpty() ? Canopia::tr("internal error")
+                                        : Canopia::tr("internal error: ") + what;
     qWarning("canopia: %s", qUtf8Printable(text));
     try {
         game_.box(text.toStdString());

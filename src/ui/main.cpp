@@ -15,6 +15,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ProgramIdentity.h"
 #include "ui/QtFrontend.h"
+#include "ui/Translation.h"
 #include "ui/UserSettings.h"
 #include "ui/WindowHub.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
 
     GameApplication app(argc, argv);
     ui::setProgramIdentity();
+    ui::installTranslations();
     const ui::CommandLine commandLine = ui::readCommandLine();
     // The grow room's own close box ends the program, even while a hidden main window waits
     // for its settings.

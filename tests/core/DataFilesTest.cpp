@@ -106,3 +106,33 @@ TEST_F(DataFiles, EveryStrainOnSaleHasAPictureInTheGamesData) {
 
 } // namespace
 } // namespace canopia::test
+
+namespace canopia::test {
+namespace {
+
+// The window program's language picks the translated help and tips where the data folder has
+// them and the English file where it has not; a language that could leave the folder is no
+// language at all, and the console, which sets none, reads English.
+TEST(LocalizedDataFiles, TranslatedFirstThenEnglish) {
+    struct Reset {
+        ~Reset() { setDataLanguage(""); }
+    } reset;
+    const auto english = findLocalizedDataFile("help/intro.txt");
+    ASSERT_TRUE(english);
+    EXPECT_EQ(fs::path(*english).parent_path().parent_path().filename(), "data");
+
+    setDataLanguage("de");
+    const auto german = findLocalizedDataFile("help/intro.txt");
+    ASSERT_TRUE(german);
+    EXPECT_EQ(fs::path(*german).parent_path().parent_path().filename(), "de");
+    EXPECT_EQ(findLocalizedDataFile("pictures/Kaya.jpg"), findDataFile("pictures/Kaya.jpg"));   // no German copy
+
+    for (const char* bad : {"../help", "de/..", "/de", ".."}) {
+        SCOPED_TRACE(bad);
+        setDataLanguage(bad);
+        EXPECT_EQ(findLocalizedDataFile("help/intro.txt"), english);
+    }
+}
+
+} // namespace
+} // namespace canopia::test

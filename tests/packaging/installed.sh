@@ -28,12 +28,16 @@ $datadir/icons/hicolor/scalable/apps/$app.svg
 $datadir/canopia/icons/canopia-48.png
 $mandir/man6/canopia.6.gz
 $mandir/man6/canopia-cli.6.gz
+$mandir/de/man6/canopia.6.gz
+$datadir/canopia/de/tipofday.txt
+$datadir/canopia/de/help/intro.txt
 $datadir/doc/canopia/copyright
 $datadir/doc/canopia/COPYING
 $datadir/doc/canopia/changelog.gz"
 # The window program, and the chart library it loads when a chart first opens.
 [ "$with_ui" = ON ] && expected="$bindir/canopia
 $libdir/canopia/canopia-charts.so
+$datadir/canopia/translations/canopia_de.qm
 $expected"
 printf '%s\n' "$expected" | while read -r f; do
   [ -f "$f" ] || fail "the install has no $f"

@@ -53,7 +53,8 @@ case "$kind" in
         exit 1
       fi
       # The formatter says nothing about a page with no NAME section, which whatis needs.
-      grep -q '^\.SH NAME' "$page" || { echo "error: $page has no NAME section" >&2; exit 1; }
+      # A German page names it BEZEICHNUNG, as whatis (lexgrog) reads it.
+      grep -q '^\.SH \(NAME\|BEZEICHNUNG\)' "$page" || { echo "error: $page has no NAME section" >&2; exit 1; }
     done
     ;;
   versions)
