@@ -53,7 +53,7 @@ QLabel* line(const QString& text, double scale = 1.0, bool bold = false) {
 AboutBox::AboutBox(WindowHub& hub, QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), hub_(hub) {
     setObjectName(QString::fromLatin1(canopia::win::About));
     // No title bar shows it; a screen reader names the window by it.
-    setWindowTitle(QStringLiteral("About Canopia"));
+    setWindowTitle(Canopia::tr("About Canopia"));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -85,10 +85,11 @@ AboutBox::AboutBox(WindowHub& hub, QWidget* parent) : QWidget(parent, Qt::Dialog
                         QString::fromLatin1(canopia::kMakerEmail)));
     top->addWidget(line(site, 1.0, true));
     top->addSpacing(8);
-    top->addWidget(line(QStringLiteral("Canopia is free software under the GNU General Public License, version 3 or "
-                                       "later; its text is installed as " CANOPIA_LICENSE_FILE "."),
+    top->addWidget(line(Canopia::tr("Canopia is free software under the GNU General Public License, version 3 or "
+                                    "later; its text is installed as %1.").arg(QStringLiteral(CANOPIA_LICENSE_FILE)),
                         0.85));
-    setFixedSize(420, 540);
+    // A longer translation makes the box taller rather than cutting its last lines.
+    setFixedSize(QSize(420, 540).expandedTo(sizeHint()));
 }
 
 void AboutBox::showEvent(QShowEvent* event) {

@@ -114,7 +114,7 @@ void ContinueGame::holdFolder() {
     if (!lock.heldElsewhere()) return;
     why[0] = why[0].toUpper();
     heldElsewhere_ = ui::statusNotice(window_, QStringLiteral("folderHeld"),
-                                      why + QStringLiteral(": this copy cannot save or keep its game while that one runs."));
+                                      why + Canopia::tr(": this copy cannot save or keep its game while that one runs."));
 }
 
 ContinueGame::~ContinueGame() = default;

@@ -331,7 +331,7 @@ QTabWidget* MainWindow::buildTabs() {
         plantTabs_[n - 1] = new PlantTabView(hub_, n);
         tabs_->addTab(plantTabs_[n - 1], QString::number(n));
         // The caption is a bare figure; a listener hears which plant it is.
-        tabs_->tabBar()->setAccessibleTabName(n, QStringLiteral("Plant %1").arg(n));
+        tabs_->tabBar()->setAccessibleTabName(n, Canopia::tr("Plant %1").arg(n));
     }
     tabs_->setCurrentIndex(1);
     plantTabs_[0]->ensureBuilt();   // in front when the window opens

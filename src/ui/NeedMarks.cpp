@@ -1,4 +1,6 @@
 #include "ui/NeedMarks.h"
+#include "ui/Translation.h"
+#include "ui/UiText.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -7,7 +9,10 @@ namespace {
 
 // A mark's few letters, in the order of canopia::Need.
 constexpr std::array<const char*, canopia::kNeeds> kMarkText{
-    "Water", "Wet", "Ca", "N", "P", "K", "pH", "Heat", "Hum", "Light", "Dist"};
+    QT_TRANSLATE_NOOP("Canopia", "Water"), QT_TRANSLATE_NOOP("Canopia", "Wet"), QT_TRANSLATE_NOOP("Canopia", "Ca"),
+    QT_TRANSLATE_NOOP("Canopia", "N"), QT_TRANSLATE_NOOP("Canopia", "P"), QT_TRANSLATE_NOOP("Canopia", "K"),
+    QT_TRANSLATE_NOOP("Canopia", "pH"), QT_TRANSLATE_NOOP("Canopia", "Heat"), QT_TRANSLATE_NOOP("Canopia", "Hum"),
+    QT_TRANSLATE_NOOP("Canopia", "Light"), QT_TRANSLATE_NOOP("Canopia", "Dist")};
 
 } // namespace
 
@@ -17,7 +22,7 @@ NeedMarks::NeedMarks(int slot, QWidget* parent) : QWidget(parent), n_(slot) {
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
     for (int k = 0; k < canopia::kNeeds; ++k) {
-        auto* mark = new QLabel(QString::fromLatin1(kMarkText[static_cast<size_t>(k)]));
+        auto* mark = new QLabel(Canopia::tr(kMarkText[static_cast<size_t>(k)]));
         mark->setObjectName(QStringLiteral("need%1_%2").arg(slot).arg(QString::fromLatin1(canopia::needWord(static_cast<canopia::Need>(k))).remove(QLatin1Char(' '))));
         mark->setTextFormat(Qt::PlainText);
         mark->setAlignment(Qt::AlignCenter);
@@ -38,7 +43,7 @@ void NeedMarks::showNeeds(const canopia::GameState& s) {
         QLabel* mark = marks_[static_cast<size_t>(k)];
         const bool shown = canopia::has(needs, need);
         if (shown) {
-            const QString tip = QString::fromStdString(canopia::needText(s, n_, need));
+            const QString tip = ui::gameText(canopia::needText(s, n_, need));
             if (mark->toolTip() != tip) mark->setToolTip(tip);
             mark->setAccessibleName(tip);
         }
@@ -54,7 +59,7 @@ QString plantTabTitle(int n, canopia::NeedSet needs) {
 
 QString plantsInNeedText(int plants) {
     if (plants == 0) return QString();
-    return plants == 1 ? QStringLiteral("1 plant needs something") : QStringLiteral("%1 plants need something").arg(plants);
+    return plants == 1 ? Canopia::tr("1 plant needs something") : Canopia::tr("%1 plants need something").arg(plants);
 }
 
 } // namespace ui

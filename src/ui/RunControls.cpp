@@ -1,4 +1,6 @@
 #include "ui/RunControls.h"
+#include "ui/Translation.h"
+#include "ui/UiText.h"
 
 #include <QAction>
 #include <QDialog>
@@ -41,18 +43,18 @@ RunControls::RunControls(WindowHub& hub, QMainWindow& window, const QString& fol
     panel_ = new QWidget;
     auto* h = new QHBoxLayout(panel_);
     h->setContentsMargins(0, 0, 0, 0);
-    run_ = new QPushButton(QStringLiteral("Run"));
+    run_ = new QPushButton(Canopia::tr("Run"));
     run_->setObjectName(QStringLiteral("run"));
-    run_->setToolTip(QStringLiteral("Press Done again and again until something needs you (Ctrl+R)"));
+    run_->setToolTip(Canopia::tr("Press Done again and again until something needs you (Ctrl+R)"));
     // Like the window buttons: a click leaves the focus where it was, so Enter still presses
     // "Done".
     run_->setFocusPolicy(Qt::TabFocus);
     days_ = new QSpinBox;
     days_->setObjectName(QStringLiteral("runDays"));
     days_->setRange(canopia::kRunDaysMin, canopia::kRunDaysMax);
-    days_->setSuffix(QStringLiteral(" days"));
-    days_->setAccessibleName(QStringLiteral("Days to run at most"));
-    days_->setToolTip(QStringLiteral("Run stops after this many days at the latest"));
+    days_->setSuffix(Canopia::tr(" days"));
+    days_->setAccessibleName(Canopia::tr("Days to run at most"));
+    days_->setToolTip(Canopia::tr("Run stops after this many days at the latest"));
     bool ok = false;
     const int kept = QSettings().value(QString::fromLatin1(kDaysSetting), canopia::kRunDaysDefault).toInt(&ok);
     days_->setValue(ok && kept >= canopia::kRunDaysMin && kept <= canopia::kRunDaysMax ? kept : canopia::kRunDaysDefault);
@@ -69,14 +71,14 @@ RunControls::RunControls(WindowHub& hub, QMainWindow& window, const QString& fol
     window_.statusBar()->addWidget(stopped_, 1);
     window_.statusBar()->addPermanentWidget(needing_);
 
-    if (std::string word = hall_->load(); !word.empty()) note(QString::fromStdString(word));
+    if (std::string word = hall_->load(); !word.empty()) note(ui::gameText(word));
     connect(&hub_, &WindowHub::refresh, this, &RunControls::afterCommand);
 }
 
 RunControls::~RunControls() = default;
 
 void RunControls::addEntries(QMenu* view) {
-    QAction* a = view->addAction(QStringLiteral("&Hall of Fame"));
+    QAction* a = view->addAction(Canopia::tr("&Hall of Fame"));
     a->setObjectName(QStringLiteral("hallOfFame"));
     connect(a, &QAction::triggered, this, &RunControls::openHall);
 }
@@ -84,7 +86,7 @@ void RunControls::addEntries(QMenu* view) {
 void RunControls::note(const QString& text) { stopped_->setText(text); }
 
 void RunControls::beforeNewGame() {
-    if (std::string word = canopia::keepLeftGame(hub_.game(), *hall_); !word.empty()) note(QString::fromStdString(word));
+    if (std::string word = canopia::keepLeftGame(hub_.game(), *hall_); !word.empty()) note(ui::gameText(word));
 }
 
 void RunControls::run() {
@@ -95,12 +97,12 @@ void RunControls::run() {
         ran = true;
     });
     if (ran)
-        note(QStringLiteral("Run: %1 turns, stopped: %2").arg(result.turns).arg(QString::fromStdString(result.reason)));
+        note(Canopia::tr("Run: %1 turns, stopped: %2").arg(result.turns).arg(ui::gameText(result.reason)));
 }
 
 void RunControls::afterCommand() {
     canopia::Game& g = hub_.game();
-    if (std::string word = canopia::keepFinishedGame(g, *hall_); !word.empty()) note(QString::fromStdString(word));
+    if (std::string word = canopia::keepFinishedGame(g, *hall_); !word.empty()) note(ui::gameText(word));
     run_->setEnabled(hub_.allows(canopia::Command::Run));
     days_->setEnabled(run_->isEnabled());
     const QString text = ui::plantsInNeedText(canopia::roomNeeds(g.s).plantsInNeed());
@@ -111,15 +113,15 @@ void RunControls::openHall() {
     if (!hallWindow_) {
         auto* d = new QDialog(&window_);
         d->setObjectName(QStringLiteral("HallOfFame"));
-        d->setWindowTitle(QStringLiteral("Hall of Fame"));
+        d->setWindowTitle(Canopia::tr("Hall of Fame"));
         auto* v = new QVBoxLayout(d);
         auto* list = new QTreeWidget;
         list->setObjectName(QStringLiteral("hallList"));
         list->setRootIsDecorated(true);
-        list->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Best cash"), QStringLiteral("Days"),
-                               QStringLiteral("Harvested oz"), QStringLiteral("Sold oz"), QStringLiteral("Strains"),
-                               QStringLiteral("Budget"), QStringLiteral("Personal use"), QStringLiteral("Ended"),
-                               QStringLiteral("Date")});
+        list->setHeaderLabels({Canopia::tr("Title"), Canopia::tr("Best cash"), Canopia::tr("Days"),
+                               Canopia::tr("Harvested oz"), Canopia::tr("Sold oz"), Canopia::tr("Strains"),
+                               Canopia::tr("Budget"), Canopia::tr("Personal use"), Canopia::tr("Ended"),
+                               Canopia::tr("Date")});
         v->addWidget(list);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
         connect(buttons, &QDialogButtonBox::rejected, d, &QDialog::hide);
@@ -136,7 +138,7 @@ void RunControls::openHall() {
             const bool isNewest = l.order == newest;
             auto* item = new QTreeWidgetItem(
                 top, {QString::fromLatin1(canopia::titleNames()[static_cast<size_t>(l.title)]) +
-                          (isNewest ? QStringLiteral("  (newest)") : QString()),
+                          (isNewest ? Canopia::tr("  (newest)") : QString()),
                       QStringLiteral("\u00A3") + QString::fromStdString(canopia::formatCash(l.bestCash)),
                       QString::number(l.days), QString::fromStdString(canopia::formatNumber(l.ouncesHarvested)),
                       QString::fromStdString(canopia::formatNumber(l.ouncesSold)), QString::number(l.strains),
@@ -152,7 +154,7 @@ void RunControls::openHall() {
                     item->setFont(c, f);
                 }
         }
-        if (top->childCount() == 0) new QTreeWidgetItem(top, {QStringLiteral("No finished game yet")});
+        if (top->childCount() == 0) new QTreeWidgetItem(top, {Canopia::tr("No finished game yet")});
     }
     list->expandAll();
     for (int c = 0; c < list->columnCount(); ++c) list->resizeColumnToContents(c);

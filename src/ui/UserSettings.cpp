@@ -1,4 +1,5 @@
 #include "ui/UserSettings.h"
+#include "ui/UiText.h"
 
 #include <QDir>
 #include <QSettings>
@@ -19,7 +20,7 @@ bool namesAFolder(const char* variable) {
 
 QString settingsNotKept() {
     if (namesAFolder("XDG_CONFIG_HOME") || namesAFolder("HOME")) return {};
-    return QStringLiteral("Settings are not kept: neither HOME nor XDG_CONFIG_HOME names a folder for them.");
+    return Canopia::tr("Settings are not kept: neither HOME nor XDG_CONFIG_HOME names a folder for them.");
 }
 
 std::unique_ptr<QSettings> userSettings() {
