@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the engine takes for one turn and for one "1 Day" press, on a game with all five
 // plant places occupied. The clock refresh goes to a front end that draws nothing.
 

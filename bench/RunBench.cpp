@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Run" over seven days with five growing plants and the clock skipping its minutes (Quick
 // Clock), the needs table on its own, and the hall of fame read and sorted with 1,000 games.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a save and a load take on a game whose record is full: every seed row, bag, lamp
 // and stash row in use. The first two write to and read from a real folder, as the player's do
 // (a save waits for the disk: the file and the folder are synced); the last two keep the file

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snapshot kept for "Continue Last Game": making its text after a turn (the work every turn
 // adds), writing it to disk (synced and renamed), and reading it back with every check. The
 // argument is the number of turns of chart history it carries: 400 is a grow played through,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A folder of its own under the system's temporary folder, removed with everything in it when
 // the benchmark ends.

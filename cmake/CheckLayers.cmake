@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Canopia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by ctest (cmake -P): the layers of the game may only be entered from above.
 #
 # The include folders of each layer already make a quoted include of a higher layer's header

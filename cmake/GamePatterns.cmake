@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Canopia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the game's texts with %1... from a Qt Linguist catalogue (TS) as C++ string literals,
 # one a line, into OUT: the window program recognises a filled text by them.
 #   cmake -DTS=translations/canopia_de.ts -DOUT=GamePatterns.inc -P cmake/GamePatterns.cmake

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Canopia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Build options every target shares: the warning set, warnings as errors, and the address and
 # undefined-behaviour sanitizers. Included once from the top CMakeLists.txt, before any target.
 

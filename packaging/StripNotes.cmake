@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Canopia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack after it has installed the files it packs (stripped) and before it packs them:
 # takes out of the programs and libraries the compiler's notes that a plain strip leaves, as
 # Debian's own packaging tools do.

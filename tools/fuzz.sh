@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Canopia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the fuzzers for a while: tools/fuzz.sh [SECONDS] [TARGET ...] (default 600 seconds each,
 # every target). The targets are defined in tests/fuzz/CMakeLists.txt:
 #   load      any bytes as the saved game, loaded into a running game and saved again

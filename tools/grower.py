@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Canopia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A careful player at the console: grows three plants from seed to sale through canopia-cli,
 using `run` to let time pass, and prints how many commands the grow took.
 

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Canopia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one long game through the console and continues it: tools/million-turns.sh [TURNS]
 # (default 1,000,000). The history is never cleared, so it reaches its bound of 30,000 entries
 # and the chart its thinning; the game is kept after every press of Done, as a player's is.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Canopia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and tries it as a player's machine would: lintian, an install with
 # apt, the installed files, the game started from its menu entry under Xvfb, and a removal that
 # leaves nothing behind. Run as root on Debian; installs what it needs first.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Canopia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game and its tests with the address and undefined-behaviour sanitizers, optimised
 # (some faults, an integer overflow turned into a crash, show only when optimised), in a folder
 # of its own, and runs the whole test suite there. Extra arguments go to ctest (-R NAME, -L fuzz).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Canopia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by play.sh, test.sh and tools/sanitize.sh: installs the Debian packages the build needs
 # when they are missing, then configures and builds.
 #

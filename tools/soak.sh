@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Canopia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The long soak: a seeded player types 100,000 random console lines (sensible and not) in an
 # address and undefined-behaviour sanitizer build (build-asan/), checking the game after every
 # turn. Arguments: [ACTIONS] [SEED] (defaults 100000 and 1).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart windows' redraw with a long game's history, and a "1 Day" press in the window
 // program with the clock shown minute by minute and with Quick Clock. Runs on Qt's offscreen
 // platform unless QT_QPA_PLATFORM says otherwise.

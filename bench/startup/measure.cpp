@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // measure PROGRAM ARGS...: runs the program once and prints "<wall ms> <peak RSS kB> <exit>".
 
 #include <sys/resource.h>

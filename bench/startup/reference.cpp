@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window with a menu bar and a five-tab widget, nothing else. It quits after its first
 // paint exactly as the game does with --quit-after-first-paint, through the same helper.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Canopia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: time to first paint and peak memory of `canopia --quit-after-first-paint`
 # against a minimal Qt Widgets window (menu bar and five tabs), each run several times.
 # Targets: time within 1.25x and memory within 1.3x of the reference. A benchmark, not a test:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game shows, as the console's tagged lines: message boxes, Yes/No questions with the
 // answer given, and the windows the game opens by itself.

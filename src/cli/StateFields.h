@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game record as the console shows it and lets a script write it. Both walk the record's
 // field table (state/Fields.h); this file only turns its values into JSON. Scripts outside the

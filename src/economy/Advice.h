@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grow location's cost, the advice draw that fills the information box with hints,
 // reminders and rumours, and a friend's one-time offers that come through the same draw.

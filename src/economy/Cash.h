@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's cash: the turn's follow-up, the weekly personal use, the bankruptcy countdown and
 // the lost game. Writing the cash is progress/CashWrite.h.

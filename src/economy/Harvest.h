@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The harvesting window "Dialog10": its plant options with their yields, the six stash rows
 // with their sale marks, and the "Money" box. The window is a model the Qt window binds to;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The market price per ounce and the market window "Dialog13" (title "Harvest Value "),
 // where ounces are bought into the sixth stash row.

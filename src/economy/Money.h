@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Money worked out to the penny. Every amount the rules handle (the cash, a price, ounces, a
 // row's value, the grams of personal use) is a double that stands for a short decimal: the one

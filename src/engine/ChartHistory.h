@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the grow and market charts draw: one sample of the room and the market after every turn.
 // It only reads the record; no rule looks at it. A long game keeps at most kMaxSamples samples:

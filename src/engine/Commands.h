@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Main-window commands that belong to no single rule: the plant Select boxes and the
 // "Previous Information" window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files that ship with the game (help topics, tips, strain pictures) are looked up in the
 // installed data folder (share/canopia beside the program's bin, then the configured one); a

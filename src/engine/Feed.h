@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five ways a rule posts to the information box. They differ in whether the text also
 // goes to the history and whether it sets the new-message mark.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game asks of the program that shows it. The game never waits on anything else and
 // never draws; the window program answers with real message boxes and windows, the console

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game object both front ends hold: the record, the random source and the front end.
 // Rules are free functions over a Game; they reach the player only through box(), ask() and

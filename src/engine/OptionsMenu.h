@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Options menu's climate entries: their devices, captions and the record's flags that make
 // them usable. The command gate decides from this table whether an entry may be chosen, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every draw of the game takes one uniform number in [0, 1) from here and scales it as its
 // rule says. Numbers queued by a test or the console come first; then a constant, when one is

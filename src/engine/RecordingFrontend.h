@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A front end that remembers what the game showed and answers questions from a queue.
 // Tests and benchmarks drive the game through it.

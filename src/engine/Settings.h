@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player's installation may set beside the game: the cheat codes and whether the tip
 // window shows after the picture screen. The game starts from the defaults below; a front end

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names of the game's windows, as the rules and the console call them.
 

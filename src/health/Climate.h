@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Climate: the room's temperature and humidity, the fan, the heater and the humidifier, heat
 // stress and mould. Ownership and settings of the equipment are read off the Options menu

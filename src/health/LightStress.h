@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Light distance and light stress: the five light-distance sliders, lamps too close or too far,
 // and what a lamp's type and wattage do to a plant every turn.

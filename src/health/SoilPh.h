@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Soil pH: calcium moves it, a pH tester shows it, acid soil makes plants suffer.
 

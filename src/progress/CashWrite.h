@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing the cash. Every rule that changes the cash writes it here, below the money rules, so
 // that new games, cheats and the console's `set` write it the same way the shops and the

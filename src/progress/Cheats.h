@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Dialog12", "Cheat Passwords": the code box, the cheats and their effects, and the hidden
 // statistics window "Form4" that the admin cheat shows.

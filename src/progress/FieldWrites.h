@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing one field of the record from outside: the console's `set` today, a loaded game
 // tomorrow. The value passes the field's own check first, and the write has the effect of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window "Form7", its topics, and the about box "frmSplash". Neither changes the game;
 // the core keeps only whether they show, and the texts both front ends give them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/MainWindowStart.h"
 
 #include "engine/Windows.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's own start-up, run whenever a main window is created. New Game and the
 // game-over reset make the main window afresh, so this lives with the rules, not the turn.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's progress: the ladder of ten grower titles, the six tasks of the objectives
 // window "Form8", the strains window "Form9" and the congratulations screen "frmSplash1".

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "frmTip", the tip of the day: one line of the tip file, drawn at random, and "Next Tip".
 // The window shows no state of the game; its model belongs to the front end that shows it.

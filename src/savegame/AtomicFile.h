@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a whole file of the per-user folder so that an interrupted write never loses the
 // previous one: the snapshot of Continue Last Game and the hall of fame are both kept this way.

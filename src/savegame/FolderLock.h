@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One program at a time keeps its games in a per-user folder. Two copies of the game writing
 // the same saved game and the same kept game would replace each other's files, and the clean-up

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hall of fame: a line for every finished game, kept in the per-user folder across runs.
 // A game ends for the hall when it is lost by money, when it reaches the top title, or when a

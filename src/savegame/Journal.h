@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The growing parts of the kept game, the history list and the chart samples, in files of their
 // own beside continue.json: keeping the game after a turn appends what the turn added and

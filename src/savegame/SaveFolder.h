@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the saved game is kept. The game reads and writes it only through this small
 // interface, so tests can use a folder of their own or a store that fails on purpose.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The saved-game windows: the chooser "Form82" (File > "Open and Save"), the save window
 // "Form81" and the load window "Form83". The front end shows them and fires the two timers

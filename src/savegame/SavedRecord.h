@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The saved game's record: 176 values in two lines, each value in double quotes, and the
 // character cipher the file on disk is kept in. Which field fills which place, and how it is

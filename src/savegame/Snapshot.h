@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Continue Last Game": the whole game kept after every turn and when the program ends, so a
 // grow survives quitting. It lies beside the saved game in the same per-user folder and carries

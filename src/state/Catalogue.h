@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The goods of the game, each written once: the strains, the composts with the pH they give a
 // pot, the pots, the lamps with their wattage and kind, and the climate equipment. The shops

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one list of the record's fields. Whatever reads or writes the record from outside walks
 // it: the console's `show` and `set`, the resets of New Game, settings OK and game over, the

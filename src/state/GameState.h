@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole record of one game. Every window of the game shows a part of it; the rules change
 // it. Groups are kept as separate records because New Game, the settings OK and the game-over

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every turn keeps true of the record, whatever the player does: the clock and the quarter
 // of the day agree, the stash holds no more than its rows, no stock or amount is below zero, no

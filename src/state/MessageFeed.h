@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The information box, the new-message mark and the history list of "Previous Information".
 // Only the data lives with the record; the posting operations are in engine/Feed.h.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's own texts are English and stay so in the core and on the console. The window
 // program shows them translated: it looks each text up in its catalogue at the edge.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The closed word sets of the game. Inside the game they are enums, so a misspelt status does
 // not compile; the exact words are made only where a player or a file sees them: the windows,

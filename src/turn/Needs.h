@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each plant lacks now: the readings the health rules will punish on the next turn if the
 // player does nothing. The plant tabs show these as marks and "run" stops when one appears.

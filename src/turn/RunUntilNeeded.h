@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Run": presses "Done" again and again with the chosen time step, each press exactly as the
 // player's own, and stops after the first press that leaves something for the player to do.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Time moves only when the player presses "Done": one six-hour turn, or turns up to the end of
 // the day. A turn runs the step table of TurnTable.cpp in order.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Watches the record's invariants (state/Invariants) over one turn. A turn must not break one
 // that held when it began; what the player wrote by hand (`set`) and broke before the turn is

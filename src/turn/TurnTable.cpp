@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one six-hour turn does, in order. Later steps see what earlier steps changed, message
 // boxes come in step order, and the information box ends the turn with the message of the
 // last step that posted one.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "frmSplash", the about box: no title bar, cannot be moved, green ground. A click or any key
 // closes it and brings the grow room back to the front.

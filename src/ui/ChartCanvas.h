@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing side of the chart windows. It lives in a library of its own, loaded the first time
 // a chart is opened, so that the program does not load the charting library at start-up.

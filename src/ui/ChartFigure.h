@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a chart window draws, prepared by the game's side and handed whole to the drawing
 // library, which knows nothing of the game: panels of lines against a shared horizontal axis,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grow chart and the market chart: windows of the player's own that read the game's
 // per-turn samples and change nothing. They redraw after every command while they show, and

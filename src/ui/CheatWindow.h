@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Dialog12", "Cheat Passwords": a hidden code box, the cheat's description and "Activate Cheat".
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Continue Last Game" in the window program: the snapshot of the whole game is written after
 // every press of "Done" and when the program ends (Exit, the close box, or a signal asking it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quits the program as soon as a window has painted once. The start-up benchmark times the
 // game and its reference window with this same trigger.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object of the window program. Player commands catch their own faults (see
 // WindowHub::command); this is the last net for anything thrown from an event handler outside

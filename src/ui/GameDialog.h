@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every secondary window shares: a top-level, non-modal window named as the rules name it,
 // that re-reads the state after every command and tells the game when the player closes it.

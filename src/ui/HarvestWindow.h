@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Dialog10", "Harvesting": the plants that can be cut with their yields, the six stash rows
 // with their sale marks, and the cash in the "Money" box.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Dialog8", "Plant Lighting": the owned lamps and the command that gives one to the plants
 // ticked on the main window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Form1", the grow room: the game's only top-level window. It holds no rule: every button,
 // menu entry and box calls an operation of the game and then everything re-reads the state.

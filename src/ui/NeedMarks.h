@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Beside a plant's picture: a small mark for each thing the plant lacks now, each with the
 // game's words for it as its tooltip. The marks only read the game's table of needs.

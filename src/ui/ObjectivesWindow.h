@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's progress: "Form8", "Canopia Objectives" (the ladder of titles and the tasks),
 // "Form9", "Strains Grown", and the congratulations screen "frmSplash1" the game opens when the

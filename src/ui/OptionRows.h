@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A framed list of rows the player chooses from: each row shows the game's values in read-only
 // boxes and carries one option (a round choice or a tick box) whose state the game decides. The

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "frmSplash2": the picture a lost game leaves on screen, alone, with the grow room hidden.
 // A click on it or any key leads back into a fresh grow room. It has no title bar, so it cannot

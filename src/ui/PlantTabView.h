@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One plant tab of the main window: everything the game shows about plant slot n. A tab builds
 // its controls the first time it is shown, so start-up pays only for the tab in front.

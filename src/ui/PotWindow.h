@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Dialog3", "Pot Size": compost bags, pot sizes and mix additives for potting and transplanting
 // the plants ticked on the main window.

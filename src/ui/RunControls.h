@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Run" beside "Done": presses "Done" until something needs the player, for as many days as
 // the player chose (kept in the player's settings); the status bar says why it stopped and how

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The saved-game windows: the chooser "Form82", the save window "Form81" and the load window
 // "Form83". The game lives in the per-user data folder (canopia::defaultGameFolder, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four shops, all titled "Shopping": "dialog2" seeds, "Dialog4" compost and pots,
 // "Dialog5" lights, "Dialog7" equipment. One class; the shop decides the list and the frame.

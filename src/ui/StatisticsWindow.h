@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Form4": the hidden per-plant counters and grow-room flags that the admin cheat shows. Every
 // box can be edited; a value goes through the field's own check before the game takes it.

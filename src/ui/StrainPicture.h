@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Strain pictures. The hub keeps those it has read (WindowHub::strainPicture), so that no
 // pixmap outlives the application.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window program in the player's language. Its own texts go through Canopia::tr
 // (UiText.h); the game's texts arrive in English and are looked up here at the edge, so the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's own settings, read (never written) through QSettings under the program's name
 // in the per-user settings folder; with none there, they are neither read nor written:

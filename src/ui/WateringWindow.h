@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Dialog9", "Watering and Nutrients": waters and feeds the plants ticked on the main window.
 // The method, the four nutrient sliders and what OK does in which order are the game's.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One hub per program run. It knows every secondary window by its name in the rules, shows and
 // hides them as the game's list of open windows says, and tells every window to re-read the

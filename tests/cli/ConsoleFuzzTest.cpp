@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile input for the console program: seeded random command lines, valid and invalid, each
 // followed by `show`. After every command the program must still answer (every line tagged,
 // one state per `show`, no crash, no hang, exit status 0 at the end) and the record must keep

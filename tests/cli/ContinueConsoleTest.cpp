@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console keeps its game when it ends and `continue` takes it up again in a new console.
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console's game folder. Two copies on one folder, as two programs: the first keeps its
 // games there; the second says so at its start, saves nothing and keeps nothing while the first
 // runs, and takes the folder over once the first has ended. No folder at all: every refusal

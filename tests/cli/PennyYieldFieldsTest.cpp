@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts a player could type that once showed a yield below nothing, lost a half penny, left a
 // level a hair below 5, or let `set` write what the game never would.
 

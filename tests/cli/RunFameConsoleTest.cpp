@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `run` and `fame` at the console: what they print, what they refuse, and a hall of fame that
 // outlives the console and survives a damaged file.
 

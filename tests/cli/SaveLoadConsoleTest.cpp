@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console's saveload, save and load against a folder of the test's own.
 
 #include <cstdlib>

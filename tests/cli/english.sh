@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Canopia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The console speaks English whatever the locale: scripts read its tags and texts. The same
 # script under a German locale prints byte for byte what it prints under the C locale, help
 # topics, tips, boxes, advice and history included, although the German data files lie beside

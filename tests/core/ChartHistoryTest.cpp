@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charts' per-turn samples: one after every turn, gone with the game they belong to, and
 // bounded however long a game runs.
 

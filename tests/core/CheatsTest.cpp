@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cheat window: the code box compared after every edit, "Activate Cheat" and each effect,
 // the codes as settings, and the hidden statistics window the admin cheat shows.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two copies of the game on one per-user folder: the one that holds the folder keeps its games
 // there, the other writes nothing and takes away nothing, not even a temporary file the first
 // is writing, until the first has ended.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The growth, watering and nutrient rules inside whole turns: they run in the order of the
 // step table and see what earlier steps changed.
 

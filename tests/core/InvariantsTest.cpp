@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every turn keeps true of the record, and how a turn that breaks it is caught. Every turn
 // of every test also runs under the watch: a test build stops on the first breach.
 

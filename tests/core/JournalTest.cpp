@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kept game of a long grow: the history keeps its newest entries with a note at the top,
 // keeping the game after a turn writes only what the turn added, a continue gives back exactly
 // the game that was kept, whatever a crash left after the lines the record names, and a game

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The members of the game's records, counted and visited without naming them: the compiler
 // sees each record, so a member added to one is counted and visited with no list to update.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Money to the penny: the cash after a sale, a purchase or a week's use is the exact decimal
 // result rounded once, halves away from zero. The expected figures come from a model that never
 // touches a double: the amounts are drawn as whole numbers of their smallest unit, and the

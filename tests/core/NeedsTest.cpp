@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a plant lacks, and when "run" stops: each reason from the rule that would act.
 
 #include <functional>

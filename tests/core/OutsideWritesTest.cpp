@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What comes from outside the game (a `set`, a saved game, a snapshot) is held to the same
 // limits: every text has a length limit and every amount its range, and what the game itself
 // produces (a cash below nothing, a health below nothing) is never refused.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A kept game outlives the program that wrote it: every format ever released is still read.
 // tests/core/released/ holds one kept game of each snapshot format and a saved game, each
 // written by the program of its time and never to be rewritten; a new format version adds a

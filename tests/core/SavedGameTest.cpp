@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game: the record's order and quoting, the cipher, the safe file handling and the
 // load's reactions, driven through the chooser, save and load windows.
 

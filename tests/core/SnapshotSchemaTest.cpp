@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snapshot's format is written down in tests/core/continue.schema.json (JSON Schema). A
 // field added to the record changes what the snapshot holds: this test then fails until the
 // schema, and with it the format's version when old snapshots no longer read, says so too.

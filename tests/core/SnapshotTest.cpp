@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snapshot behind "Continue Last Game": every field of the record comes back exactly, a bad
 // snapshot is refused whole, the file is replaced in one step, and a process killed while it
 // writes leaves the previous snapshot whole.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tip of the day (the lines of the tip file, the draw, the missing file) and the help
 // topics.
 

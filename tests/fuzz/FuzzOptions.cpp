@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every fuzzer (not the replays): the address sanitizer's defaults, tuned for many
 // short runs. Each run allocates and frees the record's values afresh; the default quarantine
 // (256 MB of freed blocks held back) and the filling of every new block made the kernel's page

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes at all as the saved game, loaded into a running game the way the load window does,
 // followed by the re-save the load arms, both through the real file store (in a folder of the
 // fuzzer's own on a memory file system where there is one). An input that begins with

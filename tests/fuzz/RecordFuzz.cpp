@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record parser and the cipher alone, on any bytes, read as a plain record or as a saved
 // file. Checked beyond the sanitizers: the cipher is its own inverse and keeps the length; the
 // parser always gives every place; and whatever it read, saved as a file, reads back to the

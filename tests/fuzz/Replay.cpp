@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays every file of a fuzzer's corpus folders through its entry point, without the fuzzer,
 // so the ordinary test run covers the inputs the fuzzer found worth keeping. A fault the
 // fuzzer would catch (a trap, a crash) fails the test the same way.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One entry point for the fuzzer and for the seed replay: any bytes at all as the folder of the
 // kept game, read through the real file store. The input is the folder's files one after the
 // other: first continue.json, then any number of parts "\n--- NAME\n" + contents (the journal's

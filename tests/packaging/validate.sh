@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Canopia developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks one file a desktop or a package reads with the checker Debian itself uses, and fails on
 # any complaint, warnings included. A missing checker fails too, naming the package to install
 # (tools/setup.sh installs them all).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded player that types random console lines, sensible and not, and presses Done often,
 // all in this process through the console's own command layer. After every press of Done it
 // checks what must always hold:

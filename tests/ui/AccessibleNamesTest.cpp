@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control the keyboard reaches has a name a screen reader can say, in every window the
 // game has: the grow room with all its plant tabs, every secondary window, the charts and the
 // message boxes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program does with bad surroundings: a picture missing from the data folder, a
 // per-user folder it cannot write, a settings file full of rubbish. It starts, says what is
 // wrong where the player looks, and plays on.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grow and market charts, the status bar's day and week, and the Quick Clock setting.
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cheat window Dialog12, the statistics window Form4, the help window Form7, the tip window
 // frmTip and the about box frmSplash.
 

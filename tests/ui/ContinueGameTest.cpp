@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > "Continue Last Game": the game is kept after each press of Done, the entry is usable
 // only while a kept game can be continued, and continuing puts the whole game back.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's last net: a fault thrown from an event handler outside any command is
 // logged, and the program goes on.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the windows is usable exactly when the command gate lets its command run,
 // walked over a game from the empty grow room to a lost game: the controls the hub has bound to
 // the gate (WindowHub::bind), and those of the table below, which also names the controls each

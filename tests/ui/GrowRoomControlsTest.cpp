@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grow room's climate menu and sliders: each move goes to the game and the controls show
 // what the game then holds.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grow room played from the keyboard alone: Tab walks its controls in the order they stand
 // on screen, every main button and menu has its Alt letter, no two share one, and the plant
 // tabs come to the front with Ctrl+1 to Ctrl+5 and Ctrl+Tab.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tab, Enter and Escape do what the focus shows: Enter presses the focused button, the default
 // only when no button has the focus; a window the game opens in the middle of play leaves the
 // focus where it was; a question that costs money offers "No".

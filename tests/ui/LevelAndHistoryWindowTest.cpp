@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Set Level" window Form2 and the "Previous Information" window Dialog1.
 
 #include <QListWidget>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grow room window: what it enables, what it shows and how its commands reach the game.
 
 #include <QCheckBox>

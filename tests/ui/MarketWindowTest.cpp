@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The market window "Dialog13": the price, the amount box and buying ounces.
 
 #include <QLabel>

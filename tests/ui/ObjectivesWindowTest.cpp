@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The objectives window "Form8", the strains window "Form9" and the congratulations screen
 // "frmSplash1": they show the progress record and change nothing but by closing.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture screen "frmSplash2" a lost game leaves, and the way back to a fresh grow room.
 
 #include <QTabWidget>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pot window "Dialog3": options usable per stock, the choice it keeps between openings,
 // and its commands.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seed window "form3": its ten stock rows and the commands behind its buttons.
 
 #include <QLabel>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window "Dialog": its boxes as the player types into them, and its buttons.
 
 #include <QLineEdit>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four shop windows: their lists, what they show for a selection, the Budget box and how
 // they lead to one another.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every number a window shows is rounded to the places its kind needs: no binary noise on
 // screen, whatever the sums underneath carry. The statistics window shows whole names and fits
 // a screen 768 pixels high.

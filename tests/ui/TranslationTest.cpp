@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the window program shows goes through the translation system. Under a
 // pseudo-translation, which marks whatever it is asked to translate, each window is opened and
 // every visible text read: a text with a word outside the marks was never translated. Then the

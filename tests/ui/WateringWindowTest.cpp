@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The watering and nutrients window "Dialog9": its controls reach the game and show its model.
 
 #include <QLabel>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hub keeps the shown windows equal to the game's list of open windows.
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every secondary window shares: fixed windows without buttons that do nothing, command
 // buttons in one box at the bottom, one read-only look.
 

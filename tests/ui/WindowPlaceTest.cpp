@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grow room comes back where the player left it: size, place and the tab in front.
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints one small picture per strain on sale, "<strain>.jpg", for the plant tabs.
 // Usage: canopia-strainpictures <output folder>
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Canopia developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart library the program loads when a chart window first opens: the figures drawn with
 // Qt Charts. It knows nothing of the game, only the figure it is handed.
 
