@@ -31,11 +31,11 @@ esac
 syntax() {
   case "$1" in
     LICENSES/*|COPYING|.reuse/*|.ci/*) return ;;
-    data/*|tests/fuzz/corpus/*|packaging/debian/changelog|packaging/debian/copyright|packaging/screenshots/*) return ;;
+    data/*|translations/*|tests/fuzz/corpus/*|packaging/debian/changelog|packaging/debian/copyright|packaging/screenshots/*) return ;;
     *.cpp|*.h|*.hpp|*.cc) echo c ;;
     *.sh|*.py|*.cmake|*.cmake.in|CMakeLists.txt|*/CMakeLists.txt|*.desktop.in|*.desktop|.gitignore|*/lintian-overrides) echo hash ;;
     *.[1-9]) echo roff ;;
-    *.xml|*.ts|*.qrc) echo xml ;;
+    *.xml|*.qrc) echo xml ;;
     *)
       # A script without an extension.
       if head -c 2 "$1" 2>/dev/null | grep -q '^#!'; then echo hash; fi ;;
