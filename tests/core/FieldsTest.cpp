@@ -218,6 +218,7 @@ void change(T& v) {
         else v.set(1);
     } else if constexpr (std::is_same_v<T, Hours>) v = v.isNumber() ? Hours{} : Hours::of(1);
     else if constexpr (std::is_same_v<T, std::vector<std::string>> || std::is_same_v<T, HistoryList>) v.push_back("x");
+    else if constexpr (std::is_same_v<T, std::optional<FameLine>>) v = v ? std::nullopt : std::optional<FameLine>(FameLine{});
     else static_assert(kUnknownKind<T>, "a value of a kind `change` does not know: teach it");
 }
 
@@ -264,8 +265,11 @@ TEST_F(RecordFields, EveryValueOfEveryRecordIsAFieldASnapshotKeeps) {
     // Two marks of the saved-game windows have no field yet: the re-save keeping the file as it
     // was (resaveKeepsCopy) and the chooser opened with no game (chooserWithoutGame). A line
     // for each would change `show` and the snapshot's file, so they wait for a change that may.
+    // The line of a game just lost (lostGame) lives only until its command is over: it carries
+    // the game to the hall of fame and is never kept.
     const std::vector<std::string> knownUnread{"GameState member 16 > SaveLoadWindows member 8",
-                                               "GameState member 16 > SaveLoadWindows member 9"};
+                                               "GameState member 16 > SaveLoadWindows member 9",
+                                               "GameState member 21"};
     EXPECT_EQ(unread, knownUnread) << "values no field reads";
     EXPECT_EQ(unrestored, std::vector<std::string>{}) << "values only fields without a restore read";
 }

@@ -104,7 +104,9 @@ TEST_F(Watch, WithoutStepsTheTurnIsNamed) {
     InvariantWatch watch(s, false);
     s.harvest.stash[2].oz = -2;
     watch.afterStep(s, step(11));
-    EXPECT_EQ(watch.brokenByTurn(s), std::vector<std::string>{"the turn broke stashRows.3.oz below zero (-2)"});
+    EXPECT_EQ(watch.brokenByTurn(s), (std::vector<std::string>{
+                                         "the turn broke stashRows.3.oz below zero (-2)",
+                                         "the turn broke stashRows.3.oz out of range (-2 outside 0 to 1e+15)"}));
 }
 
 TEST(TurnBreaches, StopATestBuild) {

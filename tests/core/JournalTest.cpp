@@ -125,6 +125,7 @@ TEST_F(JournalTest, ALongGameIsKeptInSmallWritesAndReadsBackExactly) {
     Folder dir;
     SnapshotFile file(dir.path);
     startGame();
+    g.played = true;   // a game the player has acted in: only such a game is kept
     std::size_t next = 0;
     std::int32_t ref = 0;
     const int keeps = 420;
@@ -178,6 +179,7 @@ TEST_F(JournalTest, ALongGameIsKeptInSmallWritesAndReadsBackExactly) {
 // the record names and cannot be found or read is refused with the reason.
 TEST_F(JournalTest, TornTailsAreIgnoredAndMissingOrDamagedJournalsRefused) {
     startGame();
+    g.played = true;   // a game the player has acted in: only such a game is kept
     for (int i = 0; i < 30; ++i) {
         pressDone(g);
         g.history.record(g.s);
@@ -238,6 +240,7 @@ TEST_F(JournalTest, TornTailsAreIgnoredAndMissingOrDamagedJournalsRefused) {
 TEST_F(JournalTest, ARecordIsReadOnlyWithTheJournalItNames) {
     Folder dir;
     startGame();
+    g.played = true;   // a game the player has acted in: only such a game is kept
     SnapshotFile file(dir.path);
     ASSERT_EQ(file.keep(g), "");
     std::ifstream in(dir.path / kSnapshotFile);
@@ -278,6 +281,7 @@ TEST_F(JournalTest, ARecordIsReadOnlyWithTheJournalItNames) {
 TEST_F(JournalTest, AGameKeptInFormatOneContinues) {
     Folder dir;
     startGame();
+    g.played = true;   // a game the player has acted in: only such a game is kept
     for (int i = 0; i < 12; ++i) {
         pressDone(g);
         g.history.record(g.s);
@@ -290,6 +294,7 @@ TEST_F(JournalTest, AGameKeptInFormatOneContinues) {
     ASSERT_TRUE(r.snapshot) << r.why;
     Game back;
     applySnapshot(back, std::move(*r.snapshot));
+    back.played = true;
     EXPECT_EQ(snapshotText(back, g.rng.draws() - back.rng.draws()), whole);
     ASSERT_EQ(file.keep(back, g.rng.draws() - back.rng.draws()), "");
     expectKeptAsRunning(file, "rewritten");
@@ -300,6 +305,7 @@ TEST_F(JournalTest, AGameKeptInFormatOneContinues) {
 TEST_F(JournalTest, ARecordTooLargeToReadIsNotWritten) {
     Folder dir;
     startGame();
+    g.played = true;   // a game the player has acted in: only such a game is kept
     ASSERT_EQ(SnapshotFile(dir.path).keep(g), "");
     SnapshotFile small(dir.path, 1000);
     pressDone(g);

@@ -59,7 +59,7 @@ std::string fingerprint(int version) {
 // a kept game of it in tests/core/released/.
 const std::map<int, std::string> kReleasedFormats = {
     {1, "8093955a43fdbb1f (475 keys)"},
-    {2, "PENDING"},
+    {2, "d18871dcb12c52e7 (479 keys)"},
 };
 
 // A kept game of one format as its program left it: format 1 is one file, later ones a folder
@@ -125,6 +125,7 @@ TEST(ReleasedFormats, WriteTheCurrentFormatWhenAsked) {
     Game g{&ui, 5};
     startProgram(g);
     applySnapshot(g, std::move(*r.snapshot));
+    g.played = true;
     const fs::path folder = kReleased / ("continue-" + std::to_string(kSnapshotVersion));
     fs::create_directories(folder);
     SnapshotFile file(folder);

@@ -23,6 +23,7 @@
 #include "savegame/FolderLock.h"
 #include "savegame/SaveWindows.h"
 #include "state/Fields.h"
+#include "state/Text.h"
 #include "turn/Turn.h"
 
 namespace canopia::test {
@@ -657,7 +658,7 @@ TEST_F(SavedGameTest, AReSaveThatCannotKeepTheCopyLeavesTheFile) {
         FaultyCalls calls(failing, failing == FaultyCalls::Open ? 2 : 1, EIO);
         FolderStore faulty(folder.path, calls);
         EXPECT_FALSE(fireResave(g, faulty));
-        EXPECT_EQ(s.saveLoad.loadStatus.rfind(kResaveFailed, 0), 0u) << s.saveLoad.loadStatus;
+        EXPECT_EQ(s.saveLoad.loadStatus.rfind(fill(kResaveFailed, {""}), 0), 0u) << s.saveLoad.loadStatus;
         EXPECT_EQ(folder.fileBytes(), bytes);
         EXPECT_FALSE(fs::exists(folder.path / kSavedGameCopy));
         EXPECT_EQ(folder.entries(), 1u);

@@ -160,7 +160,8 @@ struct KeptFolder {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
     }
-    Json keep(const Game& g) const {
+    Json keep(Game& g) const {
+        g.played = true;   // only a game the player has acted in is kept
         SnapshotFile file(path);
         if (!file.keep(g).empty()) return nullptr;
         std::ifstream in(path / kSnapshotFile);
@@ -201,6 +202,7 @@ TEST_F(SnapshotSchema, TheValidatorCatchesWhatTheReaderRefuses) {
     const Json schema = checkedInSchema();
     ASSERT_TRUE(schema.is_object());
     startGame();
+    g.played = true;   // a game the player has acted in: only such a game is kept
     KeptFolder dir;
     const Json good = dir.keep(g);
     struct Case { const char* name; void (*change)(Json&); const char* finding; };
