@@ -62,6 +62,8 @@ RunControls::RunControls(WindowHub& hub, QMainWindow& window, const QString& fol
     days_->setValue(ok && kept >= canopia::kRunDaysMin && kept <= canopia::kRunDaysMax ? kept : canopia::kRunDaysDefault);
     h->addWidget(run_);
     h->addWidget(days_);
+    hub_.bind(run_, canopia::Command::Run);
+    hub_.bind(days_, canopia::Command::Run);
     connect(run_, &QPushButton::clicked, this, &RunControls::run);
     connect(days_, &QSpinBox::valueChanged, this,
             [](int days) { QSettings().setValue(QString::fromLatin1(kDaysSetting), days); });
@@ -105,8 +107,6 @@ void RunControls::run() {
 void RunControls::afterCommand() {
     canopia::Game& g = hub_.game();
     if (std::string word = canopia::keepFinishedGame(g, *hall_); !word.empty()) note(ui::gameText(word));
-    run_->setEnabled(hub_.allows(canopia::Command::Run));
-    days_->setEnabled(run_->isEnabled());
     const QString text = ui::plantsInNeedText(canopia::roomNeeds(g.s).plantsInNeed());
     if (needing_->text() != text) needing_->setText(text);
 }

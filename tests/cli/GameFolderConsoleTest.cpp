@@ -39,7 +39,10 @@ TEST(TwoCopies, TheSecondOnAFolderKeepsNothingUntilTheFirstHasEnded) {
 
     const Output second = runScript("new 200 2 intermediate\nstep day\ndone\nsaveload\nsave\nquit\n", dir.args());
     const auto notes = second.tagged("note");
-    ASSERT_EQ(notes.size(), 1u);
+    // The folder's note at the start, then the game that cannot be kept after its turn.
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_NE(notes[1].find("the game cannot be kept for \"continue\": another copy of Canopia"), std::string::npos)
+        << notes[1];
     EXPECT_NE(notes[0].find("another copy of Canopia (process "), std::string::npos) << notes[0];
     EXPECT_NE(notes[0].find(dir.path.string()), std::string::npos) << notes[0];
     ASSERT_EQ(second.tagged("error").size(), 1u);
@@ -86,7 +89,7 @@ TEST(TwoCopies, TheSecondTakesTheFolderOverOnceTheFirstHasEnded) {
     EXPECT_NE(dir.read("continue.json").find("\"ref\":1"), std::string::npos);
 }
 
-// With `--game-dir ""` the save, the continue and the warning about the kept game all name
+// With `--game-dir ""` the save, the continue and the note about the kept game all name
 // the empty --game-dir, not a missing per-user folder.
 TEST(NoGameFolder, EveryRefusalNamesTheEmptyGameDir) {
     std::ostringstream warned;
@@ -97,9 +100,12 @@ TEST(NoGameFolder, EveryRefusalNamesTheEmptyGameDir) {
     const auto errors = r.tagged("error");
     ASSERT_EQ(errors.size(), 3u);
     for (const std::string& e : errors) EXPECT_NE(e.find("--game-dir is empty"), std::string::npos) << e;
-    EXPECT_NE(warned.str().find("--game-dir is empty"), std::string::npos) << warned.str();
-    EXPECT_EQ(warned.str().find("per-user"), std::string::npos) << warned.str();
-    EXPECT_TRUE(r.tagged("note").empty());
+    // The kept game's failure is told once, after the turn, in a note.
+    const auto notes = r.tagged("note");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("--game-dir is empty"), std::string::npos) << notes[0];
+    EXPECT_EQ(notes[0].find("per-user"), std::string::npos) << notes[0];
+    EXPECT_EQ(warned.str(), "");
 }
 
 } // namespace

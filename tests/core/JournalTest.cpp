@@ -166,6 +166,7 @@ TEST_F(JournalTest, ALongGameIsKeptInSmallWritesAndReadsBackExactly) {
     const long earlier = r.snapshot->draws - g.rng.draws();
     other.takeUp(g, std::move(*r.snapshot));
     // A turn of the continued game appends to the journal it was read from.
+    g.played = true;
     feed::postUnmarked(g.s.feed, "after the continue");
     g.history.add(sampleAt(++ref));
     ASSERT_EQ(other.keep(g, earlier), "");

@@ -105,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long draws = r.snapshot->draws;
     canopia::Game g(nullptr, 1);
     file.takeUp(g, std::move(*r.snapshot));
+    g.played = true;   // the player goes on with it: from now on it is kept
     const long earlier = draws - g.rng.draws();
     const std::string text = canopia::snapshotText(g, earlier);
 

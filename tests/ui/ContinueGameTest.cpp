@@ -164,6 +164,7 @@ private Q_SLOTS:
         ui.child<QAbstractButton>("option1")->click();   // "1 Day"
         QStatusBar* bar = ui.main->statusBar();
         for (int round = 0; round < 2; ++round) {
+            QDir(folder).removeRecursively();   // made as the program took its folder
             QFile blocker(folder);
             QVERIFY(blocker.open(QIODevice::WriteOnly));
             blocker.close();

@@ -7,6 +7,7 @@
 // shows or not, other than by the hub, fails the test: a control that reads a raw flag shows
 // at its first change.
 
+#include <QTabBar>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -222,6 +223,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::EnabledChange && watched->isWidgetType() && !hub_.settingEnabledStates()) {
             auto* w = static_cast<QWidget*>(watched);
+            // A tab bar greys its own scroll arrows as its tabs scroll: Qt's, not a command's.
+            if (qobject_cast<QTabBar*>(w->parentWidget())) return false;
             changes << QStringLiteral("%1 %2 (%3) became %4")
                            .arg(w->window()->objectName(), w->objectName(), QString::fromLatin1(w->metaObject()->className()),
                                 w->isEnabled() ? QStringLiteral("usable") : QStringLiteral("unusable"));

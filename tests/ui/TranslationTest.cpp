@@ -277,7 +277,7 @@ private Q_SLOTS:
         playABit(f);
         f.child<QAbstractButton>("Option2")->click();   // 6 Hours
         for (int turn = 0; turn < 40; ++turn) f.click("done");
-        std::vector<std::string> texts = f.game.s.feed.history;
+        std::vector<std::string> texts = f.game.s.feed.history.entries();
         texts.insert(texts.end(), f.frontend.boxes.begin(), f.frontend.boxes.end());
         texts.insert(texts.end(), f.frontend.asked.begin(), f.frontend.asked.end());
         QVERIFY(texts.size() > 10);
