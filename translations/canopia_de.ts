@@ -817,6 +817,154 @@ Gesucht wurde: </translation>
         <source>The Greenhouse Circle online growers&apos; community, and everyone who helped with the beta testing of Canopia 1.1 and 1.2.</source>
         <translation>Der Online-Grower-Gemeinschaft Greenhouse Circle und allen, die beim Betatest von Canopia 1.1 und 1.2 geholfen haben.</translation>
     </message>
+    <message>
+        <source>About Canopia</source>
+        <translation>Über Canopia</translation>
+    </message>
+    <message>
+        <source>Canopia is free software under the GNU General Public License, version 3 or later; its text is installed as %1.</source>
+        <translation>Canopia ist freie Software unter der GNU General Public License, Version 3 oder später; ihr Text liegt in %1.</translation>
+    </message>
+    <message>
+        <source>: this copy cannot save or keep its game while that one runs.</source>
+        <translation>: Diese Kopie kann ihr Spiel nicht speichern oder aufbewahren, solange jene läuft.</translation>
+    </message>
+    <message>
+        <source>The game is kept to continue later again.</source>
+        <translation>Das Spiel wird wieder zum späteren Fortsetzen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Wet</source>
+        <translation>Nass</translation>
+    </message>
+    <message>
+        <source>Ca</source>
+        <translation>Ca</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation>Wärme</translation>
+    </message>
+    <message>
+        <source>Hum</source>
+        <translation>Feuchte</translation>
+    </message>
+    <message>
+        <source>Dist</source>
+        <translation>Abst.</translation>
+    </message>
+    <message>
+        <source>1 plant needs something</source>
+        <translation>1 Pflanze braucht etwas</translation>
+    </message>
+    <message>
+        <source>%1 plants need something</source>
+        <translation>%1 Pflanzen brauchen etwas</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Laufen lassen</translation>
+    </message>
+    <message>
+        <source>Press Done again and again until something needs you (Ctrl+R)</source>
+        <translation>Drückt immer wieder „Fertig“, bis etwas dich braucht (Strg+R)</translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation> Tage</translation>
+    </message>
+    <message>
+        <source>Days to run at most</source>
+        <translation>Höchstens so viele Tage laufen lassen</translation>
+    </message>
+    <message>
+        <source>Run stops after this many days at the latest</source>
+        <translation>Der Lauf endet spätestens nach so vielen Tagen</translation>
+    </message>
+    <message>
+        <source>&amp;Hall of Fame</source>
+        <translation>&amp;Ruhmeshalle</translation>
+    </message>
+    <message>
+        <source>Run: %1 turns, stopped: %2</source>
+        <translation>Lauf: %1 Runden, angehalten: %2</translation>
+    </message>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Ruhmeshalle</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Best cash</source>
+        <translation>Höchstes Bargeld</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Harvested oz</source>
+        <translation>Geerntete Unzen</translation>
+    </message>
+    <message>
+        <source>Sold oz</source>
+        <translation>Verkaufte Unzen</translation>
+    </message>
+    <message>
+        <source>Strains</source>
+        <translation>Sorten</translation>
+    </message>
+    <message>
+        <source>Personal use</source>
+        <translation>Eigenbedarf</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>  (newest)</source>
+        <translation>  (neuestes)</translation>
+    </message>
+    <message>
+        <source>No finished game yet</source>
+        <translation>Noch kein beendetes Spiel</translation>
+    </message>
+    <message>
+        <source>No picture: %1 could not be read: %2</source>
+        <translation>Kein Bild: %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Settings are not kept: neither HOME nor XDG_CONFIG_HOME names a folder for them.</source>
+        <translation>Einstellungen werden nicht gespeichert: Weder HOME noch XDG_CONFIG_HOME nennt einen Ordner dafür.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -2099,6 +2247,22 @@ Lege mit einem Texteditor eine Textdatei namens %1 an, mit einem Tipp pro Zeile.
     <message>
         <source>Enter the cheat password in the box above to activate a cheat. See website for details.</source>
         <translation>Gib oben das Cheat-Passwort ein, um einen Cheat zu aktivieren. Mehr dazu auf unserer Website.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; could not be read (%2), so this topic cannot be shown.</source>
+        <translation>Die Hilfedatei &quot;%1&quot; konnte nicht gelesen werden (%2), daher kann dieses Thema nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The tip file could not be read: %1</source>
+        <translation>Die Tippdatei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Your grow has moved on since you last saved it. Load the saved game and lose what has happened since?</source>
+        <translation>Dein Anbau ist seit dem letzten Speichern weitergegangen. Das gespeicherte Spiel laden und alles seitdem verlieren?</translation>
+    </message>
+    <message>
+        <source>Game Loaded Successfully, but the saved game could not be written again: %1</source>
+        <translation>Spiel erfolgreich geladen, aber der Spielstand konnte nicht erneut geschrieben werden: %1</translation>
     </message>
 </context>
 </TS>
