@@ -2264,5 +2264,45 @@ Lege mit einem Texteditor eine Textdatei namens %1 an, mit einem Tipp pro Zeile.
         <source>Game Loaded Successfully, but the saved game could not be written again: %1</source>
         <translation>Spiel erfolgreich geladen, aber der Spielstand konnte nicht erneut geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>No A - Calcium: the roots may suffer from root stunting, a result of calcium deficiency.</source>
+        <translation>Kein A - Calcium: Die Wurzeln können verkümmern, eine Folge von Calciummangel.</translation>
+    </message>
+    <message>
+        <source>No B - Nitrogen: the leaves may turn yellow as a result of nitrogen deficiency.</source>
+        <translation>Kein B - Stickstoff: Die Blätter können sich durch Stickstoffmangel gelb färben.</translation>
+    </message>
+    <message>
+        <source>No C - Phosphours: the leaves may turn purple and curl as a result of phosphours deficiency.</source>
+        <translation>Kein C - Phosphor: Die Blätter können sich durch Phosphormangel violett färben und einrollen.</translation>
+    </message>
+    <message>
+        <source>No D - Potassium: the leaves may develop dark necrotic lesions as a result of potassium deficiency.</source>
+        <translation>Kein D - Kalium: Auf den Blättern können durch Kaliummangel dunkle, abgestorbene Flecken entstehen.</translation>
+    </message>
+    <message>
+        <source>Your %1 may suffer from pH fluctuation. Adding Calcium may help to ressolve the problem.</source>
+        <translation>Dein %1 kann unter pH-Schwankungen leiden. Calcium kann helfen, das Problem zu beheben.</translation>
+    </message>
+    <message>
+        <source>The humidity is too low.</source>
+        <translation>Die Luftfeuchtigkeit ist zu niedrig.</translation>
+    </message>
+    <message>
+        <source>Your %1 may show signs of mould on the leaves. This could be a result of high humidity.</source>
+        <translation>Dein %1 kann Schimmel auf den Blättern zeigen. Das kann an hoher Luftfeuchtigkeit liegen.</translation>
+    </message>
+    <message>
+        <source>Your %1 has no light. Give it a lamp from &apos;Lights&apos;.</source>
+        <translation>Dein %1 hat kein Licht. Gib ihm eine Lampe unter „Lampen“.</translation>
+    </message>
+    <message>
+        <source>Your %1 has no light cycle. Type one into the Light Cycle box (24/0, 18/6 or 12/12).</source>
+        <translation>Dein %1 hat keinen Lichtzyklus. Trag einen in das Feld Lichtzyklus ein (24/0, 18/6 oder 12/12).</translation>
+    </message>
+    <message>
+        <source>Your %1 light is too far from the plant: it stretches and weakens. Move the light closer by using the slider.</source>
+        <translation>Deine %1-Lampe ist zu weit von der Pflanze entfernt: Sie streckt sich und wird schwach. Rück die Lampe mit dem Schieberegler näher heran.</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "health/SoilPh.h"
 #include "health/Watering.h"
 #include "state/PlantWords.h"
+#include "state/Text.h"
 
 namespace canopia {
 
@@ -97,26 +98,26 @@ std::string needText(const GameState& s, int n, Need need) {
     const PlantSlot& p = s.slot(n);
     switch (need) {
     case Need::Water:
-        return "Your " + p.strain + " plant has not been given enough water and the soil is looking dry. All plants should be properly watered at least once every three days.";
+        return fill(CANOPIA_TEXT("Game", "Your %1 plant has not been given enough water and the soil is looking dry. All plants should be properly watered at least once every three days."), {p.strain});
     case Need::Drowned:
-        return "Your " + p.strain + " has been overwatered! Keep an eye on the moisture levels in the watering section.";
-    case Need::Calcium: return "No A - Calcium: the roots may suffer from root stunting, a result of calcium deficiency.";
-    case Need::Nitrogen: return "No B - Nitrogen: the leaves may turn yellow as a result of nitrogen deficiency.";
-    case Need::Phosphorus: return "No C - Phosphours: the leaves may turn purple and curl as a result of phosphours deficiency.";
-    case Need::Potassium: return "No D - Potassium: the leaves may develop dark necrotic lesions as a result of potassium deficiency.";
+        return fill(CANOPIA_TEXT("Game", "Your %1 has been overwatered! Keep an eye on the moisture levels in the watering section."), {p.strain});
+    case Need::Calcium: return CANOPIA_TEXT("Game", "No A - Calcium: the roots may suffer from root stunting, a result of calcium deficiency.");
+    case Need::Nitrogen: return CANOPIA_TEXT("Game", "No B - Nitrogen: the leaves may turn yellow as a result of nitrogen deficiency.");
+    case Need::Phosphorus: return CANOPIA_TEXT("Game", "No C - Phosphours: the leaves may turn purple and curl as a result of phosphours deficiency.");
+    case Need::Potassium: return CANOPIA_TEXT("Game", "No D - Potassium: the leaves may develop dark necrotic lesions as a result of potassium deficiency.");
     case Need::Ph:
-        return "Your " + p.strain + " may suffer from pH fluctuation. Adding Calcium may help to ressolve the problem.";
-    case Need::Temperature: return "The temperature is too high.";
+        return fill(CANOPIA_TEXT("Game", "Your %1 may suffer from pH fluctuation. Adding Calcium may help to ressolve the problem."), {p.strain});
+    case Need::Temperature: return CANOPIA_TEXT("Game", "The temperature is too high.");
     case Need::Humidity:
-        return airTooDry(s, p) ? std::string("The humidity is too low.")
-                               : "Your " + p.strain + " may show signs of mould on the leaves. This could be a result of high humidity.";
+        return airTooDry(s, p) ? std::string(CANOPIA_TEXT("Game", "The humidity is too low."))
+                               : fill(CANOPIA_TEXT("Game", "Your %1 may show signs of mould on the leaves. This could be a result of high humidity."), {p.strain});
     case Need::Light:
-        return p.light.empty() ? "Your " + p.strain + " has no light. Give it a lamp from 'Lights'."
-                               : "Your " + p.strain + " has no light cycle. Type one into the Light Cycle box (24/0, 18/6 or 12/12).";
+        return p.light.empty() ? fill(CANOPIA_TEXT("Game", "Your %1 has no light. Give it a lamp from 'Lights'."), {p.strain})
+                               : fill(CANOPIA_TEXT("Game", "Your %1 has no light cycle. Type one into the Light Cycle box (24/0, 18/6 or 12/12)."), {p.strain});
     case Need::LightDistance:
         return p.lightDistance < kSafeLightDistance
-                   ? "Your " + p.light + " light is too close to the plant. Move the light further away by using the slider."
-                   : "Your " + p.light + " light is too far from the plant: it stretches and weakens. Move the light closer by using the slider.";
+                   ? fill(CANOPIA_TEXT("Game", "Your %1 light is too close to the plant. Move the light further away by using the slider."), {p.light})
+                   : fill(CANOPIA_TEXT("Game", "Your %1 light is too far from the plant: it stretches and weakens. Move the light closer by using the slider."), {p.light});
     }
     return "";
 }
