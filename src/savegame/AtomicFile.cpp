@@ -20,6 +20,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+void removeLeftovers(const fs::path& folder, const std::string& name) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!isTemporaryNameOf(name, it->path().filename().string())) continue;
+        std::error_code kind;
+        if (fs::is_regular_file(it->symlink_status(kind)) && !kind) fs::remove(it->path(), kind);
+    }
+}
+
+} // namespace
+
 bool syncPath(const fs::path& path, bool folder) {
     const int fd = ::open(path.c_str(), folder ? O_RDONLY | O_DIRECTORY : O_WRONLY);
     if (fd < 0) return false;
@@ -31,17 +42,6 @@ bool syncPath(const fs::path& path, bool folder) {
     errno = syncError;
     return false;
 }
-
-void removeLeftovers(const fs::path& folder, const std::string& name) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!isTemporaryNameOf(name, it->path().filename().string())) continue;
-        std::error_code kind;
-        if (fs::is_regular_file(it->symlink_status(kind)) && !kind) fs::remove(it->path(), kind);
-    }
-}
-
-} // namespace
 
 std::string replaceFileAtomically(const fs::path& folder, const std::string& name, const std::string& text) {
     // Without a per-user folder nothing is written, least of all in whatever folder the

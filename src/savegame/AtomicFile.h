@@ -13,6 +13,10 @@ namespace canopia {
 // over it, the folder synced. Temporary files an interrupted write left behind are removed
 // first. The folder is made when missing. Returns "" when written, otherwise why not (the old
 // file is then untouched).
+// Syncs a file (or, with `folder`, a folder's entries) to the disk; false when the system says
+// it failed, errno then telling why.
+bool syncPath(const std::filesystem::path& path, bool folder);
+
 std::string replaceFileAtomically(const std::filesystem::path& folder, const std::string& name, const std::string& text);
 
 } // namespace canopia

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "savegame/AtomicFile.h"
 #include "state/GameState.h"
 #include "state/Words.h"
 
@@ -45,14 +46,6 @@ std::string fileName(const std::string& id, const char* kind, std::uint64_t k) {
 }
 
 std::string failure(const char* what, const fs::path& p) { return std::string(what) + " " + p.string() + ": " + std::strerror(errno); }
-
-bool syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
 
 // A file the journal appends to. Each write goes to the offset the file is known to end at, so
 // whatever a failed write left behind is written over by the next.
@@ -458,7 +451,7 @@ std::string JournalWriter::update(const HistoryList& history, const ChartHistory
         if (auto w = st.historyFile.sync(); !w.empty()) return w;
         if (auto w = st.chartFile.sync(); !w.empty()) return w;
         if (st.newFiles) {
-            if (!syncFolder(folder_)) return failure("cannot sync", folder_);
+            if (!syncPath(folder_, true)) return failure("cannot sync", folder_);
             st.newFiles = false;
         }
         return "";

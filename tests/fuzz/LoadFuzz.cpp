@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzFolder.h"
 #include "engine/Game.h"
 #include "progress/NewGame.h"
 #include "savegame/SaveFolder.h"
@@ -33,19 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& folder() {
-    static const fs::path path = [] {
-        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        const fs::path p = base / ("canopia-fuzz-load-" + std::to_string(::getpid()));
-        fs::create_directories(p);
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(folder(), ec);
-        });
-        return p;
-    }();
-    return path;
-}
+const fs::path& folder() { return fuzzFolder("load"); }
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

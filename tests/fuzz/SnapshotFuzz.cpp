@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzFolder.h"
 #include "engine/Game.h"
 #include "savegame/Snapshot.h"
 #include "turn/Turn.h"
@@ -34,21 +35,7 @@ void check(bool holds) {
     if (!holds) __builtin_trap();
 }
 
-// A folder of its own, on a memory file system where there is one: the store syncs every file
-// it writes, which on a disk would take most of each run.
-const fs::path& folder() {
-    static const fs::path path = [] {
-        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        const fs::path p = base / ("canopia-fuzz-snapshot-" + std::to_string(::getpid()));
-        fs::create_directories(p);
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(folder(), ec);
-        });
-        return p;
-    }();
-    return path;
-}
+const fs::path& folder() { return fuzzFolder("snapshot"); }
 
 bool plainName(std::string_view name) {
     if (name.empty() || name.size() > 64 || name == "." || name == "..") return false;
