@@ -23,23 +23,33 @@ NeedMarks::NeedMarks(int slot, QWidget* parent) : QWidget(parent), n_(slot) {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
+    v->addStretch(1);
+}
+
+// The marks are made when the plant first lacks something: a fresh grow room has none to show,
+// and their style sheet and bold type would otherwise be parsed and loaded before the first paint.
+void NeedMarks::build() {
+    auto* v = static_cast<QVBoxLayout*>(layout());
     for (int k = 0; k < canopia::kNeeds; ++k) {
         auto* mark = new QLabel(Canopia::tr(kMarkText[static_cast<size_t>(k)]));
-        mark->setObjectName(QStringLiteral("need%1_%2").arg(slot).arg(QString::fromLatin1(canopia::needWord(static_cast<canopia::Need>(k))).remove(QLatin1Char(' '))));
+        mark->setObjectName(QStringLiteral("need%1_%2").arg(n_).arg(QString::fromLatin1(canopia::needWord(static_cast<canopia::Need>(k))).remove(QLatin1Char(' '))));
         mark->setTextFormat(Qt::PlainText);
         mark->setAlignment(Qt::AlignCenter);
         // Readable on any palette: dark text on a warning yellow, framed.
         mark->setStyleSheet(QStringLiteral("QLabel { background: #ffd24a; color: #3a2a00; border: 1px solid #b08a00; "
                                            "border-radius: 3px; padding: 1px 3px; font-weight: bold; }"));
         mark->hide();
-        v->addWidget(mark);
+        v->insertWidget(k, mark);
         marks_[static_cast<size_t>(k)] = mark;
     }
-    v->addStretch(1);
 }
 
 void NeedMarks::showNeeds(const canopia::GameState& s) {
     const canopia::NeedSet needs = canopia::plantNeeds(s, n_);
+    if (!marks_[0]) {
+        if (!needs) return;
+        build();
+    }
     for (int k = 0; k < canopia::kNeeds; ++k) {
         const auto need = static_cast<canopia::Need>(k);
         QLabel* mark = marks_[static_cast<size_t>(k)];

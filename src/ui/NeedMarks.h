@@ -20,6 +20,8 @@ public:
     void showNeeds(const canopia::GameState& s);
 
 private:
+    void build();
+
     int n_;
     std::array<QLabel*, canopia::kNeeds> marks_{};
 };

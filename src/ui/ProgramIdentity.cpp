@@ -102,8 +102,11 @@ void setProgramIdentity() {
 QIcon gameIcon() {
     QIcon icon = QIcon::fromTheme(kAppId);
     if (!icon.isNull()) return icon;
-    // A program that is not installed, or installed where the icon theme does not look.
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    // A program that is not installed, or installed where the icon theme does not look. Only the
+    // title bar's and task bar's sizes: each file is decoded when it is added, and the 128 and 256
+    // pixel pictures alone cost about nine million instructions at every start. Larger views
+    // (a switcher, the menu) take the installed theme icon through the desktop file name.
+    for (int size : {16, 22, 24, 32, 48, 64})
         if (const auto file = canopia::findDataFile("icons/canopia-" + std::to_string(size) + ".png"))
             icon.addFile(QString::fromStdString(*file), QSize(size, size));
     return icon;

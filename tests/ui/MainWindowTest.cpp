@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -16,6 +17,7 @@
 
 #include "UiFixture.h"
 #include "turn/Turn.h"
+#include "turn/Needs.h"
 #include "ui/StrainPicture.h"
 
 using canopia::TimeStep;
@@ -62,6 +64,39 @@ private Q_SLOTS:
         f.showPlantTab(5);
         QCOMPARE(f.label("D5"), QStringLiteral("D"));
         QCOMPARE(f.label("strain5"), QString());
+    }
+
+    // A plant's marks are made when it first lacks something, and show just what it lacks, in the
+    // game's words, with a mark on its tab and a word in the status bar.
+    void needMarksAppearWhenAPlantLacksSomething() {
+        UiFixture f;
+        f.startGame();
+        const auto marks = [&f] { return f.main->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^need1_"))); };
+        QVERIFY(marks().isEmpty());
+
+        canopia::PlantSlot& p = f.game.s.slot(1);
+        p.strain = "Kaya";
+        p.status = canopia::PlantStatus::Planted;
+        p.moisture = 1200;
+        f.hub.changed();
+        QCOMPARE(marks().size(), canopia::kNeeds);
+        const canopia::NeedSet needs = canopia::plantNeeds(f.game.s, 1);
+        QVERIFY(canopia::has(needs, canopia::Need::Drowned));
+        for (int k = 0; k < canopia::kNeeds; ++k) {
+            const auto need = static_cast<canopia::Need>(k);
+            const QString name = QStringLiteral("need1_") + QString::fromLatin1(canopia::needWord(need)).remove(QLatin1Char(' '));
+            auto* mark = f.main->findChild<QLabel*>(name);
+            QVERIFY2(mark, qPrintable(name));
+            QCOMPARE(mark->isVisibleTo(f.main.get()), canopia::has(needs, need));
+            if (canopia::has(needs, need))
+                QCOMPARE(mark->toolTip(), QString::fromStdString(canopia::needText(f.game.s, 1, need)));
+        }
+        QCOMPARE(f.child<QTabWidget>("SSTab1")->tabText(1), QStringLiteral("1 !"));
+
+        p.moisture = 500;
+        f.hub.changed();
+        for (QLabel* mark : marks()) QVERIFY2(!mark->isVisibleTo(f.main.get()), qPrintable(mark->objectName()));
+        QCOMPARE(f.child<QTabWidget>("SSTab1")->tabText(1), QStringLiteral("1"));
     }
 
     void menusCarryTheirShortcuts_data() {
