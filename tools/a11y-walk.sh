@@ -5,15 +5,17 @@
 # over the bus as a screen reader does (tools/a11y-walk.py). Exit status 77 when the bus cannot
 # be started here.
 #
-#   tools/a11y-walk.sh [--short] [PROGRAM]
+#   tools/a11y-walk.sh [--short] [PROGRAM [CLI]]
 #
-# PROGRAM defaults to build/canopia. The game runs with a fresh home folder, so the walk sees
-# the game as a new player does and touches no one's saved game or settings.
+# PROGRAM defaults to build/canopia, CLI to canopia-cli beside it. The game runs with a fresh
+# home folder, in which the console first keeps a game for the walk to continue, so every run
+# sees the same game and touches no one's saved game or settings.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
 short=()
 [ "${1:-}" = --short ] && { short=(--short); shift; }
 program="$(realpath "${1:-$root/build/canopia}")"
+cli="$(realpath "${2:-$(dirname "$program")/canopia-cli}")"
 
 for tool in dbus-run-session xvfb-run /usr/bin/python3 /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" >/dev/null || { echo "error: $tool is missing (tools/setup.sh --tests installs it)" >&2; exit 1; }
@@ -30,5 +32,5 @@ unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 # The bus launcher starts the accessibility bus on demand; the registry follows it.
 status=0
 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
-  /usr/bin/python3 "$root/tools/a11y-walk.py" "${short[@]}" "$program" || status=$?
+  /usr/bin/python3 "$root/tools/a11y-walk.py" "${short[@]}" "$program" "$cli" || status=$?
 exit "$status"
