@@ -6,7 +6,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <QSize>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +23,43 @@ namespace ui {
 namespace {
 
 const QString kAppId = QStringLiteral(CANOPIA_APP_ID);
+
+// The game's pictures for the title bar, each read from its file only when a size is first asked
+// for: a Wayland desktop never asks (it shows the menu entry's icon), X11 asks once when the
+// window is made, and reading all six at start-up cost about four million instructions.
+class IconFiles : public QIconEngine {
+public:
+    explicit IconFiles(std::map<int, QString> files) : files_(std::move(files)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        if (files_.empty()) return {};
+        // The smallest picture at least as large as asked for, else the largest.
+        auto it = files_.lower_bound(std::max(size.width(), size.height()));
+        if (it == files_.end()) --it;
+        QPixmap& picture = read_[it->first];
+        if (picture.isNull()) picture = QPixmap(it->second);
+        if (picture.isNull() || picture.size() == size) return picture;
+        return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const auto& [side, file] : files_) sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new IconFiles(*this); }
+    bool isNull() override { return files_.empty(); }
+
+private:
+    std::map<int, QString> files_;
+    std::map<int, QPixmap> read_;
+};
 
 void nameApplication() {
     QCoreApplication::setOrganizationName(QStringLiteral("Canopia"));
@@ -103,12 +144,13 @@ QIcon gameIcon() {
     QIcon icon = QIcon::fromTheme(kAppId);
     if (!icon.isNull()) return icon;
     // A program that is not installed, or installed where the icon theme does not look. Only the
-    // title bar's and task bar's sizes: each file is decoded when it is added, and the 128 and 256
-    // pixel pictures alone cost about nine million instructions at every start. Larger views
-    // (a switcher, the menu) take the installed theme icon through the desktop file name.
+    // title bar's and task bar's sizes; larger views (a switcher, the menu) take the installed
+    // theme icon through the desktop file name.
+    std::map<int, QString> files;
     for (int size : {16, 22, 24, 32, 48, 64})
         if (const auto file = canopia::findDataFile("icons/canopia-" + std::to_string(size) + ".png"))
-            icon.addFile(QString::fromStdString(*file), QSize(size, size));
+            files.emplace(size, QString::fromStdString(*file));
+    if (!files.empty()) icon = QIcon(new IconFiles(std::move(files)));
     return icon;
 }
 

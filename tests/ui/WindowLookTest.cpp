@@ -9,6 +9,7 @@
 
 #include "UiFixture.h"
 #include "economy/Shops.h"
+#include "ui/ProgramIdentity.h"
 
 namespace win = canopia::win;
 using Role = QDialogButtonBox::ButtonRole;
@@ -39,6 +40,22 @@ private Q_SLOTS:
     // Seeds, pot size, settings and history: fixed dialogs that ask for no close, minimise or
     // maximise button. A window manager that draws a close button anyway gets the window's own
     // Close or Cancel from it, as Escape does; nothing is left that does nothing.
+    // The title bar's icon: every size from its own picture, any other size drawn from the
+    // nearest larger one.
+    void theGameIconServesTheTitleBarSizes() {
+        const QIcon icon = ui::gameIcon();
+        QVERIFY(!icon.isNull());
+        const QList<QSize> sizes = icon.availableSizes();
+        QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(64, 64)), "the title bar's sizes");
+        for (int side : {16, 24, 40, 64, 100}) {
+            const QPixmap p = icon.pixmap(QSize(side, side));
+            QVERIFY2(p.size() == QSize(side, side), qPrintable(QStringLiteral("%1: %2x%3").arg(side).arg(p.width()).arg(p.height())));
+        }
+        // A size of its own is the picture itself, not a scaled one.
+        QCOMPARE(icon.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QImage(QStringLiteral("data/icons/canopia-48.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
     void fixedDialogsOfferNoDeadButton_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("seeds") << QString::fromLatin1(win::Seeds);
