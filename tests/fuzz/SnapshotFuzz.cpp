@@ -105,9 +105,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(keptText(file) == text);
 
-    // The taken-up game plays on, and is kept as it plays.
+    // The taken-up game plays on, and is kept as it plays. A kept record of a game never
+    // started (level 0, which only a hand-made file holds) is taken up, but turns pressed here
+    // past the command gate do not make it worth keeping: the kept game then stays as it was.
     canopia::pressDone(g);
     canopia::pressDone(g);
-    if (file.keep(g, earlier).empty()) check(keptText(file) == canopia::snapshotText(g, earlier));
+    const bool worth = canopia::worthKeeping(g);
+    if (file.keep(g, earlier).empty()) check(keptText(file) == (worth ? canopia::snapshotText(g, earlier) : text));
     return 0;
 }
