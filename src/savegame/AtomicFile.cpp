@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <random>
 #include <system_error>
 
@@ -51,30 +50,39 @@ std::string replaceFileAtomically(const fs::path& folder, const std::string& nam
     fs::create_directories(folder, ec);
     if (ec) return "cannot make the folder " + folder.string() + ": " + ec.message();
     // Only the program that holds the folder writes there; so a leftover temporary file is never
-    // another live program's file in mid-write.
-    if (std::string why = folderLock(folder).take(); !why.empty()) return why;
+    // another live program's file in mid-write. Looked for once per name while the lock is held,
+    // not at every keep after a turn.
+    FolderLock& lock = folderLock(folder);
+    if (std::string why = lock.take(); !why.empty()) return why;
+    if (lock.firstWriteOf(name)) removeLeftovers(folder, name);
 
-    removeLeftovers(folder, name);
     const fs::path file = folder / name;
     // A name of our own beside the file, so the rename stays within one file system and two
     // programs writing at once never share a temporary file.
     std::random_device rd;
     const fs::path temp = folder / (name + "." + std::to_string(rd()) + ".tmp");
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return "cannot write in " + folder.string() + ": " + std::strerror(errno);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            const std::string why = std::strerror(errno);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return "cannot write in " + folder.string() + ": " + std::strerror(errno);
+    // Written, synced and closed through one descriptor. The data reaches the disk before the
+    // name does, so a crash never leaves a file that is named but empty; some file systems
+    // report a failed write only when the file is closed.
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const std::string why = n < 0 ? std::strerror(errno) : "nothing was written";
+            ::close(fd);
             fs::remove(temp, ec);
             return "cannot write " + temp.string() + ": " + why;
         }
+        done += static_cast<std::size_t>(n);
     }
-    // The data reaches the disk before the name does, so a crash never leaves a file that is
-    // named but empty.
-    if (!syncPath(temp, false)) {
-        const std::string why = "cannot sync " + temp.string() + ": " + std::strerror(errno);
+    const bool synced = ::fsync(fd) == 0;
+    const int syncError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!synced || !closed) {
+        const std::string why = "cannot sync " + temp.string() + ": " + std::strerror(synced ? errno : syncError);
         fs::remove(temp, ec);
         return why;
     }

@@ -54,6 +54,7 @@ std::string FolderLock::take() {
     [[maybe_unused]] const bool told =
         ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<long>(pid.size());
     fd_ = fd;
+    swept_.clear();
     return "";
 }
 

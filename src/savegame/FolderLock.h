@@ -9,6 +9,7 @@
 // keeping its game, and says so, until it can take the lock itself.
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace canopia {
@@ -29,11 +30,17 @@ public:
     // The last take found the folder held by another program.
     bool heldElsewhere() const { return elsewhere_; }
     const std::filesystem::path& folder() const { return folder_; }
+    // Whether `name` is written for the first time since the lock was taken. Only then can the
+    // folder hold a temporary file of that name that is nobody's (a writer killed in mid-write):
+    // while this program holds the lock, no other writes there, and its own failed writes take
+    // their temporary files away.
+    bool firstWriteOf(const std::string& name) { return swept_.insert(name).second; }
 
 private:
     std::filesystem::path folder_;
     int fd_ = -1;
     bool elsewhere_ = false;
+    std::set<std::string> swept_;
 };
 
 // This program's lock on a folder, shared by everything in it that writes there (the saved
