@@ -2304,5 +2304,129 @@ Lege mit einem Texteditor eine Textdatei namens %1 an, mit einem Tipp pro Zeile.
         <source>Your %1 light is too far from the plant: it stretches and weakens. Move the light closer by using the slider.</source>
         <translation>Deine %1-Lampe ist zu weit von der Pflanze entfernt: Sie streckt sich und wird schwach. Rück die Lampe mit dem Schieberegler näher heran.</translation>
     </message>
+    <message>
+        <source>water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>less water</source>
+        <translation>weniger Wasser</translation>
+    </message>
+    <message>
+        <source>calcium</source>
+        <translation>Calcium</translation>
+    </message>
+    <message>
+        <source>nitrogen</source>
+        <translation>Stickstoff</translation>
+    </message>
+    <message>
+        <source>phosphorus</source>
+        <translation>Phosphor</translation>
+    </message>
+    <message>
+        <source>potassium</source>
+        <translation>Kalium</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>a cooler room</source>
+        <translation>einen kühleren Raum</translation>
+    </message>
+    <message>
+        <source>humidity</source>
+        <translation>Luftfeuchtigkeit</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>light distance</source>
+        <translation>Lampenabstand</translation>
+    </message>
+    <message>
+        <source>plant %1 is gone</source>
+        <translation>Pflanze %1 ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>plant %1 was planted</source>
+        <translation>Pflanze %1 wurde gepflanzt</translation>
+    </message>
+    <message>
+        <source>plant %1 germinated</source>
+        <translation>Pflanze %1 ist gekeimt</translation>
+    </message>
+    <message>
+        <source>plant %1 was potted</source>
+        <translation>Pflanze %1 wurde eingetopft</translation>
+    </message>
+    <message>
+        <source>plant %1 sprouted</source>
+        <translation>Pflanze %1 ist aufgegangen</translation>
+    </message>
+    <message>
+        <source>plant %1 is flowering</source>
+        <translation>Pflanze %1 blüht</translation>
+    </message>
+    <message>
+        <source>plant %1 is %2</source>
+        <translation>Pflanze %1: %2</translation>
+    </message>
+    <message>
+        <source>plant %1 was sexed</source>
+        <translation>das Geschlecht von Pflanze %1 ist bestimmt</translation>
+    </message>
+    <message>
+        <source>plant %1 is ripe</source>
+        <translation>Pflanze %1 ist reif</translation>
+    </message>
+    <message>
+        <source>the game is over</source>
+        <translation>das Spiel ist vorbei</translation>
+    </message>
+    <message>
+        <source>a message box</source>
+        <translation>eine Meldung</translation>
+    </message>
+    <message>
+        <source>a question</source>
+        <translation>eine Frage</translation>
+    </message>
+    <message>
+        <source>the game opened %1</source>
+        <translation>das Spiel hat %1 geöffnet</translation>
+    </message>
+    <message>
+        <source>plant %1&apos;s health fell</source>
+        <translation>die Gesundheit von Pflanze %1 sinkt</translation>
+    </message>
+    <message>
+        <source>personal use</source>
+        <translation>Eigenbedarf</translation>
+    </message>
+    <message>
+        <source>cash at or below zero</source>
+        <translation>kein Geld mehr</translation>
+    </message>
+    <message>
+        <source>plant %1 needs %2</source>
+        <translation>Pflanze %1 braucht %2</translation>
+    </message>
+    <message>
+        <source>1 day passed</source>
+        <translation>1 Tag ist vergangen</translation>
+    </message>
+    <message>
+        <source>%1 days passed</source>
+        <translation>%1 Tage sind vergangen</translation>
+    </message>
+    <message>
+        <source>no turn ran</source>
+        <translation>keine Runde ist gelaufen</translation>
+    </message>
 </context>
 </TS>

@@ -79,17 +79,17 @@ RoomNeeds roomNeeds(const GameState& s) {
 
 const char* needWord(Need n) {
     switch (n) {
-    case Need::Water: return "water";
-    case Need::Drowned: return "less water";
-    case Need::Calcium: return "calcium";
-    case Need::Nitrogen: return "nitrogen";
-    case Need::Phosphorus: return "phosphorus";
-    case Need::Potassium: return "potassium";
-    case Need::Ph: return "pH";
-    case Need::Temperature: return "a cooler room";
-    case Need::Humidity: return "humidity";
-    case Need::Light: return "light";
-    case Need::LightDistance: return "light distance";
+    case Need::Water: return CANOPIA_TEXT("Game", "water");
+    case Need::Drowned: return CANOPIA_TEXT("Game", "less water");
+    case Need::Calcium: return CANOPIA_TEXT("Game", "calcium");
+    case Need::Nitrogen: return CANOPIA_TEXT("Game", "nitrogen");
+    case Need::Phosphorus: return CANOPIA_TEXT("Game", "phosphorus");
+    case Need::Potassium: return CANOPIA_TEXT("Game", "potassium");
+    case Need::Ph: return CANOPIA_TEXT("Game", "pH");
+    case Need::Temperature: return CANOPIA_TEXT("Game", "a cooler room");
+    case Need::Humidity: return CANOPIA_TEXT("Game", "humidity");
+    case Need::Light: return CANOPIA_TEXT("Game", "light");
+    case Need::LightDistance: return CANOPIA_TEXT("Game", "light distance");
     }
     return "";
 }

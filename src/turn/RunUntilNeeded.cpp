@@ -8,6 +8,7 @@
 #include "economy/Cash.h"
 #include "engine/CommandGate.h"
 #include "lifecycle/Maturity.h"
+#include "state/Text.h"
 #include "turn/Turn.h"
 
 namespace canopia {
@@ -79,24 +80,22 @@ struct Look {
     }
 };
 
-std::string plantWord(int n) { return "plant " + std::to_string(n); }
-
-// The change a plant went through, or "".
-std::string statusChange(const Look::Plant& before, const Look::Plant& after) {
-    if (before.occupied && !after.occupied) return "is gone";
-    if (!before.occupied && after.occupied) return "was planted";
+// The change a plant went through, as a pattern with the plant's number for %1, or nullptr.
+const char* statusChange(const Look::Plant& before, const Look::Plant& after) {
+    if (before.occupied && !after.occupied) return CANOPIA_TEXT("Game", "plant %1 is gone");
+    if (!before.occupied && after.occupied) return CANOPIA_TEXT("Game", "plant %1 was planted");
     if (before.status != after.status) {
         switch (after.status) {
-        case PlantStatus::Germinated: return "germinated";
-        case PlantStatus::Planted: return "was potted";
-        case PlantStatus::Vegetating: return "sprouted";
-        case PlantStatus::Flowering: return "is flowering";
-        default: return "is " + std::string(wordOf(after.status));
+        case PlantStatus::Germinated: return CANOPIA_TEXT("Game", "plant %1 germinated");
+        case PlantStatus::Planted: return CANOPIA_TEXT("Game", "plant %1 was potted");
+        case PlantStatus::Vegetating: return CANOPIA_TEXT("Game", "plant %1 sprouted");
+        case PlantStatus::Flowering: return CANOPIA_TEXT("Game", "plant %1 is flowering");
+        default: return CANOPIA_TEXT("Game", "plant %1 is %2");
         }
     }
-    if (before.sexed != after.sexed) return "was sexed";
-    if (!before.ripe && after.ripe) return "is ripe";
-    return "";
+    if (before.sexed != after.sexed) return CANOPIA_TEXT("Game", "plant %1 was sexed");
+    if (!before.ripe && after.ripe) return CANOPIA_TEXT("Game", "plant %1 is ripe");
+    return nullptr;
 }
 
 // Per plant, whether its bar is on its way down already: the player has seen it start, and a
@@ -112,31 +111,34 @@ bool stopAfterPress(const GameState& s, const Watch& watch, const Look& before, 
         r.reason = std::move(reason);
         return true;
     };
-    if (s.gameOver) return stop(RunStop::GameOver, 0, "the game is over");
-    if (watch.boxes > 0) return stop(RunStop::MessageBox, 0, "a message box");
-    if (watch.questions > 0) return stop(RunStop::Question, 0, "a question");
-    if (!watch.opened.empty()) return stop(RunStop::Window, 0, "the game opened " + watch.opened);
+    // The reasons are the game's texts: the console prints them as they are, the window program
+    // shows them in the player's language.
+    if (s.gameOver) return stop(RunStop::GameOver, 0, CANOPIA_TEXT("Game", "the game is over"));
+    if (watch.boxes > 0) return stop(RunStop::MessageBox, 0, CANOPIA_TEXT("Game", "a message box"));
+    if (watch.questions > 0) return stop(RunStop::Question, 0, CANOPIA_TEXT("Game", "a question"));
+    if (!watch.opened.empty()) return stop(RunStop::Window, 0, fill(CANOPIA_TEXT("Game", "the game opened %1"), {watch.opened}));
     for (int n = 1; n <= kSlots; ++n) {
         const auto i = static_cast<size_t>(n - 1);
-        if (std::string change = statusChange(before.plants[i], after.plants[i]); !change.empty())
-            return stop(RunStop::Status, n, plantWord(n) + " " + change);
+        if (const char* change = statusChange(before.plants[i], after.plants[i]))
+            return stop(RunStop::Status, n, fill(change, {std::to_string(n), wordOf(after.plants[i].status)}));
     }
     for (int n = 1; n <= kSlots; ++n) {
         const auto i = static_cast<size_t>(n - 1);
         const bool fell = after.plants[i].occupied && after.plants[i].bar < before.plants[i].bar;
         const bool started = fell && !falling[i];
         falling[i] = fell;
-        if (started) return stop(RunStop::Health, n, plantWord(n) + "'s health fell");
+        if (started) return stop(RunStop::Health, n, fill(CANOPIA_TEXT("Game", "plant %1's health fell"), {std::to_string(n)}));
     }
     if (before.count7 == kPersonalUseDay - 1 && after.count7 != before.count7 && after.count7 != kPersonalUseDay)
-        return stop(RunStop::PersonalUse, 0, "personal use");
-    if (s.main.budget <= 0) return stop(RunStop::Cash, 0, "cash at or below zero");
+        return stop(RunStop::PersonalUse, 0, CANOPIA_TEXT("Game", "personal use"));
+    if (s.main.budget <= 0) return stop(RunStop::Cash, 0, CANOPIA_TEXT("Game", "cash at or below zero"));
     for (int n = 1; n <= kSlots; ++n) {
         const auto i = static_cast<size_t>(n - 1);
         const NeedSet fresh = static_cast<NeedSet>(after.needs.plants[i] & ~before.needs.plants[i]);
         for (int k = 0; k < kNeeds; ++k)
             if (has(fresh, static_cast<Need>(k)))
-                return stop(RunStop::Need, n, plantWord(n) + " needs " + needWord(static_cast<Need>(k)));
+                return stop(RunStop::Need, n,
+                            fill(CANOPIA_TEXT("Game", "plant %1 needs %2"), {std::to_string(n), needWord(static_cast<Need>(k))}));
     }
     return false;
 }
@@ -188,13 +190,14 @@ RunResult runUntilNeeded(Game& g, int days) {
         if (stopAfterPress(g.s, watch, before, after, falling, r)) break;
         if (g.s.main.ref - firstTurn >= turnsAsked) {
             r.stop = RunStop::Days;
-            r.reason = std::to_string(days) + (days == 1 ? " day" : " days") + " passed";
+            r.reason = days == 1 ? std::string(CANOPIA_TEXT("Game", "1 day passed"))
+                                 : fill(CANOPIA_TEXT("Game", "%1 days passed"), {std::to_string(days)});
             break;
         }
         if (g.s.main.ref == refBefore) {
             // A press that ran no turn and said nothing would run for ever.
             r.stop = RunStop::Refused;
-            r.reason = "no turn ran";
+            r.reason = CANOPIA_TEXT("Game", "no turn ran");
             break;
         }
         before = after;

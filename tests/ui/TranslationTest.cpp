@@ -257,6 +257,11 @@ private Q_SLOTS:
                                  << QStringLiteral("Geerntete Pflanzen sind zurzeit £159.94 pro Unze wert.");
         QTest::newRow("a line break") << QStringLiteral("That the tipofday.txt file was not found? \r\n\r\nCreate a text file named tipofday.txt using NotePad with 1 tip per line. Then place it in the folder /x/y. ")
                                       << QStringLiteral("Die Datei tipofday.txt wurde nicht gefunden? \r\n\r\nLege mit einem Texteditor eine Textdatei namens tipofday.txt an, mit einem Tipp pro Zeile. Lege sie dann in den Ordner /x/y. ");
+        // Why a run stopped, as the status bar shows it: a pattern with a translated word in it.
+        QTest::newRow("run: a need") << QStringLiteral("plant 2 needs light distance") << QStringLiteral("Pflanze 2 braucht Lampenabstand");
+        QTest::newRow("run: a change") << QStringLiteral("plant 4 is ripe") << QStringLiteral("Pflanze 4 ist reif");
+        QTest::newRow("run: health") << QStringLiteral("plant 1's health fell") << QStringLiteral("die Gesundheit von Pflanze 1 sinkt");
+        QTest::newRow("run: days") << QStringLiteral("7 days passed") << QStringLiteral("7 Tage sind vergangen");
         QTest::newRow("unknown") << QStringLiteral("Something the catalogue never saw.")
                                  << QStringLiteral("Something the catalogue never saw.");
     }
