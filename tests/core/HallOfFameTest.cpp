@@ -98,6 +98,14 @@ TEST(HallOfFameText, KeysInAnyOrderAndUnknownOnesAreRead) {
     EXPECT_EQ(l.end, GameEnd::TopTitle);
     EXPECT_EQ(parseHall(file("")).games.size(), 0u);
     EXPECT_EQ(parseHall(file("")).why, "");
+    // A key given twice counts with its last value.
+    std::string levelTwice = game("level", "0");
+    levelTwice.insert(levelTwice.size() - 1, R"(, "level": 3)");
+    const HallRead twice = parseHall(R"({"games": [5], "format": "x", "version": 1, "format": "canopia-hall-of-fame",
+                                         "games": [)" + levelTwice + "]}");
+    EXPECT_EQ(twice.why, "");
+    ASSERT_EQ(twice.games.size(), 1u);
+    EXPECT_EQ(twice.games[0].level, 3);
 }
 
 TEST(HallOfFameText, ARefusedTextGivesTheFirstReasonAndNoGames) {
@@ -126,6 +134,10 @@ TEST(HallOfFameText, ARefusedTextGivesTheFirstReasonAndNoGames) {
          "its version is not one this Canopia reads"},
         {"no games", std::string("{") + kHead + "}", "it holds no list of games"},
         {"games that are no list", std::string("{") + kHead + R"(, "games": {"date": 1})" + "}", "it holds no list of games"},
+        {"games only inside another value", std::string("{") + kHead + R"(, "old": {"games": []})" + "}",
+         "it holds no list of games"},
+        {"a list of games given again as no list", std::string("{") + kHead + R"(, "games": [)" + game() + R"(], "games": 0})",
+         "it holds no list of games"},
         {"a game that is a number", file(game() + ", 5"), "a game is not an object"},
         {"a game that is a list", file("[" + game() + "]"), "a game is not an object"},
         {"no date", file(game("date")), "a game's date is not a date"},
