@@ -13,13 +13,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -111,6 +107,15 @@ private:
     long waits_ = 0;
 };
 
+// The timed part of each benchmark: what the player does, then Qt until the window has painted
+// and settled. Out of line, so that callgrind can count it alone
+// (--toggle-collect='*playerWaits*'; its calls are the iterations).
+template <class Act>
+[[gnu::noinline]] bool playerWaits(Settle& settle, Act&& act) {
+    act();
+    return settle.untilSettled();
+}
+
 // The grow room as the program makes it, on a game of its own.
 struct Program {
     canopia::Game game{nullptr, 42};
@@ -175,8 +180,7 @@ void BM_RunSevenDaysWindow(benchmark::State& state) {
         }
         settle.watch(p.window.get());
         state.ResumeTiming();
-        run->click();
-        const bool painted = settle.untilSettled();
+        const bool painted = playerWaits(settle, [run] { run->click(); });
         state.PauseTiming();
         if (!painted) {
             state.SkipWithError("the grow room never painted after the run");
@@ -218,75 +222,56 @@ void writeThousandGames() {
     canopia::replaceFileAtomically(folder, canopia::kHallFile, canopia::hallText(games));
 }
 
-// View > "Hall of Fame" with 1,000 games in the file, until the window has painted.
-// Argument 0: the whole way, as at the first opening in a run of the program: the file read
-// and checked (the grow room does it as it starts, along with the Run button it owns), the
-// window built, filled, shown and painted; on a bare main window made anew each time.
-// Argument 1: the window opened again in the real grow room, read and built already: filled
-// afresh, shown and painted.
+// View > "Hall of Fame" with 1,000 games in the file, chosen in the real grow room, until the
+// window has painted. Argument 0: the first opening in a run of the program, the whole way: the
+// file read and checked (the grow room does that as it starts; timed here with the opening),
+// the window built, filled, shown and painted; a grow room made anew for each. Argument 1: the
+// window opened again, read and built already: filled afresh, shown and painted.
 void BM_HallOfFameOpen(benchmark::State& state) {
     writeThousandGames();
     const bool again = state.range(0) != 0;
     Settle settle;
-    canopia::Game game(nullptr, 42);
-    WindowHub hub(game);
-    QuietFrontend frontend(hub);
-    game.setFrontend(&frontend);
-    canopia::startProgram(game);
     std::unique_ptr<Program> room;
-    QAction* roomEntry = nullptr;
-    QWidget* roomHall = nullptr;
+    QWidget* hall = nullptr;
     if (again) {
         room = std::make_unique<Program>();
-        roomEntry = room->child<QAction>("hallOfFame");
-        roomEntry->trigger();
-        roomHall = room->child<QDialog>("HallOfFame");
+        room->child<QAction>("hallOfFame")->trigger();
+        hall = room->child<QDialog>("HallOfFame");
     }
     std::size_t listed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<QMainWindow> host;
-        QMenu view;
-        QWidget* hall = roomHall;
         if (again) {
-            roomHall->hide();
+            hall->hide();
         } else {
-            host = std::make_unique<QMainWindow>();
-            host->resize(960, 680);
-            host->show();
+            room.reset();
+            room = std::make_unique<Program>();
         }
         settle.untilIdle();
-        state.ResumeTiming();
         settle.watch(QStringLiteral("HallOfFame"));
-        if (again) {
-            roomEntry->trigger();
-        } else {
-            auto* controls = new RunControls(hub, *host, dataFolder());
-            controls->addEntries(&view);
-            view.actions().constLast()->trigger();
-            hall = host->findChild<QDialog*>(QStringLiteral("HallOfFame"));
-            listed = controls->hall().games().size();
-        }
-        const bool painted = settle.untilSettled();
+        QAction* entry = room->child<QAction>("hallOfFame");
+        state.ResumeTiming();
+        const bool painted = playerWaits(settle, [&] {
+            if (!again) {
+                canopia::HallOfFame read(dataFolder().toStdString());
+                if (!read.load().empty()) return;
+                listed = read.games().size();
+            }
+            entry->trigger();
+        });
         state.PauseTiming();
+        hall = room->child<QDialog>("HallOfFame");
         if (!painted || !hall || !hall->isVisible()) {
             state.SkipWithError("the hall of fame never painted");
             break;
         }
-        if (again) {
-            listed = room->window->findChild<RunControls*>()->hall().games().size();
-        } else {
-            // The grow room puts the Run button in its time row; here nothing owns it.
-            delete host->findChild<RunControls*>()->panel();
-            host.reset();
-        }
+        if (again) listed = room->window->findChild<RunControls*>()->hall().games().size();
         state.ResumeTiming();
     }
     if (listed != 1000) state.SkipWithError("the hall did not read its 1,000 games");
     state.counters["games"] = static_cast<double>(listed);
     state.SetLabel(again ? "opened again" : "read, built, opened");
     room.reset();
-    game.setFrontend(nullptr);
 }
 BENCHMARK(BM_HallOfFameOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
