@@ -215,6 +215,7 @@ private:
             if (topKey_ == TopKey::Games) gamesList_ = false;
         } else if (depth_ == 2 && inGames_) {
             ++count_;
+            gameKey_ = kGameKeys;   // what a list in the list holds goes nowhere
             if (why_.empty()) why_ = "a game is not an object";
         } else if (depth_ == 3 && inGames_ && gameKey_ != kGameKeys) {
             return &game_[gameKey_];
