@@ -225,11 +225,13 @@ void writeThousandGames() {
 // View > "Hall of Fame" with 1,000 games in the file, chosen in the real grow room, until the
 // window has painted. Argument 0: the first opening in a run of the program, the whole way: the
 // file read and checked (the grow room does that as it starts; timed here with the opening),
-// the window built, filled, shown and painted; a grow room made anew for each. Argument 1: the
-// window opened again, read and built already: filled afresh, shown and painted.
+// the window built, filled, shown and painted; a grow room made anew for each. Argument 2: the
+// same without the read, which is what the player waits for. Argument 1: the window opened
+// again, built already: filled afresh, shown and painted.
 void BM_HallOfFameOpen(benchmark::State& state) {
     writeThousandGames();
-    const bool again = state.range(0) != 0;
+    const bool again = state.range(0) == 1;
+    const bool reading = state.range(0) == 0;
     Settle settle;
     std::unique_ptr<Program> room;
     QWidget* hall = nullptr;
@@ -252,7 +254,7 @@ void BM_HallOfFameOpen(benchmark::State& state) {
         QAction* entry = room->child<QAction>("hallOfFame");
         state.ResumeTiming();
         const bool painted = playerWaits(settle, [&] {
-            if (!again) {
+            if (reading) {
                 canopia::HallOfFame read(dataFolder().toStdString());
                 if (!read.load().empty()) return;
                 listed = read.games().size();
@@ -265,15 +267,15 @@ void BM_HallOfFameOpen(benchmark::State& state) {
             state.SkipWithError("the hall of fame never painted");
             break;
         }
-        if (again) listed = room->window->findChild<RunControls*>()->hall().games().size();
+        if (!reading) listed = room->window->findChild<RunControls*>()->hall().games().size();
         state.ResumeTiming();
     }
     if (listed != 1000) state.SkipWithError("the hall did not read its 1,000 games");
     state.counters["games"] = static_cast<double>(listed);
-    state.SetLabel(again ? "opened again" : "read, built, opened");
+    state.SetLabel(again ? "opened again" : reading ? "read, built, opened" : "built, opened");
     room.reset();
 }
-BENCHMARK(BM_HallOfFameOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HallOfFameOpen)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The offscreen platform says of every window shown that it cannot raise it or pass on its
 // size hints; the figures are easier to read without it.
