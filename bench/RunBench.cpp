@@ -5,52 +5,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include "FivePlants.h"
 #include "TempFolder.h"
 #include "engine/Game.h"
-#include "progress/NewGame.h"
 #include "savegame/AtomicFile.h"
 #include "savegame/HallOfFame.h"
 #include "turn/Needs.h"
 #include "turn/RunUntilNeeded.h"
-#include "turn/Startup.h"
-#include "turn/Turn.h"
 
 namespace {
 
 using namespace canopia;
-
-// Five plants that lack nothing, so that a run goes its whole seven days.
-void growWell(Game& g) {
-    startProgram(g);
-    newGameCommand(g);
-    settingsOk(g);
-    g.s.main.budget = 40000;   // below the cash task, which would promote every turn
-    g.s.main.menus.fanNormal = false;
-    g.s.main.menus.fanFast = g.s.main.menus.fanSlow = g.s.main.menus.fanOff = true;
-    g.s.main.humidityUsable = true;
-    g.s.main.humidity = 70;
-    const char* lamps[kSlots] = {"400w HPS", "600w HPS", "250w HPS", "400w MH", "600w MH"};
-    for (int n = 1; n <= kSlots; ++n) {
-        auto& p = g.s.slot(n);
-        p.strain = "Master Kush";
-        p.status = PlantStatus::Vegetating;
-        p.days = 5;
-        p.cycle = "18/6";
-        p.light = lamps[n - 1];
-        p.L = n;
-        p.lightDistance = 4;
-        p.lightDistanceEditable = true;
-        p.selectable = true;
-        p.potsize = PotSize::Gallon3;
-        p.height = 20;
-        p.watered = Hours::of(0);
-        p.moisture = 900;
-        p.calcium = p.nitrogen = p.Phosphours = p.Potassium = 1;
-        p.health = 1000;   // no bar falls within the week
-        p.ph = 6.5;
-    }
-    chooseTimeStep(g, TimeStep::SixHours);
-}
+using canopia::bench::growWell;
 
 void BM_RunSevenDays(benchmark::State& state) {
     long turns = 0, runs = 0;
@@ -69,18 +35,23 @@ void BM_RunSevenDays(benchmark::State& state) {
 }
 BENCHMARK(BM_RunSevenDays)->Unit(benchmark::kMillisecond);
 
-// The needs of the whole room, as a run takes them after every press.
+// The needs of the whole room, as a run takes them after every press: five growing plants that
+// lack nothing (0), or two of them short of something (2: nitrogen, water), which the table
+// then looks into further.
 void BM_NeedsTable(benchmark::State& state) {
     Game g(nullptr, 42);
     growWell(g);
-    g.s.slot(2).nitrogen = 0;
-    g.s.slot(4).moisture = 0;
+    if (state.range(0) == 2) {
+        g.s.slot(2).nitrogen = 0;
+        g.s.slot(4).moisture = 0;
+    }
     for (auto _ : state) {
         RoomNeeds r = roomNeeds(g.s);
         benchmark::DoNotOptimize(r);
     }
+    state.counters["plants_in_need"] = roomNeeds(g.s).plantsInNeed();
 }
-BENCHMARK(BM_NeedsTable);
+BENCHMARK(BM_NeedsTable)->Arg(0)->Arg(2);
 
 // Opening the hall of fame: reading a file of 1,000 games and choosing each level's best ten.
 void BM_HallOfFameThousand(benchmark::State& state) {

@@ -121,7 +121,8 @@ bool mayStrike(const PlantSlot& p, Nutrient x) {
 
 } // namespace
 
-bool lacksNutrient(const PlantSlot& p, Nutrient x) { return starves(p, x) || mayStrike(p, x); }
+// Both rules punish only an empty level; a fed plant, the usual one, is done with at the first test.
+bool lacksNutrient(const PlantSlot& p, Nutrient x) { return isEmpty(level(p, x)) && (starves(p, x) || mayStrike(p, x)); }
 
 void deficiencyCheck(Game& g, Nutrient x) {
     GameState& s = g.s;

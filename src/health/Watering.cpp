@@ -202,6 +202,12 @@ constexpr double kSettlingLoss = 20;
 // Pots of 3.5 and 5 inches lose their extra from this day on.
 constexpr int kEstablishedDay = 7;
 
+static_assert([] {
+    double most = 0;
+    for (const SlotLoss& l : kLoss) most = std::max(most, std::max(l.small, l.medium) + l.flowering);
+    return kDrawnLossBelow - 1 + kSettlingLoss + most;
+}() <= kMostTurnLoss, "a pot can lose more in a turn than kMostTurnLoss says");
+
 } // namespace
 
 // ---- the window ---------------------------------------------------------------------------

@@ -56,6 +56,8 @@ void setWatered(PlantSlot& p, Hours watered);
 
 // The most water the pot of plant n can lose in the next turn's moisture loss.
 double mostMoistureLoss(const GameState& s, int n);
+// No pot loses more than this in a turn, whatever its plant, size and day.
+inline constexpr double kMostTurnLoss = 92;
 
 // Hours by which heat brings the dryness warnings forward.
 int heatOffset(const GameState& s);

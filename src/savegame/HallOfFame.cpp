@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -47,42 +48,58 @@ bool isDate(const std::string& d) {
     return true;
 }
 
+// A value of the text as far as the checks look at it: its kind, and the number or word.
+struct Value {
+    enum class Kind { Missing, Integer, Float, String, Other };
+    Kind kind = Kind::Missing;
+    double number = 0;
+    std::int64_t integer = 0;   // as the file's version is read
+    std::string text;
+
+    bool isNumber() const { return kind == Kind::Integer || kind == Kind::Float; }
+};
+
+// The keys of a game, in the order its values are checked.
+enum GameKey { Date, Level, Budget, Personal, Days, BestCash, OuncesHarvested, OuncesSold, Strains, Title, End, kGameKeys };
+constexpr std::array<std::string_view, kGameKeys> kGameKeyNames{
+    "date", "level", "budget", "personal", "days", "bestCash", "ouncesHarvested", "ouncesSold", "strains", "title", "end"};
+
+using GameValues = std::array<Value, kGameKeys>;
+
 // Each value of a line, checked against the range a game can give it.
-std::string readLine(const Json& j, FameLine& line) {
-    if (!j.is_object()) return "a game is not an object";
-    auto number = [&j](const char* key, double lo, double hi, bool whole, double& out) -> std::string {
-        auto it = j.find(key);
-        if (it == j.end() || !it->is_number()) return std::string("a game's ") + key + " is missing";
-        const double v = it->get<double>();
-        if (!std::isfinite(v) || v < lo || v > hi || (whole && v != std::floor(v)))
-            return std::string("a game's ") + key + " is out of range";
-        out = v;
+std::string readLine(const GameValues& v, FameLine& line) {
+    auto number = [&v](GameKey key, double lo, double hi, bool whole, double& out) -> std::string {
+        const Value& x = v[key];
+        const std::string name(kGameKeyNames[key]);
+        if (!x.isNumber()) return "a game's " + name + " is missing";
+        const double d = x.number;
+        if (!std::isfinite(d) || d < lo || d > hi || (whole && d != std::floor(d))) return "a game's " + name + " is out of range";
+        out = d;
         return "";
     };
-    auto word = [&j](const char* key, auto& words, int& out) -> std::string {
-        auto it = j.find(key);
-        if (it == j.end() || !it->is_string()) return std::string("a game's ") + key + " is missing";
-        const std::string text = it->get<std::string>();
+    auto word = [&v](GameKey key, auto& words, int& out) -> std::string {
+        const Value& x = v[key];
+        const std::string name(kGameKeyNames[key]);
+        if (x.kind != Value::Kind::String) return "a game's " + name + " is missing";
         for (size_t i = 0; i < std::size(words); ++i)
-            if (text == words[i]) {
+            if (x.text == words[i]) {
                 out = static_cast<int>(i);
                 return "";
             }
-        return std::string("a game's ") + key + " is unknown: " + text.substr(0, 40);
+        return "a game's " + name + " is unknown: " + x.text.substr(0, 40);
     };
-    auto date = j.find("date");
-    if (date == j.end() || !date->is_string() || !isDate(date->get<std::string>())) return "a game's date is not a date";
-    line.date = date->get<std::string>();
+    if (v[Date].kind != Value::Kind::String || !isDate(v[Date].text)) return "a game's date is not a date";
+    line.date = v[Date].text;
     double level = 0, days = 0, strains = 0;
     int title = 0, end = 0;
     for (const std::string& why : {
-             number("level", 1, 3, true, level), number("budget", 0, kMostMoney, false, line.budget),
-             number("personal", 0, kMostMoney, false, line.personal), number("days", 0, kMostDays, true, days),
-             number("bestCash", -kMostMoney, kMostMoney, false, line.bestCash),
-             number("ouncesHarvested", 0, kMostOunces, false, line.ouncesHarvested),
-             number("ouncesSold", 0, kMostOunces, false, line.ouncesSold),
-             number("strains", 0, kStrains, true, strains), word("title", titleNames(), title),
-             word("end", kEndWords, end)})
+             number(Level, 1, 3, true, level), number(Budget, 0, kMostMoney, false, line.budget),
+             number(Personal, 0, kMostMoney, false, line.personal), number(Days, 0, kMostDays, true, days),
+             number(BestCash, -kMostMoney, kMostMoney, false, line.bestCash),
+             number(OuncesHarvested, 0, kMostOunces, false, line.ouncesHarvested),
+             number(OuncesSold, 0, kMostOunces, false, line.ouncesSold),
+             number(Strains, 0, kStrains, true, strains), word(Title, titleNames(), title),
+             word(End, kEndWords, end)})
         if (!why.empty()) return why;
     line.level = static_cast<int>(level);
     line.days = static_cast<int>(days);
@@ -91,6 +108,152 @@ std::string readLine(const Json& j, FameLine& line) {
     line.end = static_cast<GameEnd>(end);
     return "";
 }
+
+// Reads the text as the parser meets it, without building the whole document first: a hall of
+// a thousand games costs 24 million instructions so instead of 39 million (callgrind on
+// canopia-window-bench), a third of the hall window's first opening.
+// Each game is checked as it ends; the file's own words are checked at the end, before any
+// game's reason is given, wherever they stand in the text. A key given twice counts with its
+// last value, as it does in the document.
+class HallReader : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return scalar(Value::Kind::Other); }
+    bool boolean(bool) override { return scalar(Value::Kind::Other); }
+    bool number_integer(number_integer_t n) override { return scalar(Value::Kind::Integer, static_cast<double>(n), n); }
+    bool number_unsigned(number_unsigned_t n) override {
+        return scalar(Value::Kind::Integer, static_cast<double>(n), static_cast<std::int64_t>(n));
+    }
+    bool number_float(number_float_t n, const string_t&) override { return scalar(Value::Kind::Float, n, 0); }
+    bool string(string_t& text) override {
+        Value* v = target();
+        if (v) v->text = text;
+        return scalar(v, Value::Kind::String);
+    }
+    bool binary(binary_t&) override { return scalar(Value::Kind::Other); }
+
+    bool start_object(std::size_t) override {
+        if (depth_ == 0) {
+            isObject_ = true;
+        } else if (depth_ == 2 && inGames_) {
+            ++count_;
+            for (Value& v : game_) v.kind = Value::Kind::Missing;
+            gameKey_ = kGameKeys;
+        } else if (!scalar(Value::Kind::Other)) {
+            return false;
+        }
+        ++depth_;
+        return true;
+    }
+    bool key(string_t& name) override {
+        if (depth_ == 1) {
+            topKey_ = name == "format" ? TopKey::Format : name == "version" ? TopKey::Version
+                    : name == "games"  ? TopKey::Games  : TopKey::Other;
+            if (topKey_ == TopKey::Games) {
+                gamesList_ = false;
+                count_ = 0;
+                why_.clear();
+                lines_.clear();
+            }
+        } else if (depth_ == 3 && inGames_) {
+            gameKey_ = kGameKeys;
+            for (size_t k = 0; k < kGameKeyNames.size(); ++k)
+                if (name == kGameKeyNames[k]) gameKey_ = static_cast<GameKey>(k);
+        }
+        return true;
+    }
+    bool end_object() override {
+        --depth_;
+        if (depth_ == 2 && inGames_ && why_.empty() && count_ <= kHallMaxGames) {
+            FameLine line;
+            why_ = readLine(game_, line);
+            if (why_.empty()) {
+                line.order = static_cast<long long>(lines_.size()) + 1;
+                lines_.push_back(std::move(line));
+            }
+        }
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        if (depth_ == 1 && topKey_ == TopKey::Games) {
+            gamesList_ = inGames_ = true;
+        } else if (!scalar(Value::Kind::Other)) {
+            return false;
+        }
+        ++depth_;
+        return true;
+    }
+    bool end_array() override {
+        if (--depth_ == 1) inGames_ = false;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+    // The games, or why the text is refused; after a whole parse.
+    HallRead result() {
+        HallRead r;
+        if (!isObject_) r.why = "it is damaged";
+        else if (format_.kind != Value::Kind::String || format_.text != kHallFormat) r.why = "it is not a Canopia hall of fame";
+        else if (version_.kind != Value::Kind::Integer) r.why = "it has no version";
+        else if (version_.integer > kHallVersion) r.why = "it was written by a newer Canopia";
+        else if (version_.integer != kHallVersion) r.why = "its version is not one this Canopia reads";
+        else if (!gamesList_) r.why = "it holds no list of games";
+        else if (count_ > kHallMaxGames) r.why = "it holds too many games";
+        else if (!why_.empty()) r.why = why_;
+        else r.games = std::move(lines_);
+        return r;
+    }
+
+private:
+    enum class TopKey { Format, Version, Games, Other };
+
+    // Where the value now read goes: the hall's format or version, a game's value, or nowhere.
+    // A game that is not an object is counted here.
+    Value* target() {
+        if (depth_ == 1) {
+            if (topKey_ == TopKey::Format) return &format_;
+            if (topKey_ == TopKey::Version) return &version_;
+            if (topKey_ == TopKey::Games) gamesList_ = false;
+        } else if (depth_ == 2 && inGames_) {
+            ++count_;
+            gameKey_ = kGameKeys;   // what a list in the list holds goes nowhere
+            if (why_.empty()) why_ = "a game is not an object";
+        } else if (depth_ == 3 && inGames_ && gameKey_ != kGameKeys) {
+            return &game_[gameKey_];
+        }
+        return nullptr;
+    }
+    // A value other than the games' list and the games in it: an object or list counts as a
+    // value of neither number nor word. False for a document that is no object.
+    bool scalar(Value* v, Value::Kind kind) {
+        if (v) v->kind = kind;
+        return depth_ > 0;
+    }
+    bool scalar(Value::Kind kind) {
+        if (depth_ == 0) return false;
+        return scalar(target(), kind);
+    }
+    bool scalar(Value::Kind kind, double number, std::int64_t integer) {
+        if (depth_ == 0) return false;
+        Value* v = target();
+        if (v) {
+            v->number = number;
+            v->integer = integer;
+        }
+        return scalar(v, kind);
+    }
+
+    int depth_ = 0;
+    bool isObject_ = false;
+    TopKey topKey_ = TopKey::Other;
+    Value format_, version_;
+    bool gamesList_ = false;   // the hall's last "games" is a list
+    bool inGames_ = false;     // the parse is inside that list
+    std::size_t count_ = 0;    // the games in it, objects or not
+    GameValues game_;
+    GameKey gameKey_ = kGameKeys;
+    std::string why_;          // the first game's reason
+    std::vector<FameLine> lines_;
+};
 
 Json lineJson(const FameLine& l) {
     return Json{{"date", l.date},
@@ -116,55 +279,18 @@ bool better(const FameLine& a, const FameLine& b) {
 } // namespace
 
 HallRead parseHall(std::string_view text) {
-    HallRead r;
     if (text.size() > kHallMaxBytes) {
+        HallRead r;
         r.why = "it is too big";
         return r;
     }
-    const Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    HallReader reader;
+    if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
+        HallRead r;
         r.why = "it is damaged";
         return r;
     }
-    auto format = j.find("format");
-    if (format == j.end() || !format->is_string() || format->get<std::string>() != kHallFormat) {
-        r.why = "it is not a Canopia hall of fame";
-        return r;
-    }
-    auto version = j.find("version");
-    if (version == j.end() || !version->is_number_integer()) {
-        r.why = "it has no version";
-        return r;
-    }
-    if (version->get<std::int64_t>() > kHallVersion) {
-        r.why = "it was written by a newer Canopia";
-        return r;
-    }
-    if (version->get<std::int64_t>() != kHallVersion) {
-        r.why = "its version is not one this Canopia reads";
-        return r;
-    }
-    auto games = j.find("games");
-    if (games == j.end() || !games->is_array()) {
-        r.why = "it holds no list of games";
-        return r;
-    }
-    if (games->size() > kHallMaxGames) {
-        r.why = "it holds too many games";
-        return r;
-    }
-    r.games.reserve(games->size());
-    for (const Json& g : *games) {
-        FameLine line;
-        if (std::string why = readLine(g, line); !why.empty()) {
-            r.why = why;
-            r.games.clear();
-            return r;
-        }
-        line.order = static_cast<long long>(r.games.size()) + 1;
-        r.games.push_back(std::move(line));
-    }
-    return r;
+    return reader.result();
 }
 
 std::string hallText(const std::vector<FameLine>& games) {

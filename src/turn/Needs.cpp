@@ -17,52 +17,70 @@ namespace {
 // A lit plant has been given a lamp: the humidity rules look only at these.
 bool lit(const PlantSlot& p) { return p.lightDistanceEditable; }
 
+// What the room does to every plant alike, read once for the whole room.
+struct Room {
+    NeedSet all = 0;        // what every plant lacks: a cooler room
+    bool dryAir = false;    // for every plant that can be selected
+    bool dampAir = false;   // for every lit plant
+    bool anyAir = false;    // either: in most rooms the air troubles no plant
+};
+
+Room roomOf(const GameState& s) {
+    const int h = s.main.humidity;
+    Room r;
+    if (s.main.temperature > kHotAbove) r.all |= bitOf(Need::Temperature);
+    r.dryAir = h <= kLowHumidity;
+    r.dampAir = s.main.humidityUsable && (h > kMouldAbove || (h > kMouldWithoutFanAbove && !fanOwned(s)));
+    r.anyAir = r.dryAir || r.dampAir;
+    return r;
+}
+
+bool airTooDry(const Room& room, const PlantSlot& p) { return room.dryAir && p.selectable; }
+bool airTooDamp(const Room& room, const PlantSlot& p) { return room.dampAir && lit(p); }
+
+// Each test below reads first what most plants pass: a run takes the whole table after every
+// turn, and a plant that lacks nothing is then done with in a compare or two per need.
+
 bool tooDry(const GameState& s, const PlantSlot& p, int n) {
-    if (!plant::isPotted(p)) return false;
     // From these hours on every turn costs health, whatever the soil holds.
-    if (p.watered.isNumber() && p.watered.hours + kTurnHours >= kDryHours) return true;
-    return p.days.isSet() && p.moisture <= mostMoistureLoss(s, n);
+    const bool longWithout = p.watered.hours >= kDryHours - kTurnHours && p.watered.isNumber();
+    // A pot holding more than any pot loses in a turn is not worked out.
+    const bool drying = p.moisture <= kMostTurnLoss && p.days.isSet() && p.moisture <= mostMoistureLoss(s, n);
+    return (longWithout || drying) && plant::isPotted(p);
 }
 
 bool tooLittleLight(const PlantSlot& p) {
-    return (plant::isGrowing(p) && p.light.empty()) || (plant::isVegetating(p) && !plant::hasCycle(p));
+    return (p.light.empty() && plant::isGrowing(p)) || (p.cycle.empty() && plant::isVegetating(p));
 }
 
+// At the safe distance, where most lamps hang, nothing more is read.
 bool badLightDistance(const PlantSlot& p) {
-    const bool tooClose = plant::hasKnownCycle(p) && p.lightDistanceEditable && p.lightDistance < kSafeLightDistance;
-    const bool tooFar = plant::hasCycle(p) && p.lightDistance > kSafeLightDistance;
+    if (p.lightDistance == kSafeLightDistance) return false;
+    const bool tooClose = p.lightDistance < kSafeLightDistance && p.lightDistanceEditable && plant::hasKnownCycle(p);
+    const bool tooFar = p.lightDistance > kSafeLightDistance && plant::hasCycle(p);
     return tooClose || tooFar;
 }
 
-bool airTooDry(const GameState& s, const PlantSlot& p) { return p.selectable && s.main.humidity <= kLowHumidity; }
-
-bool airTooDamp(const GameState& s, const PlantSlot& p) {
-    if (!s.main.humidityUsable || !lit(p)) return false;
-    const int h = s.main.humidity;
-    return h > kMouldAbove || (h > kMouldWithoutFanAbove && !fanOwned(s));
+NeedSet needsOf(const GameState& s, const Room& room, const PlantSlot& p, int n) {
+    if (p.isFree()) return 0;
+    NeedSet set = room.all;
+    if (tooDry(s, p, n)) set |= bitOf(Need::Water);
+    if (p.moisture >= kDrownedMoisture) set |= bitOf(Need::Drowned);
+    if (lacksNutrient(p, Nutrient::Calcium)) set |= bitOf(Need::Calcium);
+    if (lacksNutrient(p, Nutrient::Nitrogen)) set |= bitOf(Need::Nitrogen);
+    if (lacksNutrient(p, Nutrient::Phosphorus)) set |= bitOf(Need::Phosphorus);
+    if (lacksNutrient(p, Nutrient::Potassium)) set |= bitOf(Need::Potassium);
+    if (p.ph <= kAcidPh) set |= bitOf(Need::Ph);
+    if (room.anyAir && (airTooDry(room, p) || airTooDamp(room, p))) set |= bitOf(Need::Humidity);
+    if (tooLittleLight(p)) set |= bitOf(Need::Light);
+    if (badLightDistance(p)) set |= bitOf(Need::LightDistance);
+    return set;
 }
 
 } // namespace
 
 NeedSet plantNeeds(const GameState& s, int n) {
-    const PlantSlot& p = s.slot(n);
-    if (p.isFree()) return 0;
-    NeedSet set = 0;
-    auto mark = [&set](bool lacking, Need need) {
-        if (lacking) set |= bitOf(need);
-    };
-    mark(tooDry(s, p, n), Need::Water);
-    mark(p.moisture >= kDrownedMoisture, Need::Drowned);
-    mark(lacksNutrient(p, Nutrient::Calcium), Need::Calcium);
-    mark(lacksNutrient(p, Nutrient::Nitrogen), Need::Nitrogen);
-    mark(lacksNutrient(p, Nutrient::Phosphorus), Need::Phosphorus);
-    mark(lacksNutrient(p, Nutrient::Potassium), Need::Potassium);
-    mark(p.ph <= kAcidPh, Need::Ph);
-    mark(s.main.temperature > kHotAbove, Need::Temperature);
-    mark(airTooDry(s, p) || airTooDamp(s, p), Need::Humidity);
-    mark(tooLittleLight(p), Need::Light);
-    mark(badLightDistance(p), Need::LightDistance);
-    return set;
+    return needsOf(s, roomOf(s), s.slot(n), n);
 }
 
 int RoomNeeds::plantsInNeed() const {
@@ -72,8 +90,9 @@ int RoomNeeds::plantsInNeed() const {
 }
 
 RoomNeeds roomNeeds(const GameState& s) {
+    const Room room = roomOf(s);
     RoomNeeds r;
-    for (int n = 1; n <= kSlots; ++n) r.plants[static_cast<size_t>(n - 1)] = plantNeeds(s, n);
+    for (size_t i = 0; i < s.slots.size(); ++i) r.plants[i] = needsOf(s, room, s.slots[i], static_cast<int>(i) + 1);
     return r;
 }
 
@@ -109,7 +128,7 @@ std::string needText(const GameState& s, int n, Need need) {
         return fill(CANOPIA_TEXT("Game", "Your %1 may suffer from pH fluctuation. Adding Calcium may help to ressolve the problem."), {p.strain});
     case Need::Temperature: return CANOPIA_TEXT("Game", "The temperature is too high.");
     case Need::Humidity:
-        return airTooDry(s, p) ? std::string(CANOPIA_TEXT("Game", "The humidity is too low."))
+        return airTooDry(roomOf(s), p) ? std::string(CANOPIA_TEXT("Game", "The humidity is too low."))
                                : fill(CANOPIA_TEXT("Game", "Your %1 may show signs of mould on the leaves. This could be a result of high humidity."), {p.strain});
     case Need::Light:
         return p.light.empty() ? fill(CANOPIA_TEXT("Game", "Your %1 has no light. Give it a lamp from 'Lights'."), {p.strain})

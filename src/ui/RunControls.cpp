@@ -120,6 +120,9 @@ void RunControls::openHall() {
         auto* list = new QTreeWidget;
         list->setObjectName(QStringLiteral("hallList"));
         list->setRootIsDecorated(true);
+        // Every row is one line of the same font: the view lays the rows out from the first
+        // one's height instead of measuring each row's every cell as the list opens.
+        list->setUniformRowHeights(true);
         list->setHeaderLabels({Canopia::tr("Title"), Canopia::tr("Best cash"), Canopia::tr("Days"),
                                Canopia::tr("Harvested oz"), Canopia::tr("Sold oz"), Canopia::tr("Strains"),
                                Canopia::tr("Budget"), Canopia::tr("Personal use"), Canopia::tr("Ended"),
