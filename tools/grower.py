@@ -275,16 +275,31 @@ class Grower:
 
     def light_sprouted(self):
         """Gives each sprouted plant a lamp of its own, a light cycle and the right distance.
-        Seedlings that came up together get theirs in one go: lit together, the cycle and the
-        distance typed once reach them all; each but the last then moves to its own lamp."""
+        A lamp assigned to a plant that shares it with another gives it that plant's cycle and
+        distance: a lone seedling first joins the lamp of a plant already growing, then moves
+        to its own. Seedlings that came up together are lit together, take the cycle and the
+        distance typed once, and all but one then move to lamps of their own."""
         dark = [n for n in self.occupied() if self.slot(n)["status"] in ("Vegetating", "Flowering")
                 and not self.slot(n)["light"]]
         if not dark:
             return
         used = {self.slot(m)["L"] for m in self.occupied() if self.slot(m)["light"]}
         rows = [r for r in range(1, len(LAMPS) + 1) if r not in used]
+        donors = [m for m in self.occupied() if self.slot(m)["light"] and self.slot(m)["cycle"] == CYCLE
+                  and self.slot(m)["lightDistance"] == 4]
         # A ticked plant still under the soil refuses the lighting window; a ticked growing one
-        # would share the lamp.
+        # is given the lamp too.
+        if len(dark) == 1 and donors:
+            n, donor = dark[0], donors[0]
+            self.select_exactly({n}, [m for m in self.potted() if m != donor])
+            if self.slot(donor)["selected"]:
+                self.c.send("light %d" % self.slot(donor)["L"])
+                self.c.send("select %d off" % donor)
+            else:
+                self.c.send("light %d" % self.slot(donor)["L"])
+            self.c.send("light %d" % rows[0])
+            self.look()
+            return
         self.select_exactly(set(dark), self.potted())
         self.c.send("light %d" % rows[0])
         self.c.send("cycle %d %s" % (dark[0], CYCLE))
@@ -295,11 +310,6 @@ class Grower:
             self.c.send("select %d off" % n)
             self.c.send("light %d" % rows[k + 1])
         self.look()
-        for n in self.occupied():
-            p = self.slot(n)
-            if p["lightDistanceEditable"] and p["lightDistance"] != 4:
-                self.c.send("distance %d 4" % n)
-                self.look()
 
     def flower(self, horizon):
         """Switches to 12/12 the plants that reach day 30 before the player will look again."""
@@ -324,46 +334,60 @@ class Grower:
         ripe = turns_to_ripe(p)
         return ripe is not None and dry_in(p) > ripe
 
+    def may(self, n, method):
+        """Whether plant n may be watered with the method now without harm."""
+        p = self.slot(n)
+        watered = hours(p)
+        ml, soonest = next((ml, soonest) for m, ml, soonest in METHODS if m == method)
+        return (watered is None or watered >= soonest) and p["moisture"] + ml <= FULL
+
     def water(self):
         """Waters (and feeds) the potted plants when all of them may take a soak, or when one
         of them cannot wait for the next look. Returns the moisture and hours each plant is left
-        with, and whether they were fed."""
+        with."""
         potted = self.potted()
         left = {n: (self.slot(n)["moisture"], hours(self.slot(n))) for n in potted}
+        # Any watering within 48 hours of a feed burns the plants fed.
         if not potted or self.burns():
-            return left, False
+            return left
         ref = self.ref()
-        wants = {n: takes(self.slot(n)) for n in potted}
         thirsty = [n for n in potted if not self.enough(n)]
         until_use = self.next_use() - ref
         needy = [n for n in thirsty if dry_in(self.slot(n)) < MIN_RUN]
-        if thirsty and all(wants[n][1] == SOAK for n in thirsty):
+        common = next((m for m, _, _ in METHODS if thirsty and all(self.may(n, m) for n in thirsty)), None)
+        if common == "soak":
             # The personal-use box stops the next run: a watering now leaves it too soon for
             # another, so the plants wait for it when they can.
             waits = until_use < MIN_RUN and all(dry_in(self.slot(n)) >= until_use for n in potted)
             if waits and self.last_feed is not None:
-                return left, False
-            group, method = [n for n in potted if wants[n][1] == SOAK], "soak"
-        elif needy and all(wants[n][1] > 0 for n in needy):
+                return left
+            method = common
+        elif needy and common == "watering":
+            # A pot too full for a soak: all take a light watering rather than be told apart.
+            method = common
+        elif needy:
             # Those that need it now, and those that take as much without harm.
-            least = min(wants[n][1] for n in needy)
-            group = [n for n in potted if wants[n][1] >= least]
-            method = next(m for m, ml, _ in METHODS if ml == least)
+            method = next((m for m, _, _ in METHODS if all(self.may(n, m) for n in needy)), None)
+            if method is None:
+                return left
         else:
-            return left, False
+            return left
+        group = [n for n in potted if self.may(n, method)]
         ml = next(ml for m, ml, _ in METHODS if m == method)
         left = {n: (self.slot(n)["moisture"] + ml, 0) if n in group else left[n] for n in potted}
         growing = [n for n in potted if self.slot(n)["status"] != "Planted"]
-        # Feeding burns a plant watered again within 48 hours: feed when every pot holds water
-        # for longer than that.
-        lasts = all(dry_in(self.slot(n), *left[n]) * 6 > BURN for n in potted)
-        feed = bool(growing) and set(growing) <= set(group) and lasts and not self.fed_this_week()
+        # Feed in the first days after the weekly emptying, when every pot holds water until the
+        # burn is over; not just before the next emptying.
+        lasts = all(left[n][0] >= (BURN // 6 + 1) * mean_loss(self.slot(n)) and (left[n][1] or 0) + BURN + 6 <= DRY
+                    for n in potted)
+        feed = bool(growing) and set(growing) <= set(group) and lasts and not self.fed_this_week() \
+            and until_use * 6 > BURN
         self.select_exactly(set(group), potted)
         self.c.send("water %s" % method + (" A=1 B=10 C=10 D=10" if feed else ""))
         if feed:
             self.last_feed = ref
         self.look()
-        return left, feed
+        return left
 
     def run(self, left):
         """Lets time pass until the plants need the player again. The game stops the run when a
@@ -373,13 +397,17 @@ class Grower:
         ref = self.ref()
         potted = {n: self.slot(n) for n in self.potted()}
         limit = 7 * 4
+        shown = False
         for n, p in potted.items():
             moisture, watered = left[n]
             if watered is None or watered + 6 >= DRY or moisture <= most_loss(p):
+                shown = True
                 limit = min(limit, max(1, (DRY - (watered or 0)) // 6))
+        # After a feed the plants wait for the burn to pass.
+        wait = max(0, self.last_feed + BURN // 6 + 1 - ref) if self.last_feed is not None else 0
         lasts = min([dry_in(p, *left[n]) for n, p in potted.items()] or [limit])
-        if self.burns(ref + 8):
-            want = 12
+        if wait > 0:
+            want = max(wait, 12) if not shown else wait
         elif any(flowering(p) for p in potted.values()) or min([left[n][0] for n in potted] or [FULL]) < BANK:
             # Short runs while the pots cannot hold water for long: each look may then bring a
             # soak.
@@ -387,13 +415,15 @@ class Grower:
         else:
             want = 12
         until_use = self.next_use() - ref
-        if until_use <= min(limit, 12) and lasts >= until_use:
+        if until_use <= min(limit, 12) and lasts >= until_use and until_use >= wait:
             turns = until_use
+        elif wait > 0:
+            turns = want
         else:
             choices = [t for t in (want, 12, 8, 4) if t <= limit]
             fits = [t for t in choices if until_use - t >= MIN_RUN]
             turns = (fits or choices or [limit])[0]
-        if turns < 4:
+        if turns < 4 and turns < until_use:
             out = self.c.send("done")
         else:
             out = self.c.send("run %d" % math.ceil(turns / 4))
@@ -410,8 +440,7 @@ class Grower:
             self.harvest_ripe()
             if self.sold >= PLANTS:
                 break
-            left, fed = self.water()
-            self.run(left)
+            self.run(self.water())
         if self.sold >= PLANTS:
             rows = [k for k, r in enumerate(self.s["stashRows"], 1) if r["hstrain"]]
             self.c.send("sell " + " ".join(map(str, rows)))
