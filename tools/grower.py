@@ -63,6 +63,9 @@ MEAN_RIPEN = 0.45          # what a ripening plant gains in percent a turn, on a
 BANK = 700                 # a pot holding this much lasts three days in growth
 MIN_RUN = 6                # a run shorter than this leaves the next watering too soon
 FLOWER_DAY = 30            # ripening starts on day 31
+# The pots of tabs 2 and 3 dry more slowly in flower than that of tab 1: their plants flower
+# earlier, so that all three drink alike and one watering suits them all.
+FLOWER_DAYS = [FLOWER_DAY, 27, 19, FLOWER_DAY, FLOWER_DAY]
 WEEK = 28                  # turns from one personal use to the next
 FIRST_USE = 32             # the first comes at the end of the eighth day
 
@@ -312,10 +315,11 @@ class Grower:
         self.look()
 
     def flower(self, horizon):
-        """Switches to 12/12 the plants that reach day 30 before the player will look again."""
+        """Switches to 12/12 the plants that reach their flowering day before the player will
+        look again."""
         for n in self.occupied():
             p = self.slot(n)
-            if p["status"] == "Vegetating" and p["cycleEditable"] and day(p) + horizon / 4 >= FLOWER_DAY:
+            if p["status"] == "Vegetating" and p["cycleEditable"] and day(p) + horizon / 4 >= FLOWER_DAYS[n - 1]:
                 self.c.send("cycle %d 12/12" % n)
                 self.look()
 
