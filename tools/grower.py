@@ -384,8 +384,10 @@ class Grower:
         # burn is over; not just before the next emptying.
         lasts = all(left[n][0] >= (BURN // 6 + 1) * mean_loss(self.slot(n)) and (left[n][1] or 0) + BURN + 6 <= DRY
                     for n in potted)
+        # A seedling potted within the burn could not be watered: feed once all are potted.
+        unpotted = any(self.slot(n)["status"] in ("Germinating", "Germinated") for n in self.occupied())
         feed = bool(growing) and set(growing) <= set(group) and lasts and not self.fed_this_week() \
-            and until_use * 6 > BURN
+            and until_use * 6 > BURN and not unpotted and len(self.occupied()) + self.sold >= PLANTS
         self.select_exactly(set(group), potted)
         self.c.send("water %s" % method + (" A=1 B=10 C=10 D=10" if feed else ""))
         if feed:
@@ -425,8 +427,7 @@ class Grower:
             turns = want
         else:
             choices = [t for t in (want, 12, 8, 4) if t <= limit]
-            fits = [t for t in choices if until_use - t >= MIN_RUN]
-            turns = (fits or choices or [limit])[0]
+            turns = (choices or [limit])[0]
         if turns < 4 and turns < until_use:
             out = self.c.send("done")
         else:
