@@ -61,6 +61,7 @@ MEAN_LOSS = 25             # what a pot dries in a turn on average
 MEAN_FLOWER_LOSS = 13
 MEAN_RIPEN = 0.45          # what a ripening plant gains in percent a turn, on average
 BANK = 700                 # a pot holding this much lasts three days in growth
+SOAK_GAP = 6               # turns between soaks, at least
 MIN_RUN = 6                # a run shorter than this leaves the next watering too soon
 FLOWER_DAY = 30            # ripening starts on day 31
 # The pots of tabs 2 and 3 dry more slowly in flower than that of tab 1: their plants flower
@@ -174,6 +175,16 @@ def turns_to_ripe(p):
         return None
     before = max(0, FLOWER_DAY + 1 - day(p)) * 4
     return before + math.ceil((100 - p["percent"]) / MEAN_RIPEN)
+
+
+def reaches_use(turns):
+    """Whether runs of two or three days can bring the player to the personal-use box, that many
+    turns away, with the last run at least 36 hours long."""
+    if turns <= 0:
+        return True
+    if SOAK_GAP <= turns <= 12:
+        return True
+    return turns > 12 and any(reaches_use(turns - t) for t in (8, 12))
 
 
 class Grower:
@@ -426,8 +437,11 @@ class Grower:
         elif wait > 0:
             turns = want
         else:
-            choices = [t for t in (want, 12, 8, 4) if t <= limit]
-            turns = (choices or [limit])[0]
+            # Runs of two or three days, so that each look may bring a soak, chosen so that the
+            # last one before the personal use ends on its box, at least 36 hours after the
+            # watering before.
+            choices = [t for t in (want, 12, 8) if t <= limit] or [min(limit, 4)]
+            turns = next((t for t in choices if reaches_use(until_use - min(t, lasts))), choices[0])
         if turns < 4 and turns < until_use:
             out = self.c.send("done")
         else:
