@@ -64,9 +64,11 @@ BANK = 700                 # a pot holding this much lasts three days in growth
 SOAK_GAP = 6               # turns between soaks, at least
 MIN_RUN = 6                # a run shorter than this leaves the next watering too soon
 FLOWER_DAY = 30            # ripening starts on day 31
-# The pots of tabs 2 and 3 dry more slowly in flower than that of tab 1: their plants flower
-# earlier, so that all three drink alike and one watering suits them all.
-FLOWER_DAYS = [FLOWER_DAY, 27, 19, FLOWER_DAY, FLOWER_DAY]
+RIPENING_DAY = 31
+EARLIEST_FLOWER_DAY = 15   # flowering sooner costs health
+SURPLUS = 0
+# How much faster each tab's pot dries in flower, as the moisture boxes show it.
+SLOT_FLOWER_LOSS = [14, 13, 10, 14, 14]
 WEEK = 28                  # turns from one personal use to the next
 FIRST_USE = 32             # the first comes at the end of the eighth day
 
@@ -325,12 +327,43 @@ class Grower:
             self.c.send("light %d" % rows[k + 1])
         self.look()
 
+    def ripe_at(self, n):
+        """About the turn, from now, at which plant n will be ripe if it flowers by day 30."""
+        p = self.slot(n)
+        return max(0, RIPENING_DAY - day(p)) * 4 + math.ceil((100 - p["percent"]) / MEAN_RIPEN)
+
+    def flowers_at(self, n):
+        """The turn, from now, at which plant n flowers (at day 30 if it is still vegetating)."""
+        p = self.slot(n)
+        return 0 if flowering(p) else max(0, FLOWER_DAY - day(p)) * 4
+
+    def surplus_if_flowering(self, n):
+        """How much more water plant n would hold than the thirstiest of the others by the time
+        one of them is ripe, if it flowered now: the difference of the pots now, less what
+        plant n would lose more in flower than the other."""
+        worst = None
+        for m in self.potted():
+            if m == n or self.slot(m)["status"] == "Planted":
+                continue
+            end = min(self.ripe_at(n), self.ripe_at(m))
+            more = SLOT_FLOWER_LOSS[n - 1] * end - SLOT_FLOWER_LOSS[m - 1] * max(0, end - self.flowers_at(m))
+            diff = self.slot(n)["moisture"] - self.slot(m)["moisture"] - more
+            worst = diff if worst is None else min(worst, diff)
+        return worst
+
     def flower(self, horizon):
-        """Switches to 12/12 the plants that reach their flowering day before the player will
-        look again."""
+        """Switches plants to 12/12. Ripening starts on day 31 whenever a plant flowers, but a
+        flowering pot dries faster (the pots of tabs 2 and 3 less than that of tab 1), and the
+        plants are watered together. A plant that would still hold more water than each of the
+        others if it flowered now flowers now (from day 15: sooner costs health), to drink
+        alike; the others flower at day 30."""
         for n in self.occupied():
             p = self.slot(n)
-            if p["status"] == "Vegetating" and p["cycleEditable"] and day(p) + horizon / 4 >= FLOWER_DAYS[n - 1]:
+            if p["status"] != "Vegetating" or not p["cycleEditable"]:
+                continue
+            due = day(p) + horizon / 4 >= FLOWER_DAY
+            surplus = self.surplus_if_flowering(n) if day(p) >= EARLIEST_FLOWER_DAY else None
+            if due or (surplus is not None and surplus >= SURPLUS):
                 self.c.send("cycle %d 12/12" % n)
                 self.look()
 
