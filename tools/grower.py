@@ -460,8 +460,11 @@ class Grower:
             want = max(wait, 12) if not shown else wait
         elif any(flowering(p) for p in potted.values()) or min([left[n][0] for n in potted] or [FULL]) < BANK:
             # Short runs while the pots cannot hold water for long: each look may then bring a
-            # soak.
-            want = 8
+            # soak; unless a pot would still be too full for one by then.
+            def soaks_after(turns):
+                stop = max(SOAK_GAP, min(turns, lasts))
+                return all(left[n][0] - stop * mean_loss(p) <= FULL - SOAK for n, p in potted.items())
+            want = 12 if not soaks_after(8) and soaks_after(12) else 8
         else:
             want = 12
         until_use = self.next_use() - ref
