@@ -70,12 +70,6 @@ SURPLUS = 0
 # How much faster each tab's pot dries in flower, as the moisture boxes show it.
 SLOT_FLOWER_LOSS = [14, 13, 10, 14, 14]
 WEEK = 28                  # turns from one personal use to the next
-PLAN_TURNS = 28            # how far the player looks ahead
-PLAN_DEPTH = 4             # and how many looks
-REST_TURNS = 120
-RUN_TURNS = (4, 8, 12, 1)
-PENALTY_DRY = 3.0          # a turn with a dry pot or a plant too long without water
-PENALTY_UNFED = 0.05       # a turn with the nutrients empty
 FIRST_USE = 32             # the first comes at the end of the eighth day
 
 
@@ -193,141 +187,6 @@ def reaches_use(turns):
     if SOAK_GAP <= turns <= 12:
         return True
     return turns > 12 and any(reaches_use(turns - t) for t in (8, 12))
-
-
-class Pot:
-    """A potted plant as the planner sees it."""
-    __slots__ = ("n", "m", "h", "loss", "flowers_at", "ripe_at", "growing")
-
-    def __init__(self, n, m, h, loss, flowers_at, ripe_at, growing):
-        self.n, self.m, self.h, self.loss = n, m, h, loss
-        self.flowers_at, self.ripe_at, self.growing = flowers_at, ripe_at, growing
-
-
-class Plan:
-    """Looks a few days ahead, with the average drying of each pot, to choose when to water
-    (and feed) and how long to let time run: the fewest commands, no dry pot, no pot left 78
-    hours, no watering too soon after the last or within 48 hours of a feed, a weekly feed, and
-    as much water in the pots at the end as they can usefully hold."""
-
-    def __init__(self, ref, pots, selected, uses, last_feed, fed, may_feed):
-        self.ref = ref
-        self.pots = pots
-        self.selected = frozenset(selected)
-        self.uses = uses                    # turns, from now, of the coming personal uses
-        self.last_feed = last_feed          # turn, from now, of the last feed (<= 0) or None
-        self.fed = fed                      # fed since the last personal use
-        self.may_feed = may_feed
-        self.horizon = PLAN_TURNS
-        self.memo = {}
-
-    # -- the model ---------------------------------------------------------------------------
-
-    @staticmethod
-    def flowering(pot, t):
-        return t >= pot.flowers_at
-
-    def most_loss(self, pot, m, h, t):
-        most = LOSS - 1 + (pot.loss if self.flowering(pot, t) else 0)
-        if h is not None and h + 6 == SETTLE:
-            most += SETTLE_LOSS
-        return most
-
-    def needs(self, pot, m, h, t):
-        return h is None or h + 6 >= DRY + 6 or m <= self.most_loss(pot, m, h, t)
-
-    def run(self, t, ms, hs, fed, turns):
-        """Lets up to `turns` turns pass from turn t; returns the turn the game stops at, the
-        pots' moisture and hours then, whether they are fed, and the penalty paid."""
-        need0 = [self.needs(p, ms[i], hs[i], t) for i, p in enumerate(self.pots)]
-        ms, hs = list(ms), list(hs)
-        penalty = 0.0
-        for _ in range(turns):
-            t += 1
-            for i, p in enumerate(self.pots):
-                if t > p.ripe_at:
-                    continue
-                if hs[i] is not None:
-                    hs[i] += 6
-                    if hs[i] == SETTLE:
-                        ms[i] -= SETTLE_LOSS
-                    if hs[i] >= DRY + 6:
-                        penalty += PENALTY_DRY
-                if ms[i] > 0:
-                    ms[i] -= MEAN_LOSS
-                if self.flowering(p, t):
-                    ms[i] -= p.loss
-                if ms[i] <= 0:
-                    ms[i] = 0
-                    penalty += PENALTY_DRY
-            if t in self.uses:
-                fed = False
-                break
-            if any(t == p.ripe_at for p in self.pots):
-                break
-            if any(not need0[i] and t <= p.ripe_at and self.needs(p, ms[i], hs[i], t)
-                   for i, p in enumerate(self.pots)):
-                break
-        if not fed:
-            penalty += PENALTY_UNFED * (t - max([u for u in self.uses if u <= t] + [0]))
-        return t, ms, hs, fed, penalty
-
-    def waterings(self, t, ms, hs, fed, last_feed, selected):
-        """The choices at a look: (cost, method, group, feed, ms, hs, fed, last_feed, selected)."""
-        live = [i for i, p in enumerate(self.pots) if t <= p.ripe_at]
-        yield 0, None, (), False, ms, hs, fed, last_feed, selected
-        if last_feed is not None and (t - last_feed) * 6 <= BURN:
-            return
-        seen = set()
-        for method, ml, soonest in METHODS:
-            group = tuple(i for i in live if (hs[i] is None or hs[i] >= soonest) and ms[i] + ml <= FULL)
-            if not group or group in seen and method != "soak":
-                continue
-            seen.add(group)
-            ns = frozenset(self.pots[i].n for i in group)
-            toggles = len(ns ^ (selected & frozenset(self.pots[i].n for i in live)))
-            nms = [ms[i] + ml if i in group else ms[i] for i in range(len(ms))]
-            nhs = [0 if i in group else hs[i] for i in range(len(hs))]
-            yield 1 + toggles, method, group, False, nms, nhs, fed, last_feed, ns
-            growing = [i for i in live if self.pots[i].growing]
-            nxt = min([u for u in self.uses if u > t] + [10 ** 6])
-            if self.may_feed and not fed and growing and set(growing) <= set(group) and (nxt - t) * 6 > BURN:
-                yield 1 + toggles, method, group, True, nms, nhs, True, t, ns
-
-    def value(self, t, ms, hs, depth):
-        """The cost to come: the water the thirstiest pot still needs, at two commands a soak."""
-        worst = 0.0
-        for i, p in enumerate(self.pots):
-            if t > p.ripe_at:
-                continue
-            end = min(p.ripe_at, self.horizon + REST_TURNS)
-            flowers = max(t, min(end, p.flowers_at))
-            rest = MEAN_LOSS * max(0, end - t) + p.loss * max(0, end - flowers)
-            worst = max(worst, rest - ms[i])
-        return 2 * max(0.0, worst) / SOAK
-
-    def search(self, t, ms, hs, fed, last_feed, selected, depth):
-        if depth == 0 or t >= self.horizon or all(t > p.ripe_at for p in self.pots):
-            return self.value(t, ms, hs, depth), None
-        key = (t, tuple(round(m / 10) for m in ms), tuple(hs), fed, last_feed, selected, depth)
-        if key in self.memo:
-            return self.memo[key]
-        best = (float("inf"), None)
-        for cost, method, group, feed, nms, nhs, nfed, nlf, nsel in self.waterings(t, ms, hs, fed, last_feed, selected):
-            waiting = [i for i, p in enumerate(self.pots) if t <= p.ripe_at and self.needs(p, nms[i], nhs[i], t)]
-            for turns in RUN_TURNS if waiting else RUN_TURNS[:-1]:
-                stop, rms, rhs, rfed, penalty = self.run(t, nms, nhs, nfed, turns)
-                sub, _ = self.search(stop, rms, rhs, rfed, nlf, nsel, depth - 1)
-                total = cost + 1 + penalty + sub
-                if total < best[0] - 1e-9:
-                    best = (total, (method, group, feed, turns))
-        self.memo[key] = best
-        return best
-
-    def choose(self):
-        ms = [p.m for p in self.pots]
-        hs = [p.h for p in self.pots]
-        return self.search(0, ms, hs, self.fed, self.last_feed, self.selected, PLAN_DEPTH)
 
 
 class Grower:
@@ -617,47 +476,12 @@ class Grower:
             # Runs of two or three days, so that each look may bring a soak, chosen so that the
             # last one before the personal use ends on its box, at least 36 hours after the
             # watering before.
-            choices = [t for t in (want, 12, 8) if t <= limit] or [min(limit, 4)]
+            choices = [t for t in (want, 12, 8, 4) if t <= limit] or [min(limit, 4)]
             turns = next((t for t in choices if reaches_use(until_use - min(t, lasts))), choices[0])
         if turns < 4 and turns < until_use:
             out = self.c.send("done")
         else:
             out = self.c.send("run %d" % math.ceil(turns / 4))
-        self.look()
-        return out
-
-    def planned(self):
-        """Waters, feeds and runs as the plan says."""
-        ref = self.ref()
-        pots = []
-        for n in self.potted():
-            p = self.slot(n)
-            if flowering(p):
-                flowers_at = 0
-                ripe_at = max(0, RIPENING_DAY - day(p)) * 4 + math.ceil((100 - p["percent"]) / MEAN_RIPEN)
-            else:
-                to_day = lambda d: max(0, (d - day(p)) * 4 - (self.s["dayref"] % 4))
-                flowers_at = to_day(FLOWER_DAY) if p["status"] == "Vegetating" else 10 ** 6
-                ripe_at = to_day(RIPENING_DAY) + math.ceil(100 / MEAN_RIPEN) if p["status"] == "Vegetating" else 10 ** 6
-            pots.append(Pot(n, p["moisture"], hours(p), SLOT_FLOWER_LOSS[n - 1], flowers_at, ripe_at,
-                            p["status"] != "Planted"))
-        if not pots:
-            out = self.c.send("run 7")
-            self.look()
-            return out
-        uses = set(u - ref for u in range(self.next_use(), self.next_use() + 8 * WEEK, WEEK))
-        last_feed = None if self.last_feed is None else self.last_feed - ref
-        unpotted = any(self.slot(n)["status"] in ("Germinating", "Germinated") for n in self.occupied())
-        may_feed = not unpotted and len(self.occupied()) + self.sold >= PLANTS
-        plan = Plan(ref, pots, self.selected() & set(self.potted()), uses, last_feed, self.fed_this_week(), may_feed)
-        cost, (method, group, feed, turns) = plan.choose()
-        if method is not None:
-            self.select_exactly({pots[i].n for i in group}, self.potted())
-            self.c.send("water %s" % method + (" A=1 B=10 C=10 D=10" if feed else ""))
-            if feed:
-                self.last_feed = ref
-            self.look()
-        out = self.c.send("done" if turns < 4 else "run %d" % (turns // 4))
         self.look()
         return out
 
@@ -671,7 +495,7 @@ class Grower:
             self.harvest_ripe()
             if self.sold >= PLANTS:
                 break
-            self.planned()
+            self.run(self.water())
         if self.sold >= PLANTS:
             rows = [k for k, r in enumerate(self.s["stashRows"], 1) if r["hstrain"]]
             self.c.send("sell " + " ".join(map(str, rows)))
