@@ -62,6 +62,8 @@ MEAN_FLOWER_LOSS = 13
 MEAN_RIPEN = 0.45          # what a ripening plant gains in percent a turn, on average
 BANK = 700                 # a pot holding this much lasts three days in growth
 SOAK_GAP = 6               # turns between soaks, at least
+FEED_MARGIN = 20
+CALM_TURNS = 12           # no deficiency strikes in the first three days after the emptying
 MIN_RUN = 6                # a run shorter than this leaves the next watering too soon
 FLOWER_DAY = 30            # ripening starts on day 31
 RIPENING_DAY = 31
@@ -426,7 +428,11 @@ class Grower:
         growing = [n for n in potted if self.slot(n)["status"] != "Planted"]
         # Feed in the first days after the weekly emptying, when every pot holds water until the
         # burn is over; not just before the next emptying.
-        lasts = all(left[n][0] >= (BURN // 6 + 1) * mean_loss(self.slot(n)) and (left[n][1] or 0) + BURN + 6 <= DRY
+        # Late in the calm days after the emptying, a feed may not wait for a fuller pot.
+        late = self.last_use() is not None and ref - self.last_use() >= CALM_TURNS - SOAK_GAP
+        turns = BURN // 6 if late else BURN // 6 + 1
+        margin = 0 if late else FEED_MARGIN
+        lasts = all(left[n][0] >= turns * (mean_loss(self.slot(n)) + 1) + margin and (left[n][1] or 0) + BURN + 6 <= DRY
                     for n in potted)
         # A seedling potted within the burn could not be watered: feed once all are potted.
         unpotted = any(self.slot(n)["status"] in ("Germinating", "Germinated") for n in self.occupied())
