@@ -10,26 +10,36 @@ Every line sent to the console counts as a command, except `show`, with which th
 at the grow room (the windows show all of it without a command); those are counted apart.
 The exit status is 0 when the three plants were sold within the limit of 150 commands.
 
-The player looks only at what the windows show (status, days, percent, health bar, hours since
-water and nutrients, the moisture in the watering window, the clock), never at hidden numbers.
-How it keeps the command count down:
+The player goes by what the windows and the help show: status, days, percent, the health bar,
+the hours since water and nutrients, the moisture boxes of the watering window, the clock, and
+the help's rules (a soak adds 300 ml, 1000 ml drowns a plant, water again within 36 hours hurts
+the roots, from 78 hours without water a plant suffers, a feed burns a plant watered within 48
+hours, personal use empties the nutrients at the end of day 8 and weekly after). It never reads
+a hidden number. Most commands go on water, and on `run` stops that bring none, so:
 
-- Everything is bought at the start: feminized Kaya seeds, a bag of compost and a 3 gallon
-  container per plant (no pot-size loss at 12/12), vermiculite and perlite (the mix spares each
-  plant a loss every turn), and three lamps of different names, so that every plant has a lamp
-  of its own.
-- The three plants are watered (and fed) together in one command; the Select boxes are changed
-  only where the pot and lighting windows need one plant alone.
-- A soak adds 300 ml and a pot holds up to 999 ml safely, so the player waters whenever every
-  plant is at least 36 hours past its last water (earlier hurts the roots) and has room, and
-  lets the soil run down only to the edge: each `run` then lasts until a plant is close to dry
-  or 72 hours have passed (from 78 hours a plant loses health every turn).
-- Nutrients are emptied with each week's personal use, so the plants are fed once a week, at
-  the first watering after it, and never watered again within 48 hours of a feed (that burns).
-  The weekly box is foreseen once it has been seen: a watering falls on it where it can.
-- Each plant flowers at day 30, the last day before ripening can start, so the pots dry at the
-  flowering rate no longer than they must, and watering stops once a plant holds enough water
-  to ripen.
+- Everything is bought at once: feminized Kaya seeds (no male to lose), a bag of compost and a
+  3 gallon container per plant (no loss at 12/12), vermiculite and perlite (a pot without them
+  costs its plant health every turn, and a falling health bar stops `run`), and three lamps of
+  different names, so that each plant has a lamp of its own (more health every turn).
+- The plants are watered and fed together, one command for all. The Select boxes change only
+  where the pot or the lighting window needs one plant alone; a lamp assigned to a plant that
+  shares it copies that plant's cycle and distance, so a seedling joins a growing plant's lamp
+  and then moves to its own rather than have them typed again. Cycle 24/0 (the help's choice
+  for the first weeks) needs no change before flowering.
+- A soak whenever every plant may take one (36 hours on, room in the pot), a light watering
+  when one pot is too full or was watered a day ago, and runs of two or three days chosen so
+  that the next look comes when every pot may take a soak again, within 72 hours, and so that
+  the weekly personal-use box, which stops `run` anyway, falls on a watering. While growing,
+  the pots are filled up; the water kept there carries the plants through the thirsty flowering
+  weeks, a pot being allowed to run down only to what one turn can take.
+- One feed a week, in the three calm days after the weekly emptying, once every seed is potted,
+  with a watering whose water lasts the 48 hours no watering may follow; never just before the
+  next emptying.
+- Ripening starts on day 31 whatever the day of flowering, and flowering pots dry faster (tab 1
+  most, tab 3 least), so a plant flowers at day 30, or earlier (from day 15) when its pot would
+  otherwise end up much fuller than the others': all then drink alike and one watering suits
+  all. A plant holding water enough to ripen gets no more.
+- Each plant is harvested at 100 percent; the three stash rows are sold with one `sell`.
 """
 import argparse
 import json
@@ -43,7 +53,7 @@ LIMIT = 150
 STRAIN = "Kaya"            # feminized seeds: no male to weed out
 LAMPS = ["70w HPS", "70w MH", "150w HPS"]   # one lamp each, of different names
 PLANTS = 3
-CYCLE = "24/0"
+CYCLE = "24/0"            # the help's cycle for the first weeks; no change needed after
 POTTED = ("Planted", "Vegetating", "Flowering")
 
 SOAK = 300                 # ml a soak adds
@@ -56,19 +66,19 @@ BURN = 48                  # any watering this soon after a feed burns the plant
 LOSS = 40                  # the most a pot dries in a turn, besides flowering
 FLOWER_LOSS = 14           # a flowering pot dries this much more, at most
 SETTLE = 66                # at these hours since watering the soil gives up more
-SETTLE_LOSS = 20
+SETTLE_LOSS = 20           # ml
 MEAN_LOSS = 25             # what a pot dries in a turn on average
-MEAN_FLOWER_LOSS = 13
+MEAN_FLOWER_LOSS = 13      # more while flowering
 MEAN_RIPEN = 0.45          # what a ripening plant gains in percent a turn, on average
 BANK = 700                 # a pot holding this much lasts three days in growth
 SOAK_GAP = 6               # turns between soaks, at least
-FEED_MARGIN = 20
-CALM_TURNS = 12           # no deficiency strikes in the first three days after the emptying
+FEED_MARGIN = 20           # ml more than a feed's 48 hours need, while there is time
+CALM_TURNS = 12            # no deficiency strikes in the first three days after the emptying
 MIN_RUN = 6                # a run shorter than this leaves the next watering too soon
 FLOWER_DAY = 30            # ripening starts on day 31
-RIPENING_DAY = 31
+RIPENING_DAY = 31          # percent complete rises from this day on
 EARLIEST_FLOWER_DAY = 15   # flowering sooner costs health
-SURPLUS = 0
+SURPLUS = 0                # ml a pot may hold more than the others' when it flowers early
 # How much faster each tab's pot dries in flower, as the moisture boxes show it.
 SLOT_FLOWER_LOSS = [14, 13, 10, 14, 14]
 WEEK = 28                  # turns from one personal use to the next
@@ -161,16 +171,6 @@ def dry_in(p, moisture=None, watered=None):
     by_hours = (DRY - watered) // 6
     by_soil = max(0, math.floor((moisture - most_loss(p)) / mean_loss(p)))
     return min(by_hours, by_soil)
-
-
-def takes(p):
-    """The most water plant p takes now without harm: a soak, a light watering, a light spray or
-    nothing, by the hours since its last water and the room left in the pot."""
-    watered = hours(p)
-    for method, ml, soonest in METHODS:
-        if (watered is None or watered >= soonest) and p["moisture"] + ml <= FULL:
-            return method, ml
-    return None, 0
 
 
 def turns_to_ripe(p):
