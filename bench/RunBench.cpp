@@ -7,6 +7,7 @@
 
 #include "FivePlants.h"
 #include "TempFolder.h"
+#include "ThousandGames.h"
 #include "engine/Game.h"
 #include "savegame/AtomicFile.h"
 #include "savegame/HallOfFame.h"
@@ -56,20 +57,7 @@ BENCHMARK(BM_NeedsTable)->Arg(0)->Arg(2);
 // Opening the hall of fame: reading a file of 1,000 games and choosing each level's best ten.
 void BM_HallOfFameThousand(benchmark::State& state) {
     TempFolder folder;
-    std::vector<FameLine> games;
-    for (int i = 0; i < 1000; ++i) {
-        FameLine l;
-        l.date = "2026-12-13";
-        l.level = 1 + i % 3;
-        l.budget = 200;
-        l.personal = 2;
-        l.days = 100 + i;
-        l.bestCash = 1000.0 + (i * 7919) % 5000;
-        l.title = i % kTitles;
-        l.end = GameEnd::Bankrupt;
-        games.push_back(l);
-    }
-    replaceFileAtomically(folder.path, kHallFile, hallText(games));
+    bench::writeThousandGames(folder.path);
     for (auto _ : state) {
         HallOfFame hall(folder.path);
         const std::string word = hall.load();

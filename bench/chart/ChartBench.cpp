@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "../QuietFrontend.h"
 #include "engine/Game.h"
 #include "progress/NewGame.h"
 #include "turn/Startup.h"
@@ -84,14 +85,6 @@ void BM_GrowChartRedraw(benchmark::State& state) { redraw(state, ChartWindow::Ki
 BENCHMARK(BM_MarketChartRedraw)->Arg(1000)->Arg(10000)->Arg(16384)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrowChartRedraw)->Arg(1000)->Arg(10000)->Arg(16384)->Unit(benchmark::kMillisecond);
 
-// Message boxes would wait for a player.
-class QuietFrontend : public QtFrontend {
-public:
-    using QtFrontend::QtFrontend;
-    void messageBox(const std::string&) override {}
-    bool askYesNo(const std::string&) override { return false; }
-    bool askYesNoDefaultNo(const std::string&) override { return false; }
-};
 
 // A "1 Day" press from the end of a day: four turns, then the windows show the state.
 void BM_DayPress(benchmark::State& state) {

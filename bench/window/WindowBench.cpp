@@ -21,7 +21,9 @@
 #include <memory>
 
 #include "../FivePlants.h"
+#include "../QuietFrontend.h"
 #include "../TempFolder.h"
+#include "../ThousandGames.h"
 #include "engine/Game.h"
 #include "progress/NewGame.h"
 #include "savegame/AtomicFile.h"
@@ -35,14 +37,6 @@
 
 namespace {
 
-// Message boxes would wait for a player; a run that meets one stops, which the turn count shows.
-class QuietFrontend : public QtFrontend {
-public:
-    using QtFrontend::QtFrontend;
-    void messageBox(const std::string&) override {}
-    bool askYesNo(const std::string&) override { return false; }
-    bool askYesNoDefaultNo(const std::string&) override { return false; }
-};
 
 // Watches what Qt hands out: every event, and the paints of one window.
 class Settle : public QObject {
@@ -199,28 +193,8 @@ BENCHMARK(BM_RunSevenDaysWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)-
 // The per-user folder as the window program names it.
 QString dataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
-// A hall of fame of 1,000 finished games in the per-user folder, spread over the three levels.
-void writeThousandGames() {
-    std::vector<canopia::FameLine> games;
-    for (int i = 0; i < 1000; ++i) {
-        canopia::FameLine l;
-        l.date = "2026-12-13";
-        l.level = 1 + i % 3;
-        l.budget = 200;
-        l.personal = 2;
-        l.days = 100 + i;
-        l.bestCash = 1000.0 + (i * 7919) % 5000;
-        l.ouncesHarvested = 10 + i % 40;
-        l.ouncesSold = 8 + i % 30;
-        l.strains = 1 + i % 5;
-        l.title = i % canopia::kTitles;
-        l.end = i % 2 ? canopia::GameEnd::Bankrupt : canopia::GameEnd::NewGame;
-        games.push_back(l);
-    }
-    const std::filesystem::path folder = dataFolder().toStdString();
-    std::filesystem::create_directories(folder);
-    canopia::replaceFileAtomically(folder, canopia::kHallFile, canopia::hallText(games));
-}
+// A hall of fame of 1,000 finished games in the per-user folder.
+void writeThousandGames() { canopia::bench::writeThousandGames(dataFolder().toStdString()); }
 
 // View > "Hall of Fame" with 1,000 games in the file, chosen in the real grow room, until the
 // window has painted. Argument 0: the first opening in a run of the program, the whole way: the
