@@ -216,7 +216,7 @@ std::optional<JournalName> parseName(const std::string& name) {
     if (dot == std::string::npos) return std::nullopt;
     n.kind = rest.substr(0, dot);
     const std::string digits = rest.substr(dot + 1);
-    if (n.kind != "history" && n.kind != "chart") return std::nullopt;
+    if (n.kind != "history" && n.kind != "chart" && n.kind != "records") return std::nullopt;
     if (digits.empty() || digits.size() > 18 || !std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
         return std::nullopt;
     n.k = std::stoull(digits);
@@ -531,6 +531,65 @@ void JournalWriter::resume(const JournalEnd& end, const HistoryList& history, co
 }
 
 // ---- reading ----------------------------------------------------------------------------------
+
+// ---- the record log ---------------------------------------------------------------------------
+
+struct RecordLog::File {
+    AppendFile file;
+};
+
+RecordLog::RecordLog() = default;
+RecordLog::~RecordLog() = default;
+
+bool RecordLog::isOpen() const { return file_ && file_->file.isOpen(); }
+
+std::uint64_t RecordLog::size() const { return file_ ? file_->file.size() : 0; }
+
+std::string RecordLog::begin(const fs::path& folder, const std::string& id, std::uint64_t k) {
+    close();
+    if (!isId(id)) return "its journal's name is damaged";
+    auto file = std::make_unique<File>();
+    if (std::string why = file->file.create(folder / fileName(id, "records", k)); !why.empty()) return why;
+    // Appends are synced with their data only: the file's name must be on the disk first.
+    if (!syncPath(folder, true)) return failure("cannot sync", folder);
+    // Logs of this journal no continue.json names any more; the other journals' go with them
+    // once a record names the new journal (JournalWriter::named).
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<JournalName> n = parseName(it->path().filename().string());
+        std::error_code kind;
+        if (n && n->kind == "records" && n->id == id && n->k != k && fs::is_regular_file(it->symlink_status(kind)) && !kind)
+            fs::remove(it->path(), kind);
+    }
+    file_ = std::move(file);
+    id_ = id;
+    number_ = k;
+    return "";
+}
+
+std::string RecordLog::append(const std::string& line) {
+    if (!isOpen()) return "no record log is open";
+    std::string why = file_->file.append(line, 1);
+    if (why.empty()) why = file_->file.sync();
+    if (!why.empty()) close();
+    return why;
+}
+
+void RecordLog::close() { file_.reset(); }
+
+std::string readRecordLog(const fs::path& folder, const std::string& id, std::uint64_t k, std::vector<std::string>& lines) {
+    lines.clear();
+    if (!isId(id)) return "its journal's name is damaged";
+    const fs::path path = folder / fileName(id, "records", k);
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) return "";
+    std::string text;
+    if (auto why = readWhole(path, kRecordLogMaxBytes, text); !why.empty()) return "the records' file " + why;
+    std::size_t pos = 0;
+    std::string_view line;
+    while (nextLine(text, pos, line)) lines.emplace_back(line);
+    return "";
+}
 
 std::string readJournal(const fs::path& folder, const JournalPlace& place, std::vector<std::string>& history,
                         std::vector<ChartSample>& samples, JournalEnd* end) {

@@ -90,6 +90,50 @@ private:
     JournalPlace place_;
 };
 
+// The records kept after continue.json, from format 3 on: continue.json is written anew only
+// when a log begins, and every keep after that appends the whole record, one line, to
+//
+//   continue.<id>.records.<k>   the records written after the continue.json that names log k
+//                               (its "records"), oldest first
+//
+// and syncs it: one sync of a short append instead of a file written, synced, renamed over the
+// old one and the folder synced, which is most of what keeping a game after a turn costs. A
+// continue takes the last whole line that reads back, else continue.json itself; a line cut
+// short by a crash is never read.
+class RecordLog {
+public:
+    RecordLog();
+    ~RecordLog();
+    RecordLog(const RecordLog&) = delete;
+    RecordLog& operator=(const RecordLog&) = delete;
+
+    bool isOpen() const;
+    const std::string& id() const { return id_; }
+    std::uint64_t number() const { return number_; }
+    std::uint64_t size() const;
+    // Begins log `k` of journal `id`, empty, its name synced into the folder; the journal's other
+    // logs go. Only once a continue.json naming it is on the disk. "" or why not.
+    std::string begin(const std::filesystem::path& folder, const std::string& id, std::uint64_t k);
+    // Appends one record and syncs it; "" or why not, and the log is then closed.
+    std::string append(const std::string& line);
+    void close();
+
+private:
+    struct File;
+    std::unique_ptr<File> file_;
+    std::string id_;
+    std::uint64_t number_ = 0;
+};
+
+// No record log grows past this: a continue reads it whole, and a record that would not fit is
+// written as continue.json instead, which begins a new log.
+inline constexpr std::uintmax_t kRecordLogMaxBytes = 1u << 20;
+
+// The whole lines of log `k` of journal `id`, oldest first (none when there is no such file);
+// "" or why it cannot be read.
+std::string readRecordLog(const std::filesystem::path& folder, const std::string& id, std::uint64_t k,
+                          std::vector<std::string>& lines);
+
 // Reads the history and the chart that `place` names; "" or why not, for the player.
 // `end`, when given, learns where the named lines end.
 std::string readJournal(const std::filesystem::path& folder, const JournalPlace& place,

@@ -3,6 +3,7 @@
 #include "savegame/Snapshot.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -183,6 +184,7 @@ public:
     static constexpr std::array<std::string_view, 8> kJournalKeys = {
         "chartBase", "chartFile", "chartLines", "historyLines", "historyNote", "historySegment", "historySkip", "journal"};
     std::array<std::optional<Json>, kJournalKeys.size()> journal;
+    std::optional<Json> records;   // format 3: the record log that follows
 
     bool chartGiven = false;
     bool chartIsList = false;
@@ -233,7 +235,7 @@ public:
 private:
     // What a value is part of: the root object, the fields, a field's list, the chart, a row.
     enum class In : unsigned char { Nothing, Top, Root, Fields, List, Chart, Row };
-    enum class Part : unsigned char { Unknown, Format, Version, Fields, Chart, Draws, Journal };
+    enum class Part : unsigned char { Unknown, Format, Version, Fields, Chart, Draws, Journal, Records };
     static constexpr int kTracked = 3;   // nothing deeper than a row's numbers is looked at
 
     struct Scalar {
@@ -289,6 +291,9 @@ private:
         } else if (k == "draws") {
             part_ = Part::Draws;
             draws = nullptr;
+        } else if (k == "records") {
+            part_ = Part::Records;
+            records = nullptr;
         } else if (const auto at = std::find(kJournalKeys.begin(), kJournalKeys.end(), k); at != kJournalKeys.end()) {
             part_ = Part::Journal;
             journalAt_ = static_cast<std::size_t>(at - kJournalKeys.begin());
@@ -319,6 +324,7 @@ private:
             else if (part_ == Part::Version) version = Scalar::json(kind, b, d, i, u, s);
             else if (part_ == Part::Draws) draws = Scalar::json(kind, b, d, i, u, s);
             else if (part_ == Part::Journal) journal[journalAt_] = Scalar::json(kind, b, d, i, u, s);
+            else if (part_ == Part::Records) records = Scalar::json(kind, b, d, i, u, s);
             break;
         case In::Fields:
             if (!value_) break;
@@ -357,6 +363,7 @@ private:
             case Part::Version: version = list ? Json::array() : Json::object(); break;
             case Part::Draws: draws = list ? Json::array() : Json::object(); break;
             case Part::Journal: journal[journalAt_] = list ? Json::array() : Json::object(); break;
+            case Part::Records: records = list ? Json::array() : Json::object(); break;
             case Part::Fields:
                 fieldsIsObject = !list;
                 inside = list ? In::Nothing : In::Fields;
@@ -492,7 +499,7 @@ std::string snapshotText(const Game& g, long earlierDraws) {
     return out;
 }
 
-std::string recordText(const Game& g, long earlierDraws, const JournalPlace& place) {
+std::string recordText(const Game& g, long earlierDraws, const JournalPlace& place, std::uint64_t records) {
     std::string out;
     out.reserve(16384);
     JsonWriter w(out);
@@ -503,11 +510,19 @@ std::string recordText(const Game& g, long earlierDraws, const JournalPlace& pla
     w << ",\"format\":" << Json(kSnapshotFormat) << ",\"historyLines\":" << Json(place.historyLines)
       << ",\"historyNote\":" << Json(place.historyNote) << ",\"historySegment\":" << Json(place.historySegment)
       << ",\"historySkip\":" << Json(place.historySkip) << ",\"journal\":" << Json(place.id)
-      << ",\"version\":" << Json(kSnapshotVersion) << "}\n";
+      << ",\"records\":" << Json(records) << ",\"version\":" << Json(kSnapshotVersion) << "}\n";
     return out;
 }
 
-SnapshotRead parseSnapshot(std::string_view text, const fs::path& folder) {
+namespace {
+
+// A record read from a record log: it must be one of that log's.
+struct LogLine {
+    std::string id;
+    std::uint64_t records;
+};
+
+SnapshotRead parseRecord(std::string_view text, const fs::path& folder, const LogLine* line) {
     SnapshotRead r;
     r.outcome = SnapshotRead::Outcome::Refused;
     if (text.size() > kSnapshotMaxBytes) {
@@ -548,6 +563,7 @@ SnapshotRead parseSnapshot(std::string_view text, const fs::path& folder) {
     for (std::size_t k = 0; k < in.journal.size(); ++k)
         if (whole && in.journal[k]) unknown(SnapshotReader::kJournalKeys[k]);
     if (!whole && in.chartGiven) unknown("chart");
+    if (fileVersion < kRecordLogVersion && in.records) unknown("records");
     if (unknownPart) {
         r.why = "it holds an unknown part: " + *unknownPart;
         return r;
@@ -567,7 +583,28 @@ SnapshotRead parseSnapshot(std::string_view text, const fs::path& folder) {
         }
         JournalPlace place;
         std::string why = journalPlace(in.journal, place);
+        std::uint64_t records = 0;
+        if (why.empty() && fileVersion >= kRecordLogVersion) {
+            if (!in.records) why = "the value of records is missing";
+            else if (!in.records->is_number_integer() || in.records->get<std::int64_t>() < 0) why = "the value of records is damaged";
+            else records = in.records->get<std::uint64_t>();
+        }
+        if (why.empty() && line && (line->id != place.id || line->records != records)) why = "it is another log's record";
         if (why.empty() && folder.empty()) why = "its history and chart are not at hand";
+        if (why.empty() && !line && fileVersion >= kRecordLogVersion) {
+            // The newest record that reads back whole wins; one cut short or damaged by a crash
+            // leaves the one before it, and continue.json is the oldest.
+            std::vector<std::string> lines;
+            why = readRecordLog(folder, place.id, records, lines);
+            const LogLine log{place.id, records};
+            for (auto it = lines.rbegin(); why.empty() && it != lines.rend(); ++it) {
+                SnapshotRead later = parseRecord(*it, folder, &log);
+                if (!later.snapshot) continue;
+                later.snapshot->recordLog = records;
+                return later;
+            }
+        }
+        snap->recordLog = records;
         FieldList entries;
         JournalEnd end;
         if (why.empty()) why = readJournal(folder, place, entries, snap->samples, &end);
@@ -641,6 +678,10 @@ SnapshotRead parseSnapshot(std::string_view text, const fs::path& folder) {
     return r;
 }
 
+} // namespace
+
+SnapshotRead parseSnapshot(std::string_view text, const fs::path& folder) { return parseRecord(text, folder, nullptr); }
+
 void applySnapshot(Game& g, Snapshot&& snapshot) {
     g.s = std::move(snapshot.s);
     g.history.restore(std::move(snapshot.samples));
@@ -654,6 +695,18 @@ void applySnapshot(Game& g, Snapshot&& snapshot) {
 bool worthContinuing(const GameState& s) { return s.main.level != 0 || s.gameOver; }
 
 bool worthKeeping(const Game& g) { return g.played && worthContinuing(g.s); }
+
+namespace {
+
+// What tells one file from another that took its name: all zero when there is none.
+std::array<std::int64_t, 5> identity(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return {static_cast<std::int64_t>(st.st_dev), static_cast<std::int64_t>(st.st_ino), static_cast<std::int64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_ctim.tv_sec), static_cast<std::int64_t>(st.st_ctim.tv_nsec)};
+}
+
+} // namespace
 
 // A writer killed between making its temporary file and the rename leaves the file behind; it
 // is never read, and the next write takes it away. Only names this writer makes are touched.
@@ -671,6 +724,8 @@ std::string SnapshotFile::write(const std::string& text) {
     // A file the reader would refuse is no game kept.
     if (text.size() > maxBytes_) return "the game is too large to keep (" + std::to_string(text.size()) + " bytes)";
     if (std::string why = keepUnreadable(); !why.empty()) return why;
+    // The record log the file named until now is followed no more.
+    if (log_) log_->close();
     return replaceFileAtomically(folder_, kSnapshotFile, text);
 }
 
@@ -685,8 +740,22 @@ std::string SnapshotFile::keep(const Game& g, long earlierDraws) {
     if (std::string why = folderLock(folder_).take(); !why.empty()) return why;
     if (!journal_) journal_ = std::make_unique<JournalWriter>(folder_);
     if (std::string why = journal_->update(g.s.feed.history, g.history); !why.empty()) return why;
-    if (std::string why = write(recordText(g, earlierDraws, journal_->place())); !why.empty()) return why;
+    const JournalPlace& place = journal_->place();
+    if (!log_) log_ = std::make_unique<RecordLog>();
+    if (log_->isOpen() && log_->id() == place.id && written_[1] != 0 && identity(file()) == written_) {
+        const std::string line = recordText(g, earlierDraws, place, log_->number());
+        if (log_->size() + line.size() <= std::min<std::uintmax_t>(kRecordLogMaxBytes, maxBytes_) && log_->append(line).empty()) {
+            journal_->named();
+            return "";
+        }
+        // Full, or the append failed: continue.json takes the record and a new log begins.
+    }
+    const std::uint64_t k = ++logNumber_;
+    if (std::string why = write(recordText(g, earlierDraws, place, k)); !why.empty()) return why;
+    written_ = identity(file());
     journal_->named();
+    // Without a log the next keep writes continue.json again, as slowly as before but as safely.
+    (void)log_->begin(folder_, place.id, k);
     return "";
 }
 
@@ -754,6 +823,8 @@ SnapshotRead SnapshotFile::read() const {
 
 void SnapshotFile::takeUp(Game& g, Snapshot&& snapshot) {
     std::optional<JournalEnd> end = std::move(snapshot.journal);
+    // A log this program begins must not take the number of one a continue.json may still name.
+    logNumber_ = std::max(logNumber_, snapshot.recordLog);
     applySnapshot(g, std::move(snapshot));
     if (!end || folder_.empty()) return;
     if (!journal_) journal_ = std::make_unique<JournalWriter>(folder_);

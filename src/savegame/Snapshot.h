@@ -7,9 +7,12 @@
 // check on the way back), the open windows and the chart samples. The saved game `tavo.txt` is
 // a different thing and is never touched here.
 //
-// Format 2 (written): continue.json is a small record, replaced whole after every turn, and
-// the parts that grow with the game (the history list and the chart samples) are in journal
-// files beside it that only grow by what a turn adds (savegame/Journal.h):
+// Format 3 (written): continue.json is a small record, and the parts that grow with the game
+// (the history list and the chart samples) are in journal files beside it that only grow by
+// what a turn adds (savegame/Journal.h). continue.json is written whole when a program first
+// keeps its game and whenever a record log fills; the keeps in between append the record to
+// the log it names ("records": N), one line each (RecordLog), and a continue takes the last
+// whole one:
 //
 //   { "chartBase": B, "chartFile": G, "chartLines": N,   the chart's journal file and rows
 //     "draws": N,                                       uniform numbers the game had taken
@@ -18,7 +21,10 @@
 //     "format": "canopia-continue",
 //     "historyLines": N, "historyNote": false, "historySegment": K, "historySkip": S,
 //     "journal": "<16 hex digits>",                     the journal's files' id
-//     "version": 2 }
+//     "records": N,                                     the record log that follows it
+//     "version": 3 }
+//
+// Format 2 (still read): the same record without "records", replaced whole after every turn.
 //
 // Format 1 (still read): one file with everything in it, the history among the fields:
 //   { "format": "canopia-continue", "version": 1,
@@ -26,6 +32,8 @@
 //     "chart": [[ref, dayref, price, cash, status, days, height, bar, ... five plants], ...],
 //     "draws": N }
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -46,7 +54,9 @@ inline constexpr const char* kSnapshotFormat = "canopia-continue";
 // Raised whenever a snapshot written by this program could not be read by the one before, and
 // by every change to the fields kept (a field added says since when: Field::since); every earlier
 // version is still read.
-inline constexpr int kSnapshotVersion = 2;
+inline constexpr int kSnapshotVersion = 3;
+// The first format whose continue.json names a record log.
+inline constexpr int kRecordLogVersion = 3;
 // The format of one file with everything in it, which snapshotText() writes.
 inline constexpr int kWholeSnapshotVersion = 1;
 // No snapshot is ever longer (16384 chart samples fit several times over); a longer file is
@@ -58,7 +68,8 @@ struct Snapshot {
     GameState s;
     std::vector<ChartSample> samples;
     long draws = 0;
-    std::optional<JournalEnd> journal;   // format 2: where its journal's named lines end
+    std::optional<JournalEnd> journal;   // format 2 on: where its journal's named lines end
+    std::uint64_t recordLog = 0;         // format 3: the record log its continue.json names
     bool lost() const { return s.gameOver; }
 };
 
@@ -71,8 +82,8 @@ struct SnapshotRead {
 // The game as it is now as one text of format 1, history and chart inside.
 // `earlierDraws`: draws taken before the game was last continued, which `draws` adds up.
 std::string snapshotText(const Game& g, long earlierDraws = 0);
-// The record of format 2, which names the journal's files at `place`.
-std::string recordText(const Game& g, long earlierDraws, const JournalPlace& place);
+// The record, which names the journal's files at `place` and record log `records`.
+std::string recordText(const Game& g, long earlierDraws, const JournalPlace& place, std::uint64_t records = 0);
 
 // Reads a snapshot's text into a fresh record, checking every value; nothing of the running
 // game is touched. A record of format 2 reads its journal in `folder` (none: it is refused).
@@ -103,7 +114,8 @@ public:
     // written. Returns "" when written, otherwise why not.
     std::string write(const std::string& text);
     // Keeps the game as it is now: the journal brought up to it and synced, then the record
-    // that names it written as above. Nothing is written unless the game is worth keeping (a
+    // that names it appended to the record log and synced, or, when this program has no log
+    // open or it is full, written as above and a new log begun. Nothing is written unless the game is worth keeping (a
     // program opened and closed again keeps the grow it could have continued). What a turn
     // costs here does not grow with the game. Returns "" or why not.
     std::string keep(const Game& g, long earlierDraws = 0);
@@ -122,6 +134,11 @@ private:
     std::string whyNoFolder_;
     std::size_t maxBytes_;
     std::unique_ptr<JournalWriter> journal_;
+    std::unique_ptr<RecordLog> log_;
+    std::uint64_t logNumber_ = 0;   // the last record log named, read or written
+    // continue.json as this program last wrote it (device, inode, size, change time): a file
+    // put there since names no log of this program's, so the next keep writes it again.
+    std::array<std::int64_t, 5> written_{};
     // The file on disk is one this program can continue (or none): nothing to copy first.
     bool fileIsReadable_ = false;
 };

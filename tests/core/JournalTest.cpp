@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -172,8 +173,9 @@ TEST_F(JournalTest, ALongGameIsKeptInSmallWritesAndReadsBackExactly) {
     ASSERT_EQ(other.keep(g, earlier), "");
     EXPECT_EQ(idOf(), id);
     expectKeptAsRunning(other, "continued");
-    // The history's file, the chart's, and maybe the chart's next one being written.
-    EXPECT_LE(dir.journalFiles().size(), 3u);
+    // The history's file, the chart's, maybe the chart's next one being written, and the record
+    // log the continued game began.
+    EXPECT_LE(dir.journalFiles().size(), 4u);
 }
 
 // What a crash or a failed write leaves after the lines the record names is never read; what
@@ -263,6 +265,9 @@ TEST_F(JournalTest, ARecordIsReadOnlyWithTheJournalItNames) {
         {"another chart file", [](Json& j) { j["chartFile"] = 7; }, "the chart's file continue."},
         {"history among the fields", [](Json& j) { j["fields"]["history"] = Json::array(); }, "it holds an unknown value: history"},
         {"a chart of format 1 too", [](Json& j) { j["chart"] = Json::array(); }, "it holds an unknown part: chart"},
+        {"no record log", [](Json& j) { j.erase("records"); }, "the value of records is missing"},
+        {"a record log by name", [](Json& j) { j["records"] = "1"; }, "the value of records is damaged"},
+        {"format 2 naming a record log", [](Json& j) { j["version"] = 2; }, "it holds an unknown part: records"},
     };
     for (const Case& c : cases) {
         Json j = good;
@@ -314,6 +319,147 @@ TEST_F(JournalTest, ARecordTooLargeToReadIsNotWritten) {
     EXPECT_EQ(why.rfind("the game is too large to keep", 0), 0u) << why;
     EXPECT_EQ(small.read().why, "the file is too large");
     EXPECT_TRUE(SnapshotFile(dir.path).read().snapshot);
+}
+
+// The keeps after the first append the record to a log and sync that alone; continue.json stays
+// as the first keep wrote it, and a continue takes the newest record. A continued game begins a
+// log of its own, and the one it was read from goes.
+TEST_F(JournalTest, KeepsAfterTheFirstAppendTheRecordToALog) {
+    Folder dir;
+    startGame();
+    g.played = true;   // a game the player has acted in: only such a game is kept
+    SnapshotFile file(dir.path);
+    ASSERT_EQ(file.keep(g), "");
+    const auto record = [&dir] {
+        std::ifstream in(dir.path / kSnapshotFile);
+        return Json::parse(in);
+    };
+    const Json first = record();
+    EXPECT_EQ(first["records"], 1);
+    const std::string id = first["journal"];
+    const fs::path log = dir.path / ("continue." + id + ".records.1");
+    for (int i = 0; i < 5; ++i) {
+        pressDone(g);
+        g.history.record(g.s);
+        ASSERT_EQ(file.keep(g), "") << i;
+        EXPECT_EQ(record(), first) << i;
+        expectKeptAsRunning(file, "after a keep");
+    }
+    std::ifstream in(log);
+    const std::string lines{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 5);
+
+    SnapshotFile other(dir.path);
+    SnapshotRead r = other.read();
+    ASSERT_TRUE(r.snapshot) << r.why;
+    EXPECT_EQ(r.snapshot->recordLog, 1u);
+    const long earlier = r.snapshot->draws - g.rng.draws();
+    other.takeUp(g, std::move(*r.snapshot));
+    g.played = true;
+    pressDone(g);
+    g.history.record(g.s);
+    ASSERT_EQ(other.keep(g, earlier), "");
+    EXPECT_EQ(record()["journal"], id);   // the same journal goes on
+    EXPECT_EQ(record()["records"], 2);
+    EXPECT_FALSE(fs::exists(log));
+    EXPECT_TRUE(fs::exists(dir.path / ("continue." + id + ".records.2")));
+    expectKeptAsRunning(other, "continued");
+}
+
+// Whatever a crash or a fault leaves in the record log, a continue takes the newest record that
+// reads back whole, else continue.json; a log that cannot be read at all is refused.
+TEST_F(JournalTest, TheNewestWholeRecordOfTheLogIsTaken) {
+    startGame();
+    g.played = true;   // a game the player has acted in: only such a game is kept
+    struct Case {
+        const char* name;
+        void (*harm)(const fs::path& log);
+        int taken;                // the keep read back: 0 the first (continue.json), 2 the newest
+        const char* refusal;      // or this
+    };
+    const Case cases[] = {
+        {"untouched", [](const fs::path&) {}, 2, nullptr},
+        {"a torn record after the last", [](const fs::path& log) { std::ofstream(log, std::ios::app) << "{\"chartBase\":0,"; }, 2, nullptr},
+        {"the last record damaged", [](const fs::path& log) {
+             std::fstream f(log, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(static_cast<std::streamoff>(fs::file_size(log) - 40));
+             f << "\"";
+         }, 1, nullptr},
+        {"a record of another log after the last", [](const fs::path& log) {
+             std::ifstream in(log);
+             std::string line;
+             std::getline(in, line);
+             Json j = Json::parse(line);
+             j["records"] = 7;
+             std::ofstream(log, std::ios::app) << j.dump() << '\n';
+         }, 2, nullptr},
+        {"every record damaged", [](const fs::path& log) { std::ofstream(log, std::ios::trunc) << "x\n{}\n"; }, 0, nullptr},
+        {"the log gone", [](const fs::path& log) { fs::remove(log); }, 0, nullptr},
+        {"a folder for a log", [](const fs::path& log) {
+             fs::remove(log);
+             fs::create_directory(log);
+         }, 0, "the records' file continue."},
+        {"a log too large", [](const fs::path& log) { fs::resize_file(log, kRecordLogMaxBytes + 1); }, 0, "the records' file continue."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder dir;
+        SnapshotFile kept(dir.path);
+        std::vector<std::string> texts;
+        for (int k = 0; k < 3; ++k) {
+            if (k > 0) {
+                pressDone(g);
+                g.history.record(g.s);
+            }
+            ASSERT_EQ(kept.keep(g), "");
+            texts.push_back(snapshotText(g));
+        }
+        std::ifstream in(dir.path / kSnapshotFile);
+        const std::string id = Json::parse(in)["journal"];
+        c.harm(dir.path / ("continue." + id + ".records.1"));
+        SnapshotRead r = SnapshotFile(dir.path).read();
+        if (c.refusal) {
+            EXPECT_FALSE(r.snapshot);
+            EXPECT_EQ(r.why.rfind(c.refusal, 0), 0u) << r.why;
+            continue;
+        }
+        ASSERT_TRUE(r.snapshot) << r.why;
+        Game back;
+        const long draws = r.snapshot->draws;
+        applySnapshot(back, std::move(*r.snapshot));
+        EXPECT_EQ(snapshotText(back, draws - back.rng.draws()), texts[static_cast<std::size_t>(c.taken)]);
+    }
+}
+
+// A log never grows past its bound: the record that would not fit is written as continue.json,
+// a new log begins, and the full one goes.
+TEST_F(JournalTest, AFullRecordLogBeginsAnother) {
+    Folder dir;
+    startGame();
+    g.played = true;   // a game the player has acted in: only such a game is kept
+    const std::size_t record = recordText(g, 0, JournalPlace{}).size();
+    const std::size_t bound = 4 * record;
+    SnapshotFile file(dir.path, bound);
+    std::string before;
+    int begun = 0;
+    for (int k = 0; k < 12; ++k) {
+        feed::post(g.s.feed, "turn " + std::to_string(k));
+        ASSERT_EQ(file.keep(g), "") << k;
+        std::ifstream in(dir.path / kSnapshotFile);
+        const std::string now{std::istreambuf_iterator<char>(in), {}};
+        if (now != before) ++begun;
+        before = now;
+        std::size_t logs = 0;
+        for (const fs::path& p : dir.journalFiles()) {
+            if (p.filename().string().find(".records.") == std::string::npos) continue;
+            ++logs;
+            EXPECT_LE(fs::file_size(p), bound);
+        }
+        EXPECT_EQ(logs, 1u) << k;
+        expectKeptAsRunning(file, "kept");
+    }
+    EXPECT_GE(begun, 3);
+    EXPECT_LE(begun, 6);
 }
 
 } // namespace

@@ -60,6 +60,7 @@ std::string fingerprint(int version) {
 const std::map<int, std::string> kReleasedFormats = {
     {1, "8093955a43fdbb1f (475 keys)"},
     {2, "d18871dcb12c52e7 (479 keys)"},
+    {3, "d18871dcb12c52e7 (479 keys)"},   // the same fields; the record log began
 };
 
 // A kept game of one format as its program left it: format 1 is one file, later ones a folder
@@ -129,6 +130,8 @@ TEST(ReleasedFormats, WriteTheCurrentFormatWhenAsked) {
     const fs::path folder = kReleased / ("continue-" + std::to_string(kSnapshotVersion));
     fs::create_directories(folder);
     SnapshotFile file(folder);
+    EXPECT_EQ(file.keep(g, 0), "");
+    // A second keep, so that the kept game holds a record log with a record in it.
     EXPECT_EQ(file.keep(g, 0), "");
     std::error_code ec;
     fs::remove(folder / kFolderLockFile, ec);

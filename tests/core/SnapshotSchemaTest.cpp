@@ -126,7 +126,7 @@ Json tableSchema() {
         {"title", "Canopia: the game kept to continue (continue.json)"},
         {"type", "object"},
         {"required", {"format", "version", "fields", "draws", "journal", "historySegment", "historySkip", "historyLines",
-                      "historyNote", "chartFile", "chartBase", "chartLines"}},
+                      "historyNote", "chartFile", "chartBase", "chartLines", "records"}},
         {"additionalProperties", false},
         {"properties",
          {{"format", {{"const", kSnapshotFormat}}},
@@ -140,7 +140,8 @@ Json tableSchema() {
           {"historyNote", {{"type", "boolean"}}},
           {"chartFile", count},
           {"chartBase", count},
-          {"chartLines", count}}},
+          {"chartLines", count},
+          {"records", count}}},
     };
 }
 

@@ -250,11 +250,12 @@ TEST_F(SnapshotTest, OddJsonIsReadToTheLetter) {
         {"version beyond signed", replaced("\"version\":1", "\"version\":9223372036854775808"),
          "its format 9223372036854775808 is not one this Canopia reads"},
         {"version at the largest", replaced("\"version\":1", "\"version\":9223372036854775807"),
-         "it was written by a newer Canopia (format 9223372036854775807, this one reads 2)"},
+         "it was written by a newer Canopia (format 9223372036854775807, this one reads " + std::to_string(kSnapshotVersion) + ")"},
         {"version as 1.0", replaced("\"version\":1", "\"version\":1.0"), "it has no format version"},
         {"version as an object", replaced("\"version\":1", "\"version\":{\"v\":1}"), "it has no format version"},
-        {"version given twice", replaced("\"version\":1", "\"version\":1,\"version\":3"),
-         "it was written by a newer Canopia (format 3, this one reads 2)"},
+        {"version given twice", replaced("\"version\":1", "\"version\":1,\"version\":" + std::to_string(kSnapshotVersion + 1)),
+         "it was written by a newer Canopia (format " + std::to_string(kSnapshotVersion + 1) + ", this one reads " +
+             std::to_string(kSnapshotVersion) + ")"},
         {"version only", "{\"format\":\"canopia-continue\",\"version\":1}", "it holds no game"},
         {"fields as a list", "{\"fields\":[],\"format\":\"canopia-continue\",\"version\":1}", "it holds no game"},
         {"unknown parts", atEnd(",\"zeta\":1,\"alpha\":" + deep), "it holds an unknown part: alpha"},
@@ -363,7 +364,7 @@ TEST_F(SnapshotTest, TheWriteLeavesOnlyTheSnapshotAndTheSavedGameUntouched) {
     g.played = true;
     for (int i = 0; i < 3; ++i) ASSERT_EQ(file.writeGame(g), "");
     std::vector<std::string> names;
-    std::size_t journal = 0;   // the history's file and the chart's
+    std::size_t journal = 0;   // the history's file, the chart's and the record log
     for (const auto& e : fs::directory_iterator(dir.path)) {
         if (isJournalName(e.path().filename().string())) ++journal;
         else names.push_back(e.path().filename().string());
@@ -371,7 +372,7 @@ TEST_F(SnapshotTest, TheWriteLeavesOnlyTheSnapshotAndTheSavedGameUntouched) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{kFolderLockFile, kSnapshotFile, std::string(kSnapshotFile) + ".notours.tmp",
                                                kSavedGameFile}));
-    EXPECT_EQ(journal, 2u);
+    EXPECT_EQ(journal, 3u);
     EXPECT_EQ(dir.read(kSavedGameFile), "saved game bytes");
 }
 
