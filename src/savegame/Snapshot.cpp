@@ -554,6 +554,10 @@ SnapshotRead parseRecord(std::string_view text, const fs::path& folder, const Lo
         r.why = "its format " + version.dump() + " is not one this Canopia reads";
         return r;
     }
+    if (line && fileVersion < kRecordLogVersion) {
+        r.why = "it is another log's record";
+        return r;
+    }
     // Format 1 holds the chart itself, format 2 names its journal instead.
     const bool whole = version.get<std::int64_t>() == kWholeSnapshotVersion;
     std::optional<std::string> unknownPart = in.unknownPart;
