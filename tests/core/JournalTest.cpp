@@ -12,6 +12,10 @@
 #include <fstream>
 #include <random>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "Fixture.h"
@@ -429,6 +433,64 @@ TEST_F(JournalTest, TheNewestWholeRecordOfTheLogIsTaken) {
         applySnapshot(back, std::move(*r.snapshot));
         EXPECT_EQ(snapshotText(back, draws - back.rng.draws()), texts[static_cast<std::size_t>(c.taken)]);
     }
+}
+
+// A program killed at any instant of its keeps leaves a game that a continue takes whole, and
+// the continued game is kept and read back as it plays on.
+TEST_F(JournalTest, AProgramKilledWhileItKeepsLeavesAGameThatContinues) {
+    startGame();
+    g.s.main.budget = 1e6;   // the weekly personal use never ends the game
+    chooseTimeStep(g, TimeStep::SixHours);
+    g.played = true;   // a game the player has acted in: only such a game is kept
+    std::mt19937 gen(23);
+    int taken = 0;
+    int appended = 0;   // rounds killed after keeps that appended to the record log
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        Folder dir;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SnapshotFile file(dir.path);
+            for (;;) {
+                pressDone(g);
+                g.history.record(g.s);
+                (void)file.keep(g);
+            }
+        }
+        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(5000, 80000)(gen)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        for (const fs::path& p : dir.journalFiles())
+            if (p.filename().string().find(".records.") != std::string::npos && fs::file_size(p) > 0) ++appended;
+        SnapshotFile file(dir.path);
+        SnapshotRead r = file.read();
+        if (r.outcome == SnapshotRead::Outcome::Missing) continue;   // killed before its first keep
+        ASSERT_TRUE(r.snapshot) << r.why;
+        EXPECT_GT(r.snapshot->s.main.ref, g.s.main.ref);
+        ++taken;
+        RecordingFrontend quiet;
+        Game back{&quiet, 2};
+        startProgram(back);
+        const long draws = r.snapshot->draws;
+        file.takeUp(back, std::move(*r.snapshot));
+        const long earlier = draws - back.rng.draws();
+        back.played = true;
+        for (int i = 0; i < 3; ++i) {
+            pressDone(back);
+            back.history.record(back.s);
+            ASSERT_EQ(file.keep(back, earlier), "");
+        }
+        SnapshotRead again = SnapshotFile(dir.path).read();
+        ASSERT_TRUE(again.snapshot) << again.why;
+        Game after;
+        const long againDraws = again.snapshot->draws;
+        applySnapshot(after, std::move(*again.snapshot));
+        EXPECT_EQ(snapshotText(after, againDraws - after.rng.draws()), snapshotText(back, earlier));
+    }
+    EXPECT_GE(taken, 6);
+    EXPECT_GE(appended, 3);
 }
 
 // A log never grows past its bound: the record that would not fit is written as continue.json,

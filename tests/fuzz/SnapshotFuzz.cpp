@@ -3,8 +3,9 @@
 // One entry point for the fuzzer and for the seed replay: any bytes at all as the folder of the
 // kept game, read through the real file store. The input is the folder's files one after the
 // other: first continue.json, then any number of parts "\n--- NAME\n" + contents (the journal's
-// files of format 2, whose names the record gives). The store reads with a limit of 256 KB, so
-// inputs up to the fuzzer's 1 MB reach the refusal of a file too large.
+// files and the record log of formats 2 and 3, whose names the record gives). The store reads
+// with a limit of 256 KB, so inputs up to the fuzzer's 1 MB reach the refusal of a file too
+// large.
 //
 // A kept game the store takes must be a game the rules can play on; kept again by the store,
 // which goes on with the journal it read, it must read back to the same game, and so again
