@@ -87,9 +87,12 @@ Breaches brokenInvariants(const GameState& s) {
     }
 
     for (const Field& f : fields()) {
-        // A text or a flag holds no number and has no range: not read, as the turn looks
-        // after every step in a strict build.
-        if (f.accepts.kind == Accepts::Kind::Text || f.accepts.kind == Accepts::Kind::Flag) continue;
+        // A text, a flag or a list holds no number and has no range: not read, as the turn
+        // looks after every step in a strict build (reading the history would copy up to
+        // 30,000 entries each time).
+        if (f.accepts.kind == Accepts::Kind::Text || f.accepts.kind == Accepts::Kind::Flag ||
+            f.accepts.kind == Accepts::Kind::Nothing)
+            continue;
         const FieldValue v = f.read(s);
         if (const double* d = std::get_if<double>(&v); d && !std::isfinite(*d)) {
             out.emplace(f.key + " not finite", numberText(*d));
