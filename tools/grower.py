@@ -29,7 +29,9 @@ a hidden number. Most commands go on water, and on `run` stops that bring none, 
 - A soak whenever every plant may take one (36 hours on, room in the pot), a light watering
   when one pot is too full or was watered a day ago, and runs of two or three days chosen so
   that the next look comes when every pot may take a soak again, within 72 hours, and so that
-  the weekly personal-use box, which stops `run` anyway, falls on a watering. While growing,
+  the weekly personal-use box, which stops `run` anyway, falls on a watering. Until every plant
+  has its lamp, the boxes of germination and sprouting stop the runs at times no one can
+  foresee, so a run then goes on until something stops it. While growing,
   the pots are filled up; the water kept there carries the plants through the thirsty flowering
   weeks, a pot being allowed to run down only to what one turn can take.
 - One feed a week, in the three calm days after the weekly emptying, once every seed is potted,
@@ -484,12 +486,22 @@ class Grower:
             # watering before.
             choices = [t for t in (want, 12, 8, 4) if t <= limit] or [min(limit, 4)]
             turns = next((t for t in choices if reaches_use(until_use - min(t, lasts))), choices[0])
+            if not self.settled():
+                # While seeds come up and sprout, their message boxes stop the runs at times no
+                # one can foresee: a run goes on until they or the pots stop it, and the weekly
+                # rhythm starts once every plant has its lamp.
+                turns = max(choices)
         if turns < 4 and turns < until_use:
             out = self.c.send("done")
         else:
             out = self.c.send("run %d" % math.ceil(turns / 4))
         self.look()
         return out
+
+    def settled(self):
+        """Whether every plant is potted and has its lamp."""
+        occupied = self.occupied()
+        return len(occupied) + self.sold >= PLANTS and all(self.slot(n)["light"] for n in occupied)
 
     def grow(self, stop_after):
         self.start()
