@@ -3,7 +3,7 @@
 #pragma once
 // The growing parts of the kept game, the history list and the chart samples, in files of their
 // own beside continue.json: keeping the game after a turn appends what the turn added and
-// rewrites only the small record, however long the game has run.
+// then only the small record (to the record log below), however long the game has run.
 //
 //   continue.<id>.history.<k>   history entries, one JSON string a line, oldest first; the
 //                               next file (k + 1) starts after 8,192 lines or 16 MB
