@@ -31,7 +31,7 @@ esac
 syntax() {
   case "$1" in
     LICENSES/*|COPYING|.reuse/*|.ci/*) return ;;
-    data/*|translations/*|tests/fuzz/corpus/*|packaging/debian/changelog|packaging/debian/copyright|packaging/screenshots/*) return ;;
+    data/*|translations/*|tests/fuzz/corpus/*|tests/core/released/*|packaging/debian/changelog|packaging/debian/copyright|packaging/screenshots/*) return ;;
     *.cpp|*.h|*.hpp|*.cc) echo c ;;
     *.sh|*.py|*.cmake|*.cmake.in|CMakeLists.txt|*/CMakeLists.txt|*.desktop.in|*.desktop|.gitignore|*/lintian-overrides) echo hash ;;
     *.[1-9]) echo roff ;;
