@@ -965,6 +965,18 @@ Gesucht wurde: </translation>
         <source>Settings are not kept: neither HOME nor XDG_CONFIG_HOME names a folder for them.</source>
         <translation>Einstellungen werden nicht gespeichert: Weder HOME noch XDG_CONFIG_HOME nennt einen Ordner dafür.</translation>
     </message>
+    <message>
+        <source>bankrupt</source>
+        <translation>bankrott</translation>
+    </message>
+    <message>
+        <source>top title</source>
+        <translation>höchster Titel</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>neues Spiel</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

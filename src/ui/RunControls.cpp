@@ -28,7 +28,8 @@
 
 namespace {
 
-constexpr const char* kLevelCaptions[] = {"Novice", "Intermediate", "Expert"};
+constexpr const char* kLevelCaptions[] = {QT_TRANSLATE_NOOP("Canopia", "Novice"), QT_TRANSLATE_NOOP("Canopia", "Intermediate"),
+                                          QT_TRANSLATE_NOOP("Canopia", "Expert")};
 
 QLabel* statusLabel(const char* name) {
     auto* l = new QLabel;
@@ -138,19 +139,20 @@ void RunControls::openHall() {
     list->clear();
     const long long newest = hall_->newest();
     for (int level = 1; level <= 3; ++level) {
-        auto* top = new QTreeWidgetItem(list, {QString::fromLatin1(kLevelCaptions[level - 1])});
+        auto* top = new QTreeWidgetItem(list, {Canopia::tr(kLevelCaptions[level - 1])});
         for (const canopia::FameLine& l : hall_->best(level)) {
             const bool isNewest = l.order == newest;
             auto* item = new QTreeWidgetItem(
-                top, {QString::fromLatin1(canopia::titleNames()[static_cast<size_t>(l.title)]) +
+                top, {ui::gameText(canopia::titleNames()[static_cast<size_t>(l.title)]) +
                           (isNewest ? Canopia::tr("  (newest)") : QString()),
                       QStringLiteral("\u00A3") + QString::fromStdString(canopia::formatCash(l.bestCash)),
                       QString::number(l.days), QString::fromStdString(canopia::formatNumber(l.ouncesHarvested)),
                       QString::fromStdString(canopia::formatNumber(l.ouncesSold)), QString::number(l.strains),
                       QStringLiteral("\u00A3") + QString::fromStdString(canopia::formatNumber(l.budget)),
                       QString::fromStdString(canopia::formatNumber(l.personal)) + QStringLiteral(" g"),
-                      QString::fromLatin1(l.end == canopia::GameEnd::Bankrupt ? "bankrupt"
-                                          : l.end == canopia::GameEnd::TopTitle ? "top title" : "new game"),
+                      l.end == canopia::GameEnd::Bankrupt   ? Canopia::tr("bankrupt")
+                      : l.end == canopia::GameEnd::TopTitle ? Canopia::tr("top title")
+                                                            : Canopia::tr("new game"),
                       QString::fromStdString(l.date)});
             if (isNewest)
                 for (int c = 0; c < item->columnCount(); ++c) {

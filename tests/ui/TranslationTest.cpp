@@ -22,9 +22,17 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QDialog>
+#include <QStandardPaths>
+
+#include <filesystem>
 
 #include "UiFixture.h"
 #include "economy/Shops.h"
+#include "savegame/AtomicFile.h"
+#include "savegame/HallOfFame.h"
 #include "lifecycle/Germination.h"
 #include "engine/DataFiles.h"
 #include "ui/Translation.h"
@@ -90,6 +98,11 @@ QStringList untranslated(QWidget* window) {
         if (auto* e = qobject_cast<QTextEdit*>(w)) check(wrong, where, e->toPlainText());
         if (auto* list = qobject_cast<QListWidget*>(w))
             for (int i = 0; i < list->count(); ++i) check(wrong, where + QStringLiteral(" item"), list->item(i)->text());
+        if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+            for (int c = 0; c < tree->columnCount(); ++c) check(wrong, where + QStringLiteral(" header"), tree->headerItem()->text(c));
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                for (int c = 0; c < tree->columnCount(); ++c) check(wrong, where + QStringLiteral(" item"), (*it)->text(c));
+        }
     }
     if (auto* m = qobject_cast<QMainWindow*>(window))
         for (QAction* a : m->menuBar()->actions()) {
@@ -201,6 +214,41 @@ private Q_SLOTS:
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
         }
         QCOMPARE(charts, 2);
+    }
+
+    // The hall of fame's rows: each level, title and way of ending in the player's language.
+    void theHallOfFameShowsOnlyTranslatedTexts() {
+        QTemporaryDir data;
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        const std::string folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+        std::vector<canopia::FameLine> games;
+        for (canopia::GameEnd end : {canopia::GameEnd::Bankrupt, canopia::GameEnd::TopTitle, canopia::GameEnd::NewGame}) {
+            canopia::FameLine l;
+            l.date = "2026-12-14";
+            l.level = 1 + static_cast<int>(games.size());
+            l.budget = 200;
+            l.personal = 2;
+            l.days = 40;
+            l.bestCash = 1234.5;
+            l.title = end == canopia::GameEnd::TopTitle ? 0 : canopia::kTitles - 1;
+            l.end = end;
+            games.push_back(l);
+        }
+        std::filesystem::create_directories(folder);
+        QCOMPARE(QString::fromStdString(canopia::replaceFileAtomically(folder, canopia::kHallFile, canopia::hallText(games))), QString());
+        {
+            UiFixture f;
+            f.menuAction("hallOfFame")->trigger();
+            auto* hall = f.child<QDialog>("HallOfFame");
+            QVERIFY(hall && hall->isVisible());
+            auto* list = hall->findChild<QTreeWidget*>(QStringLiteral("hallList"));
+            QCOMPARE(list->topLevelItemCount(), 3);
+            for (int level = 0; level < 3; ++level) QCOMPARE(list->topLevelItem(level)->childCount(), 1);
+            const QStringList wrong = untranslated(hall);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+        }
+        qputenv("XDG_DATA_HOME", before);
     }
 
     // A box the game puts up: its title, its text and Qt's own buttons.
