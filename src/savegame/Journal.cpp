@@ -264,6 +264,21 @@ bool chartSampleOf(const std::array<double, kChartColumns>& row, ChartSample& c)
 
 bool isJournalName(const std::string& name) { return parseName(name).has_value(); }
 
+namespace {
+
+// Removes the journal files of `folder` that `gone` picks; never anything else that lies there.
+template <class Gone>
+void removeJournalFiles(const fs::path& folder, Gone gone) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::optional<JournalName> n = parseName(it->path().filename().string());
+        std::error_code kind;
+        if (n && gone(*n) && fs::is_regular_file(it->symlink_status(kind)) && !kind) fs::remove(it->path(), kind);
+    }
+}
+
+} // namespace
+
 // ---- writing ----------------------------------------------------------------------------------
 
 struct JournalWriter::State {
@@ -490,16 +505,10 @@ void JournalWriter::named() {
     std::erase_if(st.segments, [&](const State::Segment& s) { return s.k < place_.historySegment; });
     if (!st.stale) return;
     st.stale = false;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::optional<JournalName> n = parseName(it->path().filename().string());
-        if (!n) continue;
-        const bool mine = n->id == st.id;
-        const bool gone = !mine || (n->kind == "history" && n->k < place_.historySegment) ||
-                          (n->kind == "chart" && n->k != place_.chartFile && !(st.next && n->k == st.next->number));
-        std::error_code kind;
-        if (gone && fs::is_regular_file(it->symlink_status(kind)) && !kind) fs::remove(it->path(), kind);
-    }
+    removeJournalFiles(folder_, [&](const JournalName& n) {
+        return n.id != st.id || (n.kind == "history" && n.k < place_.historySegment) ||
+               (n.kind == "chart" && n.k != place_.chartFile && !(st.next && n.k == st.next->number));
+    });
 }
 
 void JournalWriter::resume(const JournalEnd& end, const HistoryList& history, const ChartHistory& chart) {
@@ -530,8 +539,6 @@ void JournalWriter::resume(const JournalEnd& end, const HistoryList& history, co
     st_ = std::move(st);
 }
 
-// ---- reading ----------------------------------------------------------------------------------
-
 // ---- the record log ---------------------------------------------------------------------------
 
 struct RecordLog::File {
@@ -554,13 +561,7 @@ std::string RecordLog::begin(const fs::path& folder, const std::string& id, std:
     if (!syncPath(folder, true)) return failure("cannot sync", folder);
     // Logs of this journal no continue.json names any more; the other journals' go with them
     // once a record names the new journal (JournalWriter::named).
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::optional<JournalName> n = parseName(it->path().filename().string());
-        std::error_code kind;
-        if (n && n->kind == "records" && n->id == id && n->k != k && fs::is_regular_file(it->symlink_status(kind)) && !kind)
-            fs::remove(it->path(), kind);
-    }
+    removeJournalFiles(folder, [&](const JournalName& n) { return n.kind == "records" && n.id == id && n.k != k; });
     file_ = std::move(file);
     id_ = id;
     number_ = k;
@@ -576,6 +577,8 @@ std::string RecordLog::append(const std::string& line) {
 }
 
 void RecordLog::close() { file_.reset(); }
+
+// ---- reading ----------------------------------------------------------------------------------
 
 std::string readRecordLog(const fs::path& folder, const std::string& id, std::uint64_t k, std::vector<std::string>& lines) {
     lines.clear();

@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr const char* kLevelCaptions[] = {QT_TRANSLATE_NOOP("Canopia", "Novice"), QT_TRANSLATE_NOOP("Canopia", "Intermediate"),
-                                          QT_TRANSLATE_NOOP("Canopia", "Expert")};
-
 QLabel* statusLabel(const char* name) {
     auto* l = new QLabel;
     l->setObjectName(QString::fromLatin1(name));
@@ -139,7 +136,7 @@ void RunControls::openHall() {
     list->clear();
     const long long newest = hall_->newest();
     for (int level = 1; level <= 3; ++level) {
-        auto* top = new QTreeWidgetItem(list, {Canopia::tr(kLevelCaptions[level - 1])});
+        auto* top = new QTreeWidgetItem(list, {ui::levelCaption(level)});
         for (const canopia::FameLine& l : hall_->best(level)) {
             const bool isNewest = l.order == newest;
             auto* item = new QTreeWidgetItem(

@@ -66,9 +66,8 @@ SettingsWindow::SettingsWindow(WindowHub& hub, QWidget* parent)
     auto* options = new QVBoxLayout;
     levels_ = new QButtonGroup(this);
     const char* names[] = {"interm", "average", "expert"};
-    const char* captions[] = {QT_TRANSLATE_NOOP("Canopia", "Novice"), QT_TRANSLATE_NOOP("Canopia", "Intermediate"), QT_TRANSLATE_NOOP("Canopia", "Expert")};
     for (int i = 0; i < 3; ++i) {
-        auto* r = new QRadioButton(Canopia::tr(captions[i]));
+        auto* r = new QRadioButton(ui::levelCaption(i + 1));
         r->setObjectName(QString::fromLatin1(names[i]));
         levels_->addButton(r, i + 1);
         options->addWidget(r);

@@ -22,6 +22,13 @@ namespace ui {
 
 inline QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// A level's name as the settings window and the hall of fame write it, levels 1 to 3.
+inline QString levelCaption(int level) {
+    static const char* const captions[] = {QT_TRANSLATE_NOOP("Canopia", "Novice"), QT_TRANSLATE_NOOP("Canopia", "Intermediate"),
+                                           QT_TRANSLATE_NOOP("Canopia", "Expert")};
+    return Canopia::tr(captions[level - 1]);
+}
+
 // Only a text that differs is written back, so the cursor stays where the player typed.
 inline void setTextKeepingCursor(QLineEdit* box, const std::string& text) {
     QString t = qs(text);

@@ -48,6 +48,18 @@ struct Folder {
         std::sort(out.begin(), out.end());
         return out;
     }
+    // The record log files among them.
+    std::vector<fs::path> recordLogs() const {
+        std::vector<fs::path> out;
+        for (const fs::path& p : journalFiles())
+            if (p.filename().string().find(".records.") != std::string::npos) out.push_back(p);
+        return out;
+    }
+    // continue.json as JSON.
+    Json record() const {
+        std::ifstream in(path / kSnapshotFile);
+        return Json::parse(in);
+    }
     std::uintmax_t bytes() const {
         std::uintmax_t n = 0;
         for (const auto& e : fs::directory_iterator(path)) n += e.file_size();
@@ -63,6 +75,14 @@ fs::path journalFile(const Folder& d, const char* kind) {
 }
 
 std::string entry(std::size_t i) { return "Message " + std::to_string(i) + " with \"quotes\"\nand a second line"; }
+
+// A snapshot read back as the text of the game it holds, as snapshotText writes a running game.
+std::string gameText(Snapshot&& kept) {
+    Game back;
+    const long draws = kept.draws;
+    applySnapshot(back, std::move(kept));
+    return snapshotText(back, draws - back.rng.draws());
+}
 
 ChartSample sampleAt(std::int32_t ref) {
     ChartSample c;
@@ -116,10 +136,7 @@ protected:
             ASSERT_EQ(have[k].cash, want[k].cash) << k;
             ASSERT_EQ(have[k].plants[1].height, want[k].plants[1].height) << k;
         }
-        Game back;
-        const long draws = r.snapshot->draws;
-        applySnapshot(back, std::move(*r.snapshot));
-        EXPECT_EQ(snapshotText(back, draws - back.rng.draws()), snapshotText(g));
+        EXPECT_EQ(gameText(std::move(*r.snapshot)), snapshotText(g));
     }
 };
 
@@ -160,11 +177,7 @@ TEST_F(JournalTest, ALongGameIsKeptInSmallWritesAndReadsBackExactly) {
     expectKeptAsRunning(file, "after a clear");
     for (int i = 0; i < 40; ++i) feed::postUnmarked(g.s.feed, entry(next++));
     ASSERT_EQ(file.keep(g), "");
-    const auto idOf = [&dir] {
-        std::ifstream in(dir.path / kSnapshotFile);
-        return Json::parse(in)["journal"].get<std::string>();
-    };
-    const std::string id = idOf();
+    const std::string id = dir.record()["journal"];
     SnapshotFile other(dir.path);
     SnapshotRead r = other.read();
     ASSERT_TRUE(r.snapshot) << r.why;
@@ -175,7 +188,7 @@ TEST_F(JournalTest, ALongGameIsKeptInSmallWritesAndReadsBackExactly) {
     feed::postUnmarked(g.s.feed, "after the continue");
     g.history.add(sampleAt(++ref));
     ASSERT_EQ(other.keep(g, earlier), "");
-    EXPECT_EQ(idOf(), id);
+    EXPECT_EQ(dir.record()["journal"], id);
     expectKeptAsRunning(other, "continued");
     // The history's file, the chart's, maybe the chart's next one being written, and the record
     // log the continued game began.
@@ -250,8 +263,7 @@ TEST_F(JournalTest, ARecordIsReadOnlyWithTheJournalItNames) {
     g.played = true;   // a game the player has acted in: only such a game is kept
     SnapshotFile file(dir.path);
     ASSERT_EQ(file.keep(g), "");
-    std::ifstream in(dir.path / kSnapshotFile);
-    const Json good = Json::parse(in);
+    const Json good = dir.record();
     EXPECT_EQ(good["version"], kSnapshotVersion);
     EXPECT_FALSE(good["fields"].contains("history"));
     EXPECT_EQ(parseSnapshot(good.dump()).why, "its history and chart are not at hand");
@@ -334,11 +346,7 @@ TEST_F(JournalTest, KeepsAfterTheFirstAppendTheRecordToALog) {
     g.played = true;   // a game the player has acted in: only such a game is kept
     SnapshotFile file(dir.path);
     ASSERT_EQ(file.keep(g), "");
-    const auto record = [&dir] {
-        std::ifstream in(dir.path / kSnapshotFile);
-        return Json::parse(in);
-    };
-    const Json first = record();
+    const Json first = dir.record();
     EXPECT_EQ(first["records"], 1);
     const std::string id = first["journal"];
     const fs::path log = dir.path / ("continue." + id + ".records.1");
@@ -346,7 +354,7 @@ TEST_F(JournalTest, KeepsAfterTheFirstAppendTheRecordToALog) {
         pressDone(g);
         g.history.record(g.s);
         ASSERT_EQ(file.keep(g), "") << i;
-        EXPECT_EQ(record(), first) << i;
+        EXPECT_EQ(dir.record(), first) << i;
         expectKeptAsRunning(file, "after a keep");
     }
     std::ifstream in(log);
@@ -363,8 +371,8 @@ TEST_F(JournalTest, KeepsAfterTheFirstAppendTheRecordToALog) {
     pressDone(g);
     g.history.record(g.s);
     ASSERT_EQ(other.keep(g, earlier), "");
-    EXPECT_EQ(record()["journal"], id);   // the same journal goes on
-    EXPECT_EQ(record()["records"], 2);
+    EXPECT_EQ(dir.record()["journal"], id);   // the same journal goes on
+    EXPECT_EQ(dir.record()["records"], 2);
     EXPECT_FALSE(fs::exists(log));
     EXPECT_TRUE(fs::exists(dir.path / ("continue." + id + ".records.2")));
     expectKeptAsRunning(other, "continued");
@@ -418,8 +426,7 @@ TEST_F(JournalTest, TheNewestWholeRecordOfTheLogIsTaken) {
             ASSERT_EQ(kept.keep(g), "");
             texts.push_back(snapshotText(g));
         }
-        std::ifstream in(dir.path / kSnapshotFile);
-        const std::string id = Json::parse(in)["journal"];
+        const std::string id = dir.record()["journal"];
         c.harm(dir.path / ("continue." + id + ".records.1"));
         SnapshotRead r = SnapshotFile(dir.path).read();
         if (c.refusal) {
@@ -428,10 +435,7 @@ TEST_F(JournalTest, TheNewestWholeRecordOfTheLogIsTaken) {
             continue;
         }
         ASSERT_TRUE(r.snapshot) << r.why;
-        Game back;
-        const long draws = r.snapshot->draws;
-        applySnapshot(back, std::move(*r.snapshot));
-        EXPECT_EQ(snapshotText(back, draws - back.rng.draws()), texts[static_cast<std::size_t>(c.taken)]);
+        EXPECT_EQ(gameText(std::move(*r.snapshot)), texts[static_cast<std::size_t>(c.taken)]);
     }
 }
 
@@ -462,8 +466,8 @@ TEST_F(JournalTest, AProgramKilledWhileItKeepsLeavesAGameThatContinues) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        for (const fs::path& p : dir.journalFiles())
-            if (p.filename().string().find(".records.") != std::string::npos && fs::file_size(p) > 0) ++appended;
+        for (const fs::path& p : dir.recordLogs())
+            if (fs::file_size(p) > 0) ++appended;
         SnapshotFile file(dir.path);
         SnapshotRead r = file.read();
         if (r.outcome == SnapshotRead::Outcome::Missing) continue;   // killed before its first keep
@@ -484,10 +488,7 @@ TEST_F(JournalTest, AProgramKilledWhileItKeepsLeavesAGameThatContinues) {
         }
         SnapshotRead again = SnapshotFile(dir.path).read();
         ASSERT_TRUE(again.snapshot) << again.why;
-        Game after;
-        const long againDraws = again.snapshot->draws;
-        applySnapshot(after, std::move(*again.snapshot));
-        EXPECT_EQ(snapshotText(after, againDraws - after.rng.draws()), snapshotText(back, earlier));
+        EXPECT_EQ(gameText(std::move(*again.snapshot)), snapshotText(back, earlier));
     }
     EXPECT_GE(taken, 6);
     EXPECT_GE(appended, 3);
@@ -511,13 +512,9 @@ TEST_F(JournalTest, AFullRecordLogBeginsAnother) {
         const std::string now{std::istreambuf_iterator<char>(in), {}};
         if (now != before) ++begun;
         before = now;
-        std::size_t logs = 0;
-        for (const fs::path& p : dir.journalFiles()) {
-            if (p.filename().string().find(".records.") == std::string::npos) continue;
-            ++logs;
-            EXPECT_LE(fs::file_size(p), bound);
-        }
-        EXPECT_EQ(logs, 1u) << k;
+        const std::vector<fs::path> logs = dir.recordLogs();
+        EXPECT_EQ(logs.size(), 1u) << k;
+        for (const fs::path& p : logs) EXPECT_LE(fs::file_size(p), bound);
         expectKeptAsRunning(file, "kept");
     }
     EXPECT_GE(begun, 3);
